@@ -1,0 +1,62 @@
+// The game window's timers: the round clock and the one-shot steps.
+#include <QLabel>
+#include <QProgressBar>
+
+#include "flow/number_format.h"
+#include "flow/scoring.h"
+#include "game/merlon_window.h"
+#include "platform/ports.h"
+#include "platform/time_port.h"
+
+namespace merlonia {
+
+void Merlon::Timer1_Timer() {
+    ports().time.doEvents();
+    if (!Timer1->isActive()) return; // a round end during the events stopped the clock
+    int gauge = Gauge1->value();
+    const bool timedOut = roundClockTick(m_state, gauge);
+    Gauge1->setValue(gauge);
+    LbSpeed->setText(QString::fromStdString(formatGrouped(m_state.intSpeedBonus)));
+    if (timedOut) {
+        Timer1->stop();
+        if (onRoundTimeOut) onRoundTimeOut();
+    }
+}
+
+void Merlon::TimerCastle_Timer(int castle) {
+    LbCastle[castle - 1]->clear();
+    TimerCastle[castle - 1]->stop();
+}
+
+void Merlon::TimerHiRun_Timer() {
+    LbExpress1->clear();
+    LbExpress2->clear();
+    TimerHiRun->stop();
+}
+
+void Merlon::TimerNewCard_Timer() {
+    ports().time.doEvents();
+    playAsync("takecard.wav");
+    TimerNewCard->stop();
+}
+
+void Merlon::TimerError_Timer() {
+    ports().time.doEvents();
+    playAsync("wrongcrd.wav");
+    TimerError->stop();
+}
+
+void Merlon::TimerNewCastle_Timer() {
+    if (m_state.varCastlesCleared != 5) ports().time.doEvents();
+    playAsync("castle1.wav");
+    TimerNewCastle->stop();
+    m_state.intAttScreen = 1;
+}
+
+void Merlon::TimerNewRound_Timer() {
+    ports().time.doEvents();
+    playAsync("newround.wav");
+    TimerNewRound->stop();
+}
+
+} // namespace merlonia

@@ -1,0 +1,126 @@
+#include "flow/message_screen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <cmath>
+
+#include "flow/picture_fit.h"
+#include "flow/picture_messages.h"
+#include "game/merlon_window.h"
+#include "platform/files.h"
+#include "platform/pictures.h"
+#include "platform/ports.h"
+#include "platform/random_port.h"
+#include "platform/time_port.h"
+
+namespace merlonia {
+
+namespace {
+constexpr double kFiveSecondsInDays = 0.00006;
+constexpr double kTwipsPerPixel = 15.0;
+} // namespace
+
+Zephmess::Zephmess(SharedState& state, Ports& ports, Merlon& game) : Form(ports), m_state(state), m_game(game) {
+    setObjectName(QStringLiteral("Zephmess"));
+    setWindowTitle(QStringLiteral("Merlonia"));
+    setFixedSize(kZephmessWidth, kZephmessHeight);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setStyleSheet(QStringLiteral("Zephmess { background: black; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(8, 8, 377, 369);
+    LbMessage = new QLabel(this);
+    LbMessage->setObjectName(QStringLiteral("LbMessage"));
+    LbMessage->setGeometry(120, 328, 153, 57);
+    LbMessage->setTextFormat(Qt::PlainText);
+    LbMessage->setAlignment(Qt::AlignCenter);
+    LbMessage->setWordWrap(true);
+    LbMessage->setStyleSheet(QStringLiteral(
+        "color: #ffff60; font-size: 16px; font-weight: bold; background: rgba(0, 0, 40, 170); border-radius: 6px;"));
+}
+
+void Zephmess::Form_Load() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(static_cast<int>((area.width() - frameGeometry().width()) / 2 + 20 / kTwipsPerPixel),
+             (area.height() - frameGeometry().height()) / 2);
+    }
+    Image1->setGeometry(8, Image1->y(), 377, Image1->height());
+    showPicture();
+}
+
+void Zephmess::showPicture() {
+    const auto pictures = m_game.pictureList();
+    if (!pictures) {
+        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
+        return;
+    }
+    if (pictures->empty()) return; // nothing to show; the message still does
+    const int index = randomIndex(ports().random, static_cast<int>(pictures->size()));
+    const std::string& name = (*pictures)[static_cast<std::size_t>(index)];
+    const std::string path = (fs::path(m_game.pictureFolder()) / name).string();
+
+    const double frameSize = Image1->width();
+    const double frameLeft = Image1->x();
+    Image1->hide();
+    Image1->setScaledContents(false);
+    const Picture picture = loadPicture(path);
+    double width = frameSize, height = frameSize;
+    switch (picture.status) {
+    case PictureStatus::Ok: {
+        const FittedPicture fit = fitPicture(picture.width(), picture.height(), frameSize);
+        width = fit.width;
+        height = fit.height;
+        Image1->setScaledContents(fit.stretched);
+        Image1->setPixmap(QPixmap::fromImage(picture.image));
+        break;
+    }
+    case PictureStatus::CannotDecode:
+        showCorruptPicture(ports().dialogs, m_state, name, path);
+        Image1->clear();
+        break;
+    case PictureStatus::MissingFolder:
+        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
+        return;
+    case PictureStatus::MissingFile:
+        return; // vanished since the list was read: no picture, no message
+    }
+    m_state.dblPicWidth = width;
+    m_state.dblPicHeight = height;
+    Image1->setGeometry(static_cast<int>(std::lround(centredLeft(frameLeft, frameSize, width))), Image1->y(),
+                        static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+    LbMessage->raise();
+    Image1->show();
+}
+
+void Zephmess::Form_Activate() {
+    m_state.dblEndTime = ports().time.now() + kFiveSecondsInDays;
+    ports().time.waitUntilTime(m_state.dblEndTime);
+    unload();
+}
+
+void Zephmess::Form_KeyDown(std::int16_t& keyCode, int shift) {
+    if (keyCode == kKeyF10) keyCode = 0;
+    if (shift & kAltMask) keyCode = 0;
+}
+
+void Zephmess::Form_Unload() {
+    m_state.intStackEnabled = 1;
+    // A game window closed meanwhile (2) is not brought back.
+    if (m_state.intAttScreen == 2) return;
+    m_game.setEnabled(true);
+    m_game.showForm();
+    for (auto* castle : m_game.PanCastle) castle->setVisible(true);
+    m_state.intAttScreen = 1;
+}
+
+void Zephmess::closeEvent(QCloseEvent* event) {
+    // The screen cannot be closed early; it goes by itself.
+    event->ignore();
+}
+
+} // namespace merlonia

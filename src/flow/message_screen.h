@@ -1,0 +1,38 @@
+#pragma once
+// The message screen shown before every deal: a random picture of the game's
+// folder with a short message in front, for about five seconds.
+#include "platform/form.h"
+
+class QLabel;
+
+namespace merlonia {
+
+class Merlon;
+struct SharedState;
+
+inline constexpr int kZephmessWidth = 392;
+inline constexpr int kZephmessHeight = 399;
+
+class Zephmess : public Form {
+    Q_OBJECT
+public:
+    Zephmess(SharedState& state, Ports& ports, Merlon& game);
+
+    QLabel* Image1 = nullptr;
+    QLabel* LbMessage = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void Form_KeyDown(std::int16_t& keyCode, int shift) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showPicture();
+
+    SharedState& m_state;
+    Merlon& m_game;
+};
+
+} // namespace merlonia

@@ -1,0 +1,104 @@
+// The game window's load, activation and unload.
+#include <QLabel>
+#include <QProgressBar>
+
+#include "flow/number_format.h"
+#include "game/merlon_window.h"
+#include "platform/card_faces.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/pictures.h"
+#include "platform/ports.h"
+#include "platform/program_end.h"
+#include "platform/time_port.h"
+
+namespace merlonia {
+
+namespace {
+const char* const kCheckedFiles[] = {"takecard.wav", "wrongcrd.wav", "castle1.wav", "newround.wav",
+                                     "bonus.wav",    "stack.wav",    "castle2.bmp"};
+}
+
+std::string Merlon::pictureFolder() const { return findFile(fs::path(m_programFolder), "images").string(); }
+
+std::optional<std::vector<std::string>> Merlon::pictureList() const { return listPictures(pictureFolder()); }
+
+void Merlon::showMissingFile(const std::string& file) {
+    m_state.varMsgLine[0] = "A required sound or picture file could not";
+    m_state.varMsgLine[1] = "be found. Although you can continue to play,";
+    m_state.varMsgLine[2] = "we recommend to reinstall Merlonia from";
+    m_state.varMsgLine[3] = "the installation diskettes.";
+    const std::string text = m_state.varMsgLine[0] + kLineBreak + m_state.varMsgLine[1] + kLineBreak +
+                             m_state.varMsgLine[2] + kLineBreak + m_state.varMsgLine[3];
+    ports().dialogs.messageBox(text, Buttons::Ok, Icon::Information, "Missing File ( " + m_state.strAppPath + file + " )");
+}
+
+void Merlon::Form_Load() {
+    m_state.intStackEnabled = 1;
+    intFirstDeal = 1;
+    m_state.intTitleToggle = 0;
+    for (int i = 0; i < kCards; ++i) m_state.varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    m_state.varCardBack = kCardBack;
+    m_state.intCardsDealt = 0;
+    m_state.strAppPath = (fs::path(m_programFolder) / "").string();
+
+    // The castle pictures are loaded before any file name is known, so their
+    // message names the folder alone. A picture that is there but cannot be
+    // read is reported the same way rather than leaving the load half done.
+    for (int k = 0; k < 5; ++k) {
+        const Picture picture = loadPicture(appFile("castle.bmp"));
+        if (picture.status == PictureStatus::Ok) PanCastle[k]->setPixmap(QPixmap::fromImage(picture.image));
+        else showMissingFile("");
+    }
+    show();
+    for (const char* file : kCheckedFiles) {
+        if (!fileLength(appFile(file))) showMissingFile(file);
+    }
+    m_state.dblHiScore.fill(0);
+    m_state.strHiName.fill(std::string());
+    subNewCastleImg();
+    if (ports().programEnd.ended()) return;
+    subReadHiScore();
+
+    m_state.lngScore = 2500;
+    LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
+    m_state.intRun = 0;
+    LbRun->setText(QStringLiteral("0"));
+    m_state.intSpeedBonus = 1200;
+    LbRound->setText(QStringLiteral("Round 1"));
+    LbSpeed->setText(QString::fromStdString(formatGrouped(m_state.intSpeedBonus)));
+    Gauge1->setValue(0);
+    m_state.intRound = 0;
+    m_state.intAttScreen = 0;
+    m_state.intNewHiScore = 1;
+    Timer1->stop();
+    m_state.intGameOver = 0;
+    if (onLoaded) onLoaded();
+}
+
+void Merlon::Form_Activate() {
+    m_state.intCastleBonus = 0;
+    m_state.varCastlesCleared = 0;
+    if (ports().cards.cdtInit(m_state.lngCardX, m_state.lngCardY) == 0) {
+        ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
+    }
+    if (m_state.intAttScreen == 0) {
+        m_state.intAttScreen = 1;
+        subShowAttScreen("Get ready...");
+        if (ports().programEnd.ended() || !isLoaded()) return;
+        if (intFirstDeal == 1) {
+            intFirstDeal = 0;
+            TimerNewRound->start();
+        }
+        subNewCards();
+    }
+}
+
+void Merlon::Form_Unload() {
+    ports().cards.cdtTerm();
+    m_state.intMenuReturn = 1;
+    m_state.intAttScreen = 2;
+    if (onUnloaded) onUnloaded();
+}
+
+} // namespace merlonia

@@ -1,0 +1,77 @@
+// A press on the table or the stack picture, and the move it makes.
+#include <QLabel>
+
+#include "flow/number_format.h"
+#include "game/merlon_window.h"
+#include "game/moves.h"
+#include "game/surface_widget.h"
+#include "platform/card_faces.h"
+#include "platform/ports.h"
+#include "platform/program_end.h"
+#include "platform/time_port.h"
+
+namespace merlonia {
+
+void Merlon::subCardValue(double x, double y, std::int16_t source) {
+    const PressVerdict verdict = judgePress(m_state, m_table, x, y, source);
+    if (verdict.outcome == PressOutcome::Ignored && m_state.intCardsDealt != 1) return;
+    m_state.intI = verdict.place;
+    switch (verdict.outcome) {
+    case PressOutcome::Ignored:
+        return;
+    case PressOutcome::Refused:
+        TimerError->start();
+        return;
+    case PressOutcome::TurnStack:
+    case PressOutcome::TakeCard:
+        subMoveCards(m_state.intI);
+        return;
+    }
+}
+
+void Merlon::subMoveCards(std::int16_t& place) {
+    // The first press of a round that gets this far starts the round clock,
+    // even one on the stack card with an empty pile.
+    if (!Timer1->isActive()) Timer1->start();
+    RetainedSurface& stack = PicStack->surface();
+
+    if (place == kStackPlace) {
+        if (m_table.intStackPos < kFirstPilePlace) {
+            TimerError->start();
+            return;
+        }
+        TimerNewCard->start();
+        ports().cards.cdtDraw(stack, m_table.lngPosX[kStackPlace], m_table.lngPosY[kStackPlace], 0, kModeWipe,
+                              kLightGrey);
+        turnStackCard(m_state, m_table);
+        drawFace(stack, m_table.lngPosX[kStackPlace], m_table.lngPosY[kStackPlace], m_state.intCard);
+        setStackTooltip(m_table.pileCount());
+        subRedrawCards();
+        m_state.lngScore = scoreAfterStackTurn(m_state.lngScore);
+        LbScore->setText(m_state.lngScore > 0 ? QString::fromStdString(formatGrouped(m_state.lngScore))
+                                              : QStringLiteral("0"));
+        m_state.intRun = 0;
+        LbRun->setText(QStringLiteral("0"));
+        return;
+    }
+
+    const bool castleTop = place <= 4;
+    if (!castleTop) TimerNewCard->start();
+    takeTableCard(m_state, m_table, place);
+    drawFace(stack, m_table.lngPosX[kStackPlace], m_table.lngPosY[kStackPlace], m_state.intCard);
+    subRedrawCards();
+    subUpdateScores();
+    if (!castleTop) return;
+
+    // The castle handling makes its own sound.
+    const int castle = place + 1;
+    subShowCastleImg(castle);
+    if (ports().programEnd.ended()) return;
+    subCastleBonus(castle);
+    if (m_state.intGameOver == 1 && isLoaded()) {
+        setEnabled(false);
+        if (onGameOver) onGameOver();
+    }
+}
+
+} // namespace merlonia

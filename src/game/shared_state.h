@@ -1,0 +1,69 @@
+#pragma once
+// The game variables every window reads and writes, with their start values.
+// One instance lives for the whole run of the program.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/cards.h"
+
+namespace merlonia {
+
+struct SharedState {
+    // The table.
+    std::array<std::int16_t, kCards> intDeck{};     // card at each place
+    std::array<std::int16_t, kCards> varCardFace{}; // library number of each card
+    std::int16_t intFaceSet = 0;                    // offset into varCardFace, in steps of 4
+    std::int16_t varCardBack = kCardBack;
+    std::int32_t lngCardX = 0, lngCardY = 0;
+    std::int16_t intCard = 0;
+    std::int16_t intI = 0;
+    std::int16_t intJ = 0;
+    std::int16_t intShuffle = 0, intRandom = 0, intFound = 0;
+    std::int16_t intCardsDealt = 0;   // 1 once a deal lies on the table
+    std::int16_t intStackEnabled = 1; // 1: presses on the stack picture count
+    std::string strAppPath;           // program folder with a trailing separator
+    std::array<std::int16_t, 5> intCastleImg{-1, -1, -1, -1, -1};
+
+    // Scoring, rounds and windows.
+    std::int32_t lngScore = 2500;
+    std::int16_t intRun = 0;
+    std::int16_t intSpeedBonus = 1200;
+    std::int16_t intRound = 0; // 0 Round 1, 2 Round 2, 3 Bonus Round, 1 game over
+    std::int16_t varCastlesCleared = 0;
+    std::int16_t intCastleBonus = 0;
+    std::int16_t intGameOver = 0;
+    std::int16_t intTitleToggle = 0;
+    std::int16_t intAttScreen = 0;  // 0 message screen up / not dealt, 1 closed, 2 window gone
+    std::int16_t intMenuReturn = 0; // 1 after the game window, 2 after another window
+    std::array<std::string, 8> varMsgLine{};
+    std::array<double, 5> dblHiScore{};
+    std::array<std::string, 5> strHiName{};
+    double dblLowHiScore = 0;
+    std::int16_t intHiRun = 0;
+    std::int16_t intNewHiScore = 1;
+    std::int16_t intHiPlace = 0;
+    int varLoop = 0;
+    double dblEndTime = 0;
+    double dblPicWidth = 0, dblPicHeight = 0, dblPicRatio = 0, dblMaxSize = 0, dblFrameLeft = 0, dblFrameWidth = 0;
+    std::int16_t intHiLoDone = 0;
+    double dblHiLoEnd = 0;
+    std::string strPassword;
+    std::string strEntry;
+    std::string strFirstName;
+    std::string strShowTitle;
+
+    SharedState() {
+        for (int i = 0; i < kCards; ++i) varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    }
+
+    // The library number of a card's face. The index stays within the table
+    // even if intFaceSet was left at a value of the Hi-Lo animation.
+    std::int16_t faceOf(int card) const {
+        const int index = 4 * intFaceSet + card;
+        if (index >= 0 && index < kCards) return varCardFace[static_cast<std::size_t>(index)];
+        return static_cast<std::int16_t>(card);
+    }
+};
+
+} // namespace merlonia

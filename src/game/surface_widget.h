@@ -1,0 +1,25 @@
+#pragma once
+// A child control that shows a retained surface: the stack picture.
+#include <QWidget>
+#include <functional>
+
+#include "platform/retained_surface.h"
+
+namespace merlonia {
+
+class SurfaceWidget : public QWidget {
+public:
+    SurfaceWidget(QWidget* parent, QSize size, QColor background);
+    RetainedSurface& surface() { return m_surface; }
+    // Any mouse button; x and y in pixels of this control.
+    std::function<void(double x, double y)> onMousePress;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    RetainedSurface m_surface;
+};
+
+} // namespace merlonia

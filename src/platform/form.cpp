@@ -1,0 +1,138 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "platform/time_port.h"
+
+namespace merlonia {
+
+namespace {
+QPointer<Form> g_lastActive;
+}
+
+Form::Form(Ports& ports, QWidget* parent) : QWidget(parent), m_ports(ports) {
+    qApp->installEventFilter(this);
+}
+
+Form::~Form() { qApp->removeEventFilter(this); }
+
+Form* Form::lastActive() { return g_lastActive.data(); }
+
+void Form::load() {
+    if (m_loaded) return;
+    stopAllTimers();
+    m_loaded = true;
+    m_loading = true;
+    Form_Load();
+    m_loading = false;
+    if (m_activatePending) {
+        m_activatePending = false;
+        if (m_loaded) QMetaObject::invokeMethod(this, [this] { if (m_loaded) Form_Activate(); }, Qt::QueuedConnection);
+    }
+}
+
+void Form::showForm() {
+    if (!m_loaded) load();
+    if (!m_loaded) return;
+    show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+    activateWindow();
+}
+
+void Form::hideForm() { hide(); }
+
+void Form::unload() {
+    if (!m_loaded || m_unloading) return;
+    m_unloading = true;
+    Form_Unload();
+    stopAllTimers();
+    hide();
+    m_loaded = false;
+    m_unloading = false;
+    if (g_lastActive == this) g_lastActive = nullptr;
+}
+
+void Form::notifyActivated() {
+    if (!m_loaded || g_lastActive == this) return;
+    g_lastActive = this;
+    if (m_loading) {
+        m_activatePending = true;
+        return;
+    }
+    Form_Activate();
+}
+
+Timer& Form::addTimer(int intervalMs, std::function<void()> onTick) {
+    m_timers.push_back(m_ports.time.makeTimer(intervalMs, std::move(onTick)));
+    return *m_timers.back();
+}
+
+void Form::stopAllTimers() {
+    for (auto& timer : m_timers) timer->stop();
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) notifyActivated();
+    return QWidget::event(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // Access keys (Alt+letter) are shortcuts and run before this: only plain
+    // key presses are previewed.
+    if (event->type() != QEvent::KeyPress || !m_loaded) return QWidget::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
+    // An unhandled key travels up to the parents and passes this filter again
+    // at each: look at it once, where it was aimed.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this) target = this;
+    if (widget != target) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    int shift = 0;
+    if (key->modifiers() & Qt::ShiftModifier) shift |= kShiftMask;
+    if (key->modifiers() & Qt::ControlModifier) shift |= kCtrlMask;
+    if (key->modifiers() & Qt::AltModifier) shift |= kAltMask;
+    // A key the game has no code for still reaches the handler, as -1, so
+    // that it can be discarded too.
+    std::int16_t code = gameKeyCode(key->key());
+    if (code == 0) code = -1;
+    Form_KeyDown(code, shift);
+    if (code == 0) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    unload();
+}
+
+std::int16_t gameKeyCode(int qtKey) {
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F16) return static_cast<std::int16_t>(kKeyF1 + (qtKey - Qt::Key_F1));
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<std::int16_t>(qtKey);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<std::int16_t>(qtKey);
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyReturn;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+    }
+}
+
+} // namespace merlonia

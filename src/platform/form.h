@@ -1,0 +1,77 @@
+#pragma once
+// The life every window of the game relies on: load, show (never modal), hide,
+// unload, and an activate hook that runs when the window becomes the program's
+// active window after another window of the program - not when the player
+// comes back from another program. Keys reach the form before its controls.
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/ports.h"
+
+namespace merlonia {
+
+class Timer;
+
+// Modifier bits of a key press, as the game tests them.
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+inline constexpr std::int16_t kKeyF1 = 112;
+inline constexpr std::int16_t kKeyF10 = 121;
+inline constexpr std::int16_t kKeyReturn = 13;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(Ports& ports, QWidget* parent = nullptr);
+    ~Form() override;
+
+    void load();
+    // Loads the form first when needed, then shows and activates it.
+    void showForm();
+    void hideForm();
+    void unload();
+    bool isLoaded() const { return m_loaded; }
+
+    // Test hook and platform glue: the form became the active window.
+    void notifyActivated();
+
+    // The form whose activate hook ran last, or null.
+    static Form* lastActive();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload() {}
+    // keyCode in the game's codes (F1 112, F10 121, letters their capitals);
+    // -1 for a key without a code; setting it to 0 discards the key.
+    virtual void Form_KeyDown(std::int16_t& keyCode, int shift) {
+        (void)keyCode;
+        (void)shift;
+    }
+
+    Timer& addTimer(int intervalMs, std::function<void()> onTick);
+    void stopAllTimers();
+
+    Ports& ports() { return m_ports; }
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Ports& m_ports;
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    bool m_loaded = false;
+    bool m_loading = false;
+    bool m_activatePending = false;
+    bool m_unloading = false;
+};
+
+// The game's code for a key, from Qt's key (0 when the game has none).
+std::int16_t gameKeyCode(int qtKey);
+
+} // namespace merlonia

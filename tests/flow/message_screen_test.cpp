@@ -1,0 +1,154 @@
+// The game window's start-up and the message screen it shows before a deal.
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+#include "fakes/fake_ports.h"
+#include "fakes/program_folder.h"
+#include "flow/message_screen.h"
+#include "game/merlon_window.h"
+#include "platform/time_port.h"
+
+namespace merlonia::testing {
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void start() {
+        game = std::make_unique<Merlon>(state, f.ports, folder.str());
+        game->showForm();
+        f.time.waitUntil([this] { return state.intCardsDealt == 1 || f.programEnd.ended(); });
+    }
+    static Zephmess* messageScreen() {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (auto* screen = qobject_cast<Zephmess*>(widget); screen && screen->isVisible()) return screen;
+        }
+        return nullptr;
+    }
+    std::vector<std::string> titles() const {
+        std::vector<std::string> out;
+        for (const auto& box : f.dialogs.boxes) out.push_back(box.title);
+        return out;
+    }
+
+    FakePorts f;
+    TempProgramFolder folder;
+    SharedState state;
+    std::unique_ptr<Merlon> game;
+};
+
+TEST_F(StartUpTest, GetReadyShowsForAboutFiveSecondsThenTheTableIsDealt) {
+    std::string shownText;
+    bool gameHidden = false;
+    std::int16_t handshake = -1;
+    f.time.at(3000, [&] {
+        if (auto* screen = messageScreen()) shownText = screen->LbMessage->text().toStdString();
+        gameHidden = !game->isVisible() && !game->isEnabled();
+        handshake = state.intAttScreen;
+    });
+    start();
+    EXPECT_EQ(shownText, "Get ready...");
+    EXPECT_TRUE(gameHidden);
+    EXPECT_EQ(handshake, 0);
+    EXPECT_GE(f.time.elapsedMs(), 5184);
+    EXPECT_LE(f.time.elapsedMs(), 5200);
+    EXPECT_EQ(messageScreen(), nullptr);
+    EXPECT_TRUE(game->isVisible());
+    EXPECT_TRUE(game->isEnabled());
+    EXPECT_EQ(state.intAttScreen, 1);
+    EXPECT_EQ(state.intStackEnabled, 1);
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+    EXPECT_EQ(game->LbScore->text().toStdString(), "2,500");
+    EXPECT_EQ(game->LbHiScore->text().toStdString(), "0");
+    EXPECT_EQ(game->LbHiName->text().toStdString(), "No Name");
+    EXPECT_EQ(game->LbHiRun->text().toStdString(), "0");
+    EXPECT_EQ(f.cards.inits, 2) << "once for the first activation, once coming back from the message screen";
+}
+
+TEST_F(StartUpTest, EachMissingFileIsReportedAndTheGameStartsAnyway) {
+    folder.remove("stack.wav");
+    start();
+    EXPECT_EQ(titles(), std::vector<std::string>{"Missing File ( " + folder.str() + "/stack.wav )"});
+    EXPECT_EQ(f.dialogs.boxes[0].text, "A required sound or picture file could not\rbe found. Although you can continue to "
+                                       "play,\rwe recommend to reinstall Merlonia from\rthe installation diskettes.");
+    EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
+    EXPECT_EQ(state.intCardsDealt, 1);
+}
+
+TEST_F(StartUpTest, AMissingCastlePictureIsReportedOncePerCastle) {
+    folder.remove("castle.bmp");
+    start();
+    EXPECT_EQ(titles(), std::vector<std::string>(5, "Missing File ( " + folder.str() + "/ )"));
+}
+
+TEST_F(StartUpTest, TooFewPicturesEndTheProgram) {
+    folder.remove("images/pic1.bmp");
+    folder.remove("images/pic2.jpg");
+    start();
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes[0].text, "Some image files are missing - you must re-install Merlonia!");
+    EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::None);
+    EXPECT_TRUE(f.programEnd.ended());
+}
+
+TEST_F(StartUpTest, APictureThatDoesNotDecodeIsReportedAndTheMessageStillShows) {
+    for (int i = 1; i <= 6; ++i) folder.remove("images/pic" + std::to_string(i) + (i % 2 ? ".bmp" : ".jpg"));
+    for (const char* name : {"a.jpg", "b.jpg", "c.gif", "d.bmp", "e.jpg"}) folder.writeText(folder.images() / name, "not a picture");
+    f.random.sequence = {0.45}; // the third of five: c.gif; then a deal
+    for (int card = 0; card < 52; ++card) f.random.sequence.push_back((card + 0.5) / 52);
+    std::string shownText;
+    f.time.at(1000, [&] {
+        if (auto* screen = messageScreen()) shownText = screen->LbMessage->text().toStdString();
+    });
+    start();
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes[0].title, "Missing File ( " + (folder.images() / "c.gif").string() + " )");
+    EXPECT_EQ(f.dialogs.boxes[0].text.substr(0, 29), "A required picture file c.gif");
+    EXPECT_EQ(shownText, "Get ready...");
+    EXPECT_EQ(state.intCardsDealt, 1);
+}
+
+TEST_F(StartUpTest, APictureIsFittedIntoTheFrameAndCentred) {
+    for (int i = 1; i <= 6; ++i) folder.writePicture(folder.images() / ("pic" + std::to_string(i) + (i % 2 ? ".bmp" : ".jpg")), 400, 800);
+    QRect geometry;
+    f.time.at(1000, [&] {
+        if (auto* screen = messageScreen()) geometry = screen->Image1->geometry();
+    });
+    start();
+    EXPECT_EQ(geometry, QRect(102, 8, 189, 377)); // 188.5 x 377 at 102.25, on whole pixels
+}
+
+TEST_F(StartUpTest, ComingBackFromAnotherWindowResetsTheCastleCountButDealsNoNewTable) {
+    start();
+    const auto deck = state.intDeck;
+    state.varCastlesCleared = 3;
+    state.intCastleBonus = 6000;
+    Form other(f.ports);
+    other.load();
+    other.notifyActivated();
+    game->notifyActivated();
+    EXPECT_EQ(state.varCastlesCleared, 0);
+    EXPECT_EQ(state.intCastleBonus, 0);
+    EXPECT_EQ(state.intDeck, deck);
+    // Activating the window that is active already (coming back from
+    // another program) changes nothing.
+    state.varCastlesCleared = 2;
+    game->notifyActivated();
+    EXPECT_EQ(state.varCastlesCleared, 2);
+}
+
+TEST_F(StartUpTest, ClosingTheGameWindowEndsTheCardsAndHandsBackToTheMenu) {
+    start();
+    int menus = 0;
+    game->onUnloaded = [&] { ++menus; };
+    game->close();
+    EXPECT_EQ(f.cards.terms, 1);
+    EXPECT_EQ(state.intMenuReturn, 1);
+    EXPECT_EQ(state.intAttScreen, 2);
+    EXPECT_EQ(menus, 1);
+    EXPECT_FALSE(game->isVisible());
+}
+
+} // namespace
+} // namespace merlonia::testing

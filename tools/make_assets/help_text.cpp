@@ -1,0 +1,95 @@
+#include "help_text.h"
+
+namespace merlonia::assets {
+
+std::string helpText()
+{
+    // Kept in one piece so the whole help reads, and can be proofread, in order.
+    return R"(MERLONIA HELP
+@topic 1 Contents
+Welcome to Merlonia! Five castles of cards stand on the table, and your task is to clear them, card by card, before the round clock runs out. Quick eyes, long runs and a little courage in the Hi-Lo gamble bring the big scores.
+
+Choose a topic:
+
+@see 2
+@see 3
+@see 4
+@see 5
+@see 6
+@see 7
+@see 8
+@see 9
+@topic 2 How to Play
+Five castles of cards stand on the table. Each castle has a top card; the top row of 5 cards are the castle tops. Below them lie rows of 8, 7 and 6 cards, overlapping like the bricks of a wall. At the deal only the bottom row of 6 cards lies face up. A card turns face up as soon as every card covering it has been taken.
+
+Below the castles sits the stack: a pile of 25 face-down cards and one face-up card beside it, the stack card.
+
+Click a face-up card that is one rank above or one rank below the stack card to take it onto the stack. It then becomes the new stack card. Suits do not matter, and the ranks go round the corner: King and Ace are neighbours, so on a King you may play a Queen or an Ace.
+
+When no card fits, click the stack card to turn a new card from the pile. This costs 100 points and ends your run. A click on a card that does not fit is refused with a buzz.
+
+Taking a castle's top card clears that castle.
+
+@see 3
+@see 4
+@topic 3 Scoring
+A run is the cards you take in a row without turning a new stack card. The first card of a run scores 100 points, the second 200, the third 300: the n-th card of a run scores 100 x n points. Reach a run of 7 and the game cheers "Wow!"; at 14 it is "Awesome!". The longest run you have ever played is kept as the High Run.
+
+Turning a new stack card from the pile costs 100 points and starts a new run.
+
+Clearing castles pays more and more within a round: the first castle cleared pays 2,000 points, the second 4,000, the third 6,000, the fourth 8,000 and the fifth 10,000.
+
+The Speed Bonus starts at 1,200 points. The round clock starts with your first move, and every 4 seconds the Speed Bonus drops by 50.
+
+If you cleared at least three castles when the round ends, you earn an end-of-round bonus: 1,000 points for every card still left in the pile, plus the Speed Bonus that is left.
+
+@see 4
+@see 5
+@topic 4 Rounds and the Bonus Round
+A round ends in one of three ways: you clear the fifth castle, you click Take Score, or the time runs out 96 seconds after your first move.
+
+Every game starts with 2,500 points and has two rounds, Round 1 and Round 2. Round 2 starts with at least 2,500 points, even if the first round went badly.
+
+End Round 2 with 80,000 points or more and you have earned a Bonus Round: one more deal to raise your score even higher.
+
+After every round the Hi-Lo gamble is offered.
+
+@see 5
+@see 3
+@topic 5 The Hi-Lo Gamble
+After every round you may gamble with your score. A Smiley appears: click it within about 3.5 seconds to play, or let it pass to keep your score as it is.
+
+In the gamble, cards flash one after another, alternately from a low range (Two to Seven) and a high range (Eight to King). Click High while a high card shows, or Low while a low card shows. If you are right, you win and your score grows by half. If you miss, your score is halved.
+
+@see 4
+@topic 6 High Scores
+The five best scores are kept, each with the player's name. When your final score beats the fifth score in the table, it enters the table and you type your name: up to 10 characters, shown in capital letters.
+
+After a game, the Take Score button reads New Game: click it to start again.
+
+A little secret: double-click the panel at the bottom of the table. The title gains a blank, and in the Hi-Lo gamble the High and Low buttons appear at once.
+
+@see 7
+@topic 7 The Start Menu and the Password
+The start menu offers Start Game, Exit Game, Help, About, the picture tour (the button shows the name of the person whose pictures they are), Password and Erase High Scores.
+
+On the very first start you must choose a password. It may be 1 to 10 characters long and must not begin or end with a space.
+
+The Password button asks for your password. Once you have given it, you may enable the Erase High Scores button or change the password.
+
+@see 6
+@see 8
+@topic 8 The Picture Tour
+The picture tour shows a collection of travel pictures, each with its story. Use Previous and Next to move through the pictures. Start Slide starts a slide show that shows a new picture every 8 seconds; Stop Slide stops it again. Print Picture prints the picture you are looking at, and Exit takes you back to the start menu.
+
+@see 7
+@topic 9 Keys
+F1 in the start menu opens this help.
+
+During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.
+
+@see 1
+)";
+}
+
+} // namespace merlonia::assets
