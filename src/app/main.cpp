@@ -1,20 +1,28 @@
-// Merlonia: sets up the shared state and the real ports, then opens the game.
+// Merlonia: sets up the shared state and the real ports, then opens the start
+// menu.
 #include <QApplication>
 #include <QTimer>
 
-#include "game/merlon_window.h"
+#include "app/app_windows.h"
 #include "game/shared_state.h"
+#include "menu/help_window.h"
 #include "platform/card_faces_qt.h"
 #include "platform/dialogs_qt.h"
+#include "platform/display_qt.h"
 #include "platform/files.h"
+#include "platform/printer_qt.h"
 #include "platform/program_end_real.h"
+#include "platform/program_starter_qt.h"
 #include "platform/random_mt.h"
+#include "platform/registry_linux.h"
 #include "platform/sound_sdl.h"
 #include "platform/time_qt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
+    // The windows hide and show each other; the program ends when the start
+    // menu says so, not when the last window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
     merlonia::QtTime time;
@@ -24,10 +32,17 @@ int main(int argc, char** argv) {
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
     merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards};
-    merlonia::SharedState state;
 
-    merlonia::Merlon game(state, ports, merlonia::programFolder().string());
-    game.onUnloaded = [] { QTimer::singleShot(0, [] { QApplication::quit(); }); };
-    game.showForm();
+    merlonia::QtDisplay display;
+    merlonia::HelpWindow help;
+    merlonia::QtPrinter printer;
+    merlonia::LinuxRegistry registry;
+    merlonia::QtProgramStarter starter;
+    merlonia::WindowPorts windowPorts{display, help, printer, registry, starter};
+
+    merlonia::SharedState state;
+    merlonia::AppWindows windows(state, ports, windowPorts, merlonia::programFolder().string(),
+                                 [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
+    windows.start();
     return QApplication::exec();
 }

@@ -59,7 +59,7 @@ void Merlon::subCastleBonus(int castle) {
     LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore + kFifthCastleBonus)));
     repaintNow(LbScore);
     m_state.lngScore += kFifthCastleBonus;
-    if (onFifthCastle) onFifthCastle();
+    subFifthCastle();
 }
 
 void Merlon::subNewCastleImg() {

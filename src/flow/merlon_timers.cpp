@@ -19,7 +19,7 @@ void Merlon::Timer1_Timer() {
     LbSpeed->setText(QString::fromStdString(formatGrouped(m_state.intSpeedBonus)));
     if (timedOut) {
         Timer1->stop();
-        if (onRoundTimeOut) onRoundTimeOut();
+        subRoundEndByTimeOut();
     }
 }
 

@@ -28,8 +28,7 @@ Zephmess::Zephmess(SharedState& state, Ports& ports, Merlon& game) : Form(ports)
     setWindowTitle(QStringLiteral("Merlonia"));
     setFixedSize(kZephmessWidth, kZephmessHeight);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setStyleSheet(QStringLiteral("Zephmess { background: black; }"));
-    setAttribute(Qt::WA_StyledBackground);
+    setBackgroundColour(this, Qt::black);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 377, 369);

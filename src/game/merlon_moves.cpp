@@ -68,10 +68,7 @@ void Merlon::subMoveCards(std::int16_t& place) {
     subShowCastleImg(castle);
     if (ports().programEnd.ended()) return;
     subCastleBonus(castle);
-    if (m_state.intGameOver == 1 && isLoaded()) {
-        setEnabled(false);
-        if (onGameOver) onGameOver();
-    }
+    if (m_state.intGameOver == 1 && isLoaded()) subShowHiScores();
 }
 
 } // namespace merlonia

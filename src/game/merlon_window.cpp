@@ -69,7 +69,7 @@ void Merlon::buildControls() {
 }
 
 void Merlon::buildPanel() {
-    SSPanel1 = new QFrame(this);
+    SSPanel1 = new ClickArea(this);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setGeometry(11, 322, 617, 129);
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -91,11 +91,12 @@ void Merlon::buildPanel() {
     cmdtakescore->setObjectName(QStringLiteral("cmdtakescore"));
     cmdtakescore->setGeometry(416, 8, 81, 50);
     cmdtakescore->setCaption(QStringLiteral("Take Score"));
-    Pictakescore = new QWidget(cmdtakescore);
+    Pictakescore = new ClickArea(cmdtakescore);
     Pictakescore->setObjectName(QStringLiteral("Pictakescore"));
     Pictakescore->setGeometry(1, 1, 79, 33);
+    Pictakescore->setFrameStyle(QFrame::NoFrame);
     Pictakescore->setFocusPolicy(Qt::StrongFocus);
-    Pictakescore->setAttribute(Qt::WA_TransparentForMouseEvents);
+    wireTakeScore();
 
     Gauge1 = new QProgressBar(SSPanel1);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
@@ -159,7 +160,25 @@ void Merlon::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-TakeScorePanel::TakeScorePanel(QWidget* parent) : QFrame(parent) {
+ClickArea::ClickArea(QWidget* parent) : QFrame(parent) {}
+
+void ClickArea::mousePressEvent(QMouseEvent* event) {
+    if (onMouseDown) onMouseDown(event->buttons() | event->button());
+    event->accept();
+}
+
+void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (onMouseUp) onMouseUp(event->button());
+    if (rect().contains(event->position().toPoint()) && onClick) onClick();
+    event->accept();
+}
+
+void ClickArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (onDoubleClick) onDoubleClick();
+    event->accept();
+}
+
+TakeScorePanel::TakeScorePanel(QWidget* parent) : ClickArea(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     m_caption = new QLabel(this);
@@ -177,17 +196,6 @@ void TakeScorePanel::setPressedLook(bool pressed) {
     m_pressed = pressed;
     setFrameShadow(pressed ? QFrame::Sunken : QFrame::Raised);
     m_caption->move(pressed ? 3 : 2, pressed ? 15 : 14);
-}
-
-void TakeScorePanel::mousePressEvent(QMouseEvent* event) {
-    if (onMouseDown) onMouseDown(event->buttons() | event->button());
-    event->accept();
-}
-
-void TakeScorePanel::mouseReleaseEvent(QMouseEvent* event) {
-    if (onMouseUp) onMouseUp(event->button());
-    if (rect().contains(event->position().toPoint()) && onClick) onClick();
-    event->accept();
 }
 
 } // namespace merlonia

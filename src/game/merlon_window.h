@@ -19,6 +19,7 @@ class QProgressBar;
 
 namespace merlonia {
 
+class ClickArea;
 class SurfaceWidget;
 class Timer;
 class TakeScorePanel;
@@ -33,11 +34,8 @@ public:
     ~Merlon() override;
 
     // What the game window hands to windows and Parts that come after it.
-    std::function<void()> onLoaded;         // the start menu goes away
-    std::function<void()> onUnloaded;       // the start menu comes back
-    std::function<void()> onRoundTimeOut;   // the round clock ran out
-    std::function<void()> onFifthCastle;    // the fifth castle of a round was cleared
-    std::function<void()> onGameOver;       // intGameOver became 1 after a move
+    std::function<void()> onLoaded;   // the start menu goes away
+    std::function<void()> onUnloaded; // the start menu comes back
 
     TableState& table() { return m_table; }
     RetainedSurface& tableSurface() { return m_surface; }
@@ -53,8 +51,23 @@ public:
     void subShowCastleImg(int castle);
     void subCastleBonus(int castle);
     void subNewCastleImg();
+    void subNewRound();
+
+    // Take Score and the ends of rounds and games.
+    void cmdtakescore_Click();
+    void subRoundEnd();
+    void subRoundEndByTimeOut();
+    void subGameOver();
+    void subNewGame();
+    void subFlashTakeScore();
+    void SSPanel1_DblClick();
     // Shows the message screen and returns when it has closed.
     void subShowAttScreen(const std::string& message);
+    // The Hi-Lo gamble after a round; returns when its window has closed.
+    void subCallHiLo();
+    // Game over: disables this window and opens the high-score screen
+    // without waiting for it.
+    void subShowHiScores();
     void subReadHiScore();
     void subNewHiRun();
     void subSaveHiScores();
@@ -75,10 +88,10 @@ public:
     std::array<QLabel*, 5> ImgCastle{};
     QLabel* LbExpress1 = nullptr;
     QLabel* LbExpress2 = nullptr;
-    QFrame* SSPanel1 = nullptr;
+    ClickArea* SSPanel1 = nullptr;
     SurfaceWidget* PicStack = nullptr;
     TakeScorePanel* cmdtakescore = nullptr;
-    QWidget* Pictakescore = nullptr;
+    ClickArea* Pictakescore = nullptr;
     QProgressBar* Gauge1 = nullptr;
     QLabel* LbScore = nullptr;
     QLabel* LbRun = nullptr;
@@ -116,6 +129,9 @@ private:
     void buildControls();
     void buildPanel();
     void buildTimers();
+    void wireTakeScore();
+    void subFifthCastle();
+    void subFifthCastleGameOver();
     void drawFace(RetainedSurface& surface, int x, int y, int card);
     void drawBack(RetainedSurface& surface, int x, int y);
     void setStackTooltip(int pileCount);
@@ -139,9 +155,26 @@ private:
     RetainedSurface m_surface;
 };
 
+// A panel that reports its mouse presses, releases, clicks and double-clicks:
+// the bottom panel and the Take Score control with its picture.
+class ClickArea : public QFrame {
+    Q_OBJECT
+public:
+    explicit ClickArea(QWidget* parent);
+    std::function<void(Qt::MouseButtons)> onMouseDown;
+    std::function<void(Qt::MouseButtons)> onMouseUp;
+    std::function<void()> onClick;
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
 // The Take Score control: a raised 3-D panel with a caption that looks pressed
 // while a button is held on it.
-class TakeScorePanel : public QFrame {
+class TakeScorePanel : public ClickArea {
     Q_OBJECT
 public:
     explicit TakeScorePanel(QWidget* parent);
@@ -149,14 +182,6 @@ public:
     QString caption() const;
     void setPressedLook(bool pressed);
     bool pressedLook() const { return m_pressed; }
-
-    std::function<void(Qt::MouseButtons)> onMouseDown;
-    std::function<void(Qt::MouseButtons)> onMouseUp;
-    std::function<void()> onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QLabel* m_caption;

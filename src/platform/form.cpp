@@ -113,6 +113,13 @@ void Form::closeEvent(QCloseEvent* event) {
     unload();
 }
 
+void setBackgroundColour(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
 std::int16_t gameKeyCode(int qtKey) {
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F16) return static_cast<std::int16_t>(kKeyF1 + (qtKey - Qt::Key_F1));
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<std::int16_t>(qtKey);

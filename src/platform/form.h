@@ -71,6 +71,9 @@ private:
     bool m_unloading = false;
 };
 
+// Fills a window's background with a plain colour.
+void setBackgroundColour(QWidget* widget, const QColor& colour);
+
 // The game's code for a key, from Qt's key (0 when the game has none).
 std::int16_t gameKeyCode(int qtKey);
 

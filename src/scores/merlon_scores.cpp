@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "game/merlon_window.h"
+#include "platform/dialogs.h"
+#include "platform/ports.h"
 #include "scores/scores_file.h"
 
 namespace merlonia {
@@ -39,7 +41,15 @@ void Merlon::subReadHiScore() {
     LbHiName->setText(QString::fromStdString(hiNameLabel(scores)));
 }
 
-void Merlon::subNewHiRun() { writeNewHiRun(scoresFile(m_programFolder), fromState(m_state)); }
+void Merlon::subNewHiRun() {
+    // The game goes on whatever the disk says; the player hears why the
+    // high run was not kept.
+    try {
+        writeNewHiRun(scoresFile(m_programFolder), fromState(m_state));
+    } catch (const std::system_error& error) {
+        ports().dialogs.messageBox(error.what(), Buttons::Ok, Icon::None, "Merlonia");
+    }
+}
 
 void Merlon::subSaveHiScores() { writeHiScores(scoresFile(m_programFolder), fromState(m_state)); }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "fakes/fake_ports.h"
@@ -148,6 +149,32 @@ TEST_F(StartUpTest, ClosingTheGameWindowEndsTheCardsAndHandsBackToTheMenu) {
     EXPECT_EQ(state.intAttScreen, 2);
     EXPECT_EQ(menus, 1);
     EXPECT_FALSE(game->isVisible());
+}
+
+// Counts the key presses that reach a control.
+class KeyCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) ++presses;
+        return false;
+    }
+};
+
+TEST_F(StartUpTest, F10AndAltKeysNeverReachTheControls) {
+    start();
+    QWidget* focus = game->Pictakescore;
+    focus->setFocus();
+    KeyCounter counter;
+    focus->installEventFilter(&counter);
+    QTest::keyClick(focus, Qt::Key_F10);
+    QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(focus, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(counter.presses, 0);
+    QTest::keyClick(focus, Qt::Key_X);
+    EXPECT_EQ(counter.presses, 1);
 }
 
 } // namespace

@@ -174,20 +174,23 @@ TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
 }
 
 TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
-    int timeOuts = 0;
-    game.onRoundTimeOut = [&] { ++timeOuts; };
     f.time.advance(200000);
     EXPECT_EQ(game.Gauge1->value(), 0) << "an idle round loses nothing";
     pressStackCard();
     f.time.advance(4000);
     EXPECT_EQ(game.Gauge1->value(), 1);
     EXPECT_EQ(text(game.LbSpeed), "1,150");
-    f.time.advance(23 * 4000);
-    EXPECT_EQ(game.Gauge1->value(), 24);
-    EXPECT_EQ(state.intSpeedBonus, 0);
-    EXPECT_EQ(text(game.LbSpeed), "");
-    EXPECT_EQ(timeOuts, 1);
+    f.time.advance(22 * 4000);
+    EXPECT_EQ(game.Gauge1->value(), 23);
+    EXPECT_EQ(text(game.LbSpeed), "50");
+    EXPECT_EQ(state.intRound, 0);
+    // The 24th tick ends the round: no bonus with no castle cleared, the
+    // gamble, then Round 2 after its message.
+    f.time.waitUntil([this] { return state.intRound == 2; });
+    EXPECT_EQ(text(game.LbRound), "Round 2");
     EXPECT_FALSE(game.Timer1->isActive());
+    EXPECT_EQ(game.Gauge1->value(), 0);
+    EXPECT_EQ(text(game.LbSpeed), "1,200");
 }
 
 } // namespace

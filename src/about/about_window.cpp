@@ -1,0 +1,113 @@
+#include "about/about_window.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "about/app_identity.h"
+#include "about/sysinfo.h"
+#include "game/shared_state.h"
+#include "platform/card_faces.h"
+#include "platform/retained_surface.h"
+
+namespace merlonia {
+
+namespace {
+
+constexpr int kSeparatorLeft = 8;
+constexpr int kSeparatorRight = 379;
+constexpr int kSeparatorTop = 192;
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    // Return presses the button that has the focus, as in a dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarter& starter)
+    : Form(ports), m_state(state), m_registry(registry), m_starter(starter) {
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About MyApp"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kAboutWidth, kAboutHeight);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(16, 24, kCardWidth, kCardHeight);
+    drawIcon();
+
+    lblTitle = makeLabel(this, "lblTitle", "Application Title", QRect(112, 16, 259, 32));
+    QFont titleFont(QStringLiteral("Sans Serif"));
+    titleFont.setStyleHint(QFont::SansSerif);
+    titleFont.setPointSizeF(13.5);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblVersion = makeLabel(this, "lblVersion", "Version", QRect(112, 52, 259, 15));
+
+    cmdOK = makeButton(this, "cmdOK", "OK", QRect(288, 216, 84, 23));
+    cmdOK->setDefault(true);
+    cmdSysInfo = makeButton(this, "cmdSysInfo", "&System Info...", QRect(288, 248, 83, 23));
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+}
+
+void About::drawIcon() {
+    // Drawn by the game's own card faces, so the box shows what the table does.
+    RetainedSurface surface(picIcon, QSize(kCardWidth, kCardHeight), palette().color(QPalette::Window));
+    ports().cards.cdtDraw(surface, 0, 0, kAboutCard, kModeFace, 0);
+    picIcon->setPixmap(QPixmap::fromImage(surface.image()));
+}
+
+void About::Form_Load() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - frameGeometry().width()) / 2,
+             area.y() + (area.height() - frameGeometry().height()) / 2);
+    }
+    setWindowTitle(QString::fromStdString(aboutCaption()));
+    lblVersion->setText(QString::fromStdString(versionLine()));
+    lblTitle->setText(QString::fromLatin1(kAppTitle));
+}
+
+void About::cmdOK_Click() { unload(); }
+
+void About::cmdSysInfo_Click() { StartSysInfo(m_registry, m_starter, ports().dialogs); }
+
+void About::Form_Unload() {
+    // Set before the menu comes back, so that it finds them when it activates.
+    m_state.intAttScreen = 2;
+    m_state.intMenuReturn = 2;
+    if (onUnloaded) onUnloaded();
+}
+
+void About::paintEvent(QPaintEvent* event) {
+    Form::paintEvent(event);
+    // An etched line: a grey one with a white one below it.
+    QPainter painter(this);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawLine(kSeparatorLeft, kSeparatorTop, kSeparatorRight, kSeparatorTop);
+    painter.setPen(Qt::white);
+    painter.drawLine(kSeparatorLeft, kSeparatorTop + 1, kSeparatorRight, kSeparatorTop + 1);
+}
+
+} // namespace merlonia

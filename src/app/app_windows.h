@@ -1,0 +1,64 @@
+#pragma once
+// The program's windows and how they hand over to each other: the start menu
+// first, the game window, the About box and the picture tour from it, and
+// back to the menu when they close.
+#include <QPointer>
+#include <functional>
+#include <string>
+
+#include "platform/ports.h"
+
+namespace merlonia {
+
+class About;
+class Display;
+class HelpViewer;
+class Merlon;
+class Printer;
+class ProgramStarter;
+class Registry;
+class Zephmenu;
+class Zephtour;
+struct SharedState;
+
+struct WindowPorts {
+    Display& display;
+    HelpViewer& help;
+    Printer& printer;
+    Registry& registry;
+    ProgramStarter& starter;
+};
+
+class AppWindows {
+public:
+    // quit ends the program the ordinary way, once no window is left.
+    AppWindows(SharedState& state, Ports& ports, WindowPorts windowPorts, std::string programFolder,
+               std::function<void()> quit);
+    ~AppWindows();
+
+    // Loads and shows the start menu.
+    void start();
+
+    Zephmenu* menu() const;
+    Merlon* game() const;
+    About* about() const;
+    Zephtour* tour() const;
+
+private:
+    void startGame();
+    void openAbout();
+    void openTour();
+    void showMenuAgain();
+
+    SharedState& m_state;
+    Ports& m_ports;
+    WindowPorts m_windowPorts;
+    std::string m_folder;
+    std::function<void()> m_quit;
+    QPointer<Zephmenu> m_menu;
+    QPointer<Merlon> m_game;
+    QPointer<About> m_about;
+    QPointer<Zephtour> m_tour;
+};
+
+} // namespace merlonia

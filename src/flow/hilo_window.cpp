@@ -1,0 +1,198 @@
+#include "flow/hilo_window.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "flow/number_format.h"
+#include "game/merlon_window.h"
+#include "game/shared_state.h"
+#include "platform/card_faces.h"
+#include "platform/dialogs.h"
+#include "platform/ports.h"
+#include "platform/sound.h"
+#include "platform/time_port.h"
+
+namespace merlonia {
+
+namespace {
+constexpr int kOfferTickMs = 700;
+constexpr int kCardTickMs = 190;
+constexpr int kGaugeFull = 100;
+constexpr int kGaugeStep = 20;
+constexpr double kResultPauseDays = 0.00003; // 2.592 seconds
+constexpr int kSmileySize = 44;
+
+// A yellow face with a broad grin, drawn at the screen's pixel ratio.
+QPixmap smileyPicture(qreal ratio) {
+    QPixmap pixmap(QSize(kSmileySize, kSmileySize) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(QColor(255, 221, 0));
+    painter.drawEllipse(QRectF(2, 2, kSmileySize - 4, kSmileySize - 4));
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(13, 12, 5, 7));
+    painter.drawEllipse(QRectF(26, 12, 5, 7));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(11, 14, 22, 19), -20 * 16, -140 * 16);
+    return pixmap;
+}
+} // namespace
+
+HiLo::HiLo(SharedState& state, Ports& ports, Merlon& game)
+    : Form(ports), m_state(state), m_game(game),
+      m_surface(this, QSize(kHiLoWidth, kHiLoHeight), palette().color(QPalette::Window)) {
+    setObjectName(QStringLiteral("HiLo"));
+    setWindowTitle(QStringLiteral("     High/Low Card"));
+    setFixedSize(kHiLoWidth, kHiLoHeight);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    LbGamble = new QLabel(this);
+    LbGamble->setObjectName(QStringLiteral("LbGamble"));
+    LbGamble->setGeometry(8, 16, 113, 72);
+    LbGamble->setTextFormat(Qt::PlainText);
+    LbGamble->setWordWrap(true);
+    LbGamble->setAlignment(Qt::AlignCenter);
+    LbGamble->setText(QStringLiteral("Wanna gamble? Click 'Smiley' to raise or lower your score by 50% !!"));
+
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setGeometry(16, 100, 97, 16);
+    Gauge1->setRange(0, kGaugeFull);
+    Gauge1->setValue(kGaugeFull);
+    Gauge1->setTextVisible(false);
+
+    CmdDouble = new QPushButton(this);
+    CmdDouble->setObjectName(QStringLiteral("CmdDouble"));
+    CmdDouble->setGeometry(32, 128, 65, 57);
+    CmdDouble->setIcon(QIcon(smileyPicture(devicePixelRatioF())));
+    CmdDouble->setIconSize(QSize(kSmileySize, kSmileySize));
+
+    CmdHigh = new QPushButton(QStringLiteral("High"), this);
+    CmdHigh->setObjectName(QStringLiteral("CmdHigh"));
+    CmdHigh->setGeometry(8, 128, 49, 57);
+    CmdHigh->hide();
+
+    CmdLow = new QPushButton(QStringLiteral("Low"), this);
+    CmdLow->setObjectName(QStringLiteral("CmdLow"));
+    CmdLow->setGeometry(72, 128, 49, 57);
+    CmdLow->hide();
+
+    connect(CmdDouble, &QPushButton::clicked, this, [this] { CmdDouble_Click(); });
+    connect(CmdHigh, &QPushButton::clicked, this, [this] { CmdHigh_Click(); });
+    connect(CmdLow, &QPushButton::clicked, this, [this] { CmdLow_Click(); });
+
+    Timer1 = &addTimer(kOfferTickMs, [this] { Timer1_Timer(); });
+    Timer2 = &addTimer(kCardTickMs, [this] { Timer2_Timer(); });
+}
+
+void HiLo::Form_Load() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move((area.width() - frameGeometry().width()) / 2,
+             static_cast<int>((area.height() - frameGeometry().height()) / 2.5));
+    }
+    m_state.intHiLoDone = 0;
+    m_cards = hiLoStart(ports().random);
+    m_cardShown = 0;
+}
+
+void HiLo::Form_Activate() {
+    ports().sound.playAsync(m_game.appFile("hilostart.wav"));
+    Timer1->start();
+}
+
+void HiLo::Timer1_Timer() {
+    Gauge1->setValue(Gauge1->value() - kGaugeStep);
+    if (Gauge1->value() != 0) return;
+    Timer1->stop();
+    m_state.intHiLoDone = 1;
+    unload();
+}
+
+void HiLo::CmdDouble_Click() {
+    Timer1->stop();
+    CmdDouble->hide();
+    LbGamble->hide();
+    Gauge1->hide();
+    if (m_state.intTitleToggle == 1) showGuessButtons();
+    Timer2->start();
+    // High or Low ends this wait; so does closing the window by its frame.
+    ports().time.waitUntil([this] { return m_state.intHiLoDone != 0 || !isLoaded(); });
+    Timer2->stop();
+    // Closed while the cards flashed: no bet was placed, the score stays.
+    if (!isLoaded()) return;
+
+    const bool won = hiLoWins(intGuess, m_cardShown);
+    intGuess = won ? 1 : 0;
+    ports().sound.playSync(m_game.appFile(won ? "hilowin.wav" : "hiloloose.wav"));
+    m_state.lngScore = hiLoScore(m_state.lngScore, won);
+    m_game.LbScore->setText(QString::fromStdString(formatGroupedZero(m_state.lngScore)));
+    m_game.LbScore->repaint();
+
+    // The last card stays in view for a moment; nothing else may run meanwhile.
+    m_state.dblHiLoEnd = ports().time.now() + kResultPauseDays;
+    ports().time.sleepUntilTime(m_state.dblHiLoEnd);
+    unload();
+}
+
+void HiLo::CmdHigh_Click() {
+    m_state.intHiLoDone = 1;
+    intGuess = kGuessHigh;
+}
+
+void HiLo::CmdLow_Click() {
+    m_state.intHiLoDone = 1;
+    intGuess = kGuessLow;
+}
+
+void HiLo::Timer2_Timer() {
+    // A failing card library shows a modal box, and ticks keep coming while
+    // it is up: one box at a time.
+    if (m_inCardTick) return;
+    m_inCardTick = true;
+    std::int32_t width = 1;
+    std::int32_t height = 1;
+    if (ports().cards.cdtInit(width, height) == 0) {
+        ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
+    }
+    m_inCardTick = false;
+    if (!isLoaded()) return;
+    m_cardShown = hiLoStep(m_cards);
+    ports().cards.cdtDraw(m_surface, kHiLoCardX, kHiLoCardY, m_cardShown, kModeFace, 0);
+    m_surface.refresh();
+    if (CmdHigh->isHidden()) showGuessButtons();
+}
+
+void HiLo::showGuessButtons() {
+    CmdHigh->show();
+    CmdLow->show();
+}
+
+void HiLo::Form_Unload() {
+    // However the window goes, the offer is over: closing it by its frame
+    // counts as declined and ends every wait on it.
+    m_state.intHiLoDone = 1;
+    m_state.intCastleBonus = 0;
+    m_state.varCastlesCleared = 0;
+    m_game.setEnabled(true);
+    m_game.Pictakescore->setFocus();
+}
+
+void HiLo::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    m_surface.paintOn(painter);
+}
+
+} // namespace merlonia

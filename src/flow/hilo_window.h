@@ -1,0 +1,69 @@
+#pragma once
+// The Hi-Lo gamble after a round: a small window that offers to raise the
+// score by half or lose half of it. Accepted in time, it flashes low and high
+// cards in turn until the player bets High or Low.
+#include <cstdint>
+
+#include "flow/hilo_rules.h"
+#include "platform/form.h"
+#include "platform/retained_surface.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace merlonia {
+
+class Merlon;
+class Timer;
+struct SharedState;
+
+inline constexpr int kHiLoWidth = 129;
+inline constexpr int kHiLoHeight = 196;
+inline constexpr int kHiLoCardX = 28;
+inline constexpr int kHiLoCardY = 15;
+
+class HiLo : public Form {
+    Q_OBJECT
+public:
+    HiLo(SharedState& state, Ports& ports, Merlon& game);
+
+    QLabel* LbGamble = nullptr;
+    QPushButton* CmdDouble = nullptr;
+    QPushButton* CmdHigh = nullptr;
+    QPushButton* CmdLow = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    Timer* Timer1 = nullptr; // the offer runs out
+    Timer* Timer2 = nullptr; // the cards flash
+
+    RetainedSurface& surface() { return m_surface; }
+    // The card on display, 0 before the first one shows.
+    std::int16_t cardShown() const { return m_cardShown; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void CmdDouble_Click();
+    void CmdHigh_Click();
+    void CmdLow_Click();
+    void showGuessButtons();
+
+    SharedState& m_state;
+    Merlon& m_game;
+    RetainedSurface m_surface;
+    HiLoCards m_cards;
+    std::int16_t intGuess = kGuessLow;
+    // The animation's own counter: the table's face offset is never touched.
+    // Before any card shows it reads as a low card, as the table's offset of
+    // 0 would.
+    std::int16_t m_cardShown = 0;
+    bool m_inCardTick = false;
+};
+
+} // namespace merlonia

@@ -1,0 +1,118 @@
+// Take Score, the end of a round by it or by time-out, the game over and New
+// Game, and the title toggle of the bottom panel.
+#include <QLabel>
+#include <QProgressBar>
+
+#include "flow/number_format.h"
+#include "flow/rounds.h"
+#include "game/merlon_window.h"
+#include "platform/dialogs.h"
+#include "platform/ports.h"
+#include "platform/time_port.h"
+
+namespace merlonia {
+
+namespace {
+bool leftOrRight(Qt::MouseButtons buttons) { return buttons & (Qt::LeftButton | Qt::RightButton); }
+} // namespace
+
+void Merlon::wireTakeScore() {
+    cmdtakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
+        if (m_state.intAttScreen != 1) {
+            ports().dialogs.beep();
+        } else if (leftOrRight(buttons)) {
+            cmdtakescore->setPressedLook(true);
+        }
+    };
+    cmdtakescore->onMouseUp = [this](Qt::MouseButtons buttons) {
+        if (m_state.intAttScreen == 1 && leftOrRight(buttons)) cmdtakescore->setPressedLook(false);
+    };
+    cmdtakescore->onClick = [this] { cmdtakescore_Click(); };
+    Pictakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
+        if (leftOrRight(buttons)) cmdtakescore->setPressedLook(true);
+    };
+    Pictakescore->onMouseUp = [this](Qt::MouseButtons buttons) {
+        if (leftOrRight(buttons)) cmdtakescore->setPressedLook(false);
+    };
+    Pictakescore->onClick = [this] { cmdtakescore_Click(); };
+    SSPanel1->onDoubleClick = [this] { SSPanel1_DblClick(); };
+}
+
+void Merlon::cmdtakescore_Click() {
+    // Ignored while a message screen is up or the castle sound is awaited.
+    if (m_state.intStackEnabled == 0 || m_state.intAttScreen != 1) return;
+    m_state.intStackEnabled = 0;
+    Timer1->stop();
+    subRoundEnd();
+    if (m_state.intGameOver == 1 && isLoaded()) subShowHiScores();
+}
+
+void Merlon::subRoundEndByTimeOut() {
+    subRoundEnd();
+    if (m_state.intGameOver == 1 && isLoaded()) subShowHiScores();
+}
+
+void Merlon::subRoundEnd() {
+    if (m_state.intRound == kGameOver) {
+        subNewGame();
+        return;
+    }
+    const std::int16_t round = m_state.intRound;
+    subGetScore();
+    subCallHiLo();
+    if (!isLoaded()) return;
+    if (round == kRoundOne) {
+        if (m_state.lngScore < kStartScore) m_state.lngScore = kStartScore;
+        LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
+    }
+    if (roundEndContinues(m_state)) {
+        subNewRound();
+        if (!isLoaded()) return;
+        cmdtakescore->setCaption(QStringLiteral("Take Score"));
+        setFocus();
+        return;
+    }
+    Timer1->stop();
+    subGameOver();
+}
+
+void Merlon::subGameOver() {
+    cmdtakescore->setCaption(QStringLiteral("New Game"));
+    LbRound->setText(QStringLiteral("Game Over"));
+    Pictakescore->setFocus();
+    Gauge1->setValue(0);
+    LbSpeed->setText(QStringLiteral("0"));
+    m_state.intGameOver = 0;
+    m_state.intRound = kGameOver;
+    if (scoreMissesTable(m_state)) {
+        m_state.lngScore = 0;
+        subNewHiRun();
+        m_state.intNewHiScore = 0;
+    }
+    m_state.intGameOver = 1;
+    repaint();
+}
+
+void Merlon::subNewGame() {
+    subShowAttScreen("Get ready");
+    if (!isLoaded()) return;
+    subNewRound();
+    if (!isLoaded()) return;
+    cmdtakescore->setCaption(QStringLiteral("Take Score"));
+    setFocus();
+    m_state.lngScore = kStartScore;
+    LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
+    LbRound->setText(QStringLiteral("Round 1"));
+    m_state.intRound = kRoundOne;
+}
+
+void Merlon::subFlashTakeScore() {
+    cmdtakescore->setCaption(QString());
+    cmdtakescore->repaint();
+    cmdtakescore->setCaption(QStringLiteral("Take Score"));
+    cmdtakescore->repaint();
+}
+
+void Merlon::SSPanel1_DblClick() { setWindowTitle(QString::fromStdString(toggledTitle(m_state))); }
+
+} // namespace merlonia

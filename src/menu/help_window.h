@@ -1,0 +1,50 @@
+#pragma once
+// The help viewer of the game: one window that shows a topic of the help
+// file as plain text, with every topic and the topic's links to choose from.
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "menu/help_file.h"
+#include "platform/help_viewer.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace merlonia {
+
+class HelpWindow final : public QWidget, public HelpViewer {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Reads the file afresh and shows the topic (the first one when the file
+    // has no such topic).
+    void openHelp(const std::string& file, int topic) override;
+
+    // Goes to a topic of the open file; the one shown before goes on the
+    // Back list.
+    void showTopic(int number);
+    void goBack();
+    void goToContents();
+    int currentTopic() const { return m_current; }
+
+    QListWidget* TopicList = nullptr; // every topic of the file
+    QLabel* LbTitle = nullptr;
+    QPlainTextEdit* TxtTopic = nullptr;
+    QListWidget* SeeList = nullptr;   // the topic's links
+    QPushButton* CmdBack = nullptr;
+    QPushButton* CmdContents = nullptr;
+
+private:
+    void display(int number);
+    void showFailure(const std::string& file);
+
+    HelpFile m_file;
+    int m_current = 0;
+    std::vector<int> m_history;
+};
+
+} // namespace merlonia

@@ -1,0 +1,291 @@
+#include "scores/hiscore_window.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+#include <system_error>
+
+#include "flow/picture_fit.h"
+#include "flow/picture_messages.h"
+#include "game/merlon_window.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/pictures.h"
+#include "platform/ports.h"
+#include "platform/random_port.h"
+#include "platform/time_port.h"
+#include "scores/hiscore_table.h"
+
+namespace merlonia {
+
+namespace {
+
+constexpr double kFiveSecondsInDays = 0.00006;
+constexpr double kTwipsPerPixel = 15.0;
+constexpr int kRowTop = 256;
+constexpr int kRowPitch = 24;
+constexpr int kRowHeight = 17;
+constexpr int kPlaceLeft = 24, kScoreLeft = 56, kNameLeft = 152;
+// Without the name box the table moves towards the middle of the window.
+constexpr int kDisplayShift = 80;
+constexpr int kFrameLeft = 130, kFrameTop = 16, kFrameSize = 217;
+
+const char* const kPlaceNames[] = {"Label2", "Label5", "Label8", "Label11", "Label14"};
+
+HiScores fromState(const SharedState& state) {
+    HiScores scores;
+    scores.dblHiScore = state.dblHiScore;
+    scores.strHiName = state.strHiName;
+    scores.dblLowHiScore = state.dblLowHiScore;
+    scores.intHiRun = state.intHiRun;
+    return scores;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+int rowTop(int row) { return kRowTop + kRowPitch * row; }
+
+} // namespace
+
+Zephhisc::Zephhisc(SharedState& state, Ports& ports, Merlon& game) : Form(ports), m_state(state), m_game(&game) {
+    setObjectName(QStringLiteral("Zephhisc"));
+    setWindowTitle(QStringLiteral("High Scores"));
+    setFixedSize(kZephhiscWidth, kZephhiscHeight);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_StyledBackground);
+    // The dark green of the card table, with the gold of the castle labels.
+    setStyleSheet(QStringLiteral(
+        "Zephhisc { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b4a1c, stop:1 #062a10); }"
+        "QLabel { color: #f5d76e; background: transparent; }"
+        "QLabel#Label1 { color: #fff6d8; }"
+        "QLineEdit { background: #fff8e1; color: #3a2a00; border: 1px solid #c9a227; border-radius: 3px;"
+        " padding: 1px 3px; selection-background-color: #c9a227; }"
+        "QPushButton { background: #e8c65a; color: #2b1d00; border: 1px solid #8a6d10; border-radius: 4px;"
+        " font-weight: bold; }"
+        "QPushButton:focus { border: 2px solid #fff6d8; }"
+        "QPushButton:pressed { background: #c9a227; }"));
+    buildControls();
+    // The screen belongs to the game that opened it: gone with it, it could
+    // only come back to life on shared state that has gone too.
+    connect(&game, &QObject::destroyed, this, [this] {
+        if (m_waits == 0) delete this;
+    });
+}
+
+void Zephhisc::buildControls() {
+    QFont rowFont(QStringLiteral("Sans Serif"));
+    rowFont.setStyleHint(QFont::SansSerif);
+    rowFont.setPointSizeF(9.75);
+    rowFont.setBold(true);
+    for (int r = 0; r < kHiScoreCount; ++r) {
+        LbPlace[r] = makeLabel(this, QString::fromLatin1(kPlaceNames[r]), QRect(kPlaceLeft, rowTop(r), 25, kRowHeight),
+                               QString::number(r + 1));
+        LbHiS[r] = makeLabel(this, QStringLiteral("LbHiS%1").arg(r + 1), QRect(kScoreLeft, rowTop(r), 89, kRowHeight));
+        LbHiS[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LbHiN[r] = makeLabel(this, QStringLiteral("LbHiN%1").arg(r + 1), QRect(kNameLeft, rowTop(r), 137, kRowHeight));
+        for (auto* label : {LbPlace[r], LbHiS[r], LbHiN[r]}) label->setFont(rowFont);
+    }
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(296, 248, 169, 49),
+                       QStringLiteral("  Enter your name  (10 characters max.) and click 'Ok'."));
+    Label1->setWordWrap(true);
+
+    TxbHighScore = new QLineEdit(this);
+    TxbHighScore->setObjectName(QStringLiteral("TxbHighScore"));
+    TxbHighScore->setGeometry(312, 304, 137, 25);
+    TxbHighScore->setMaxLength(10);
+    connect(TxbHighScore, &QLineEdit::textChanged, this, [this] { TxbHighScore_Change(); });
+    connect(TxbHighScore, &QLineEdit::returnPressed, this, [this] { unload(); });
+
+    CmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    CmdOk->setGeometry(352, 344, 65, 25);
+    // Enter on the focused button presses it, as in a dialog.
+    CmdOk->setAutoDefault(true);
+    connect(CmdOk, &QPushButton::clicked, this, [this] { unload(); });
+    setTabOrder(TxbHighScore, CmdOk);
+
+    Image1 = makeLabel(this, QStringLiteral("Image1"), QRect(kFrameLeft, kFrameTop, kFrameSize, kFrameSize));
+    Image1->hide();
+}
+
+void Zephhisc::Form_Load() {
+    // The table behind this screen no longer takes card presses.
+    m_state.intCardsDealt = 0;
+    placeWindow();
+    m_entryMode = m_state.intNewHiScore == 1;
+    showRows();
+    showPicture();
+}
+
+void Zephhisc::placeWindow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    // In twips, as the game centres its windows: one pixel and a bit right of
+    // the middle.
+    const double leftTwips = (area.width() - frameGeometry().width()) * kTwipsPerPixel / 2 + 20;
+    const double topTwips = (area.height() - frameGeometry().height()) * kTwipsPerPixel / 2;
+    move(area.x() + static_cast<int>(std::lround(leftTwips / kTwipsPerPixel)),
+         area.y() + static_cast<int>(std::lround(topTwips / kTwipsPerPixel)));
+}
+
+void Zephhisc::showRows() {
+    const HiScores scores = fromState(m_state);
+    HiScoreRows rows;
+    if (m_entryMode) {
+        const HiScorePlacement placement = placeNewScore(scores, m_state.lngScore);
+        m_state.intHiPlace = static_cast<std::int16_t>(placement.intHiPlace);
+        rows = placement.rows;
+        moveColumns(0);
+    } else {
+        rows = shownRows(scores);
+        moveColumns(kDisplayShift);
+    }
+    for (int r = 0; r < kHiScoreCount; ++r) {
+        LbHiS[r]->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)].score));
+        LbHiN[r]->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)].name));
+    }
+    Label1->setVisible(m_entryMode);
+    TxbHighScore->setVisible(m_entryMode);
+    CmdOk->setVisible(m_entryMode);
+    if (m_entryMode) TxbHighScore->setFocus();
+}
+
+void Zephhisc::moveColumns(int shift) {
+    for (int r = 0; r < kHiScoreCount; ++r) {
+        LbPlace[r]->move(kPlaceLeft + shift, rowTop(r));
+        LbHiS[r]->move(kScoreLeft + shift, rowTop(r));
+        LbHiN[r]->move(kNameLeft + shift, rowTop(r));
+    }
+}
+
+void Zephhisc::showPicture() {
+    Image1->setGeometry(kFrameLeft, Image1->y(), kFrameSize, Image1->height());
+    ports().random.seedFromClock();
+    const auto pictures = m_game->pictureList();
+    if (!pictures) {
+        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
+        return;
+    }
+    // No pictures at all: the table is shown without one, and without a word.
+    if (pictures->empty()) return;
+    const int index = randomIndex(ports().random, static_cast<int>(pictures->size()));
+    const std::string& name = (*pictures)[static_cast<std::size_t>(index)];
+    const std::string path = (fs::path(m_game->pictureFolder()) / name).string();
+
+    m_state.dblMaxSize = Image1->width();
+    m_state.dblFrameLeft = Image1->x();
+    m_state.dblFrameWidth = m_state.dblMaxSize;
+    Image1->hide();
+    Image1->setScaledContents(false);
+    const Picture picture = loadPicture(path);
+    switch (picture.status) {
+    case PictureStatus::Ok: break;
+    case PictureStatus::CannotDecode:
+        showCorruptPicture(ports().dialogs, m_state, name, path);
+        return; // the screen works on without a picture
+    case PictureStatus::MissingFolder:
+        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
+        return;
+    case PictureStatus::MissingFile: return; // gone since the list was read
+    }
+
+    m_state.dblPicWidth = picture.width();
+    m_state.dblPicHeight = picture.height();
+    m_state.dblPicRatio = m_state.dblPicWidth / m_state.dblPicHeight;
+    const FittedPicture fit = fitPicture(m_state.dblPicWidth, m_state.dblPicHeight, m_state.dblMaxSize);
+    m_state.dblPicWidth = fit.width;
+    m_state.dblPicHeight = fit.height;
+    Image1->setScaledContents(fit.stretched);
+    Image1->setPixmap(QPixmap::fromImage(picture.image));
+    const double left = centredLeft(m_state.dblFrameLeft, m_state.dblFrameWidth, m_state.dblPicWidth);
+    Image1->setGeometry(static_cast<int>(std::lround(left)), kFrameTop, static_cast<int>(std::lround(fit.width)),
+                        static_cast<int>(std::lround(fit.height)));
+    Image1->show();
+}
+
+void Zephhisc::Form_Activate() {
+    if (m_entryMode) return; // the player closes it
+    m_state.dblEndTime = ports().time.now() + kFiveSecondsInDays;
+    ++m_waits;
+    ports().time.waitUntilTime(m_state.dblEndTime);
+    --m_waits;
+    // A frame close during the wait has unloaded the screen already.
+    if (isLoaded()) unload();
+    if (m_waits == 0 && m_deletePending) {
+        m_deletePending = false;
+        deleteLater();
+    }
+}
+
+void Zephhisc::TxbHighScore_Change() {
+    const int place = m_state.intHiPlace;
+    QLabel* row = place >= 1 && place <= 4 ? LbHiN[static_cast<std::size_t>(place - 1)] : LbHiN[4];
+    row->setText(QString::fromStdString(shownName(TxbHighScore->text().toStdString())));
+}
+
+void Zephhisc::Form_KeyDown(std::int16_t& keyCode, int shift) {
+    if (keyCode == kKeyF10) keyCode = 0;
+    if (shift & kAltMask) keyCode = 0;
+}
+
+void Zephhisc::Form_Unload() {
+    m_state.intStackEnabled = 1;
+    Image1->hide();
+    if (m_entryMode) saveTable();
+    m_state.intNewHiScore = 1;
+    m_state.intGameOver = 0;
+    if (m_game) {
+        m_game->setEnabled(true);
+        m_game->Pictakescore->setFocus();
+    }
+    releaseWhenIdle();
+}
+
+void Zephhisc::saveTable() {
+    HiScoreRows rows;
+    for (int r = 0; r < kHiScoreCount; ++r) {
+        rows[static_cast<std::size_t>(r)] = {LbHiS[r]->text().toStdString(), LbHiN[r]->text().toStdString()};
+    }
+    HiScores scores = fromState(m_state);
+    takeBackRows(scores, rows);
+    m_state.dblHiScore = scores.dblHiScore;
+    m_state.strHiName = scores.strHiName;
+    m_state.dblLowHiScore = scores.dblLowHiScore;
+    if (m_game) {
+        m_game->LbHiName->setText(QString::fromStdString(hiNameLabel(scores)));
+        m_game->LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
+        // A disk that refuses the file costs the saved table, not the one in
+        // memory: the game goes on with it and the player is told why.
+        try {
+            m_game->subSaveHiScores();
+        } catch (const std::system_error& error) {
+            ports().dialogs.messageBox(error.what(), Buttons::Ok, Icon::None, "Merlonia");
+        }
+    }
+    m_state.intGameOver = 0;
+    m_state.lngScore = 0;
+}
+
+void Zephhisc::releaseWhenIdle() {
+    // Deleting during a wait of our own would pull the window from under it.
+    if (m_waits > 0) {
+        m_deletePending = true;
+        return;
+    }
+    deleteLater();
+}
+
+} // namespace merlonia

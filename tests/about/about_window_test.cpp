@@ -1,0 +1,108 @@
+// The About box as the player sees it.
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "about/about_window.h"
+#include "about/sysinfo.h"
+#include "fakes/fake_about_ports.h"
+#include "fakes/fake_ports.h"
+#include "game/shared_state.h"
+
+namespace merlonia::testing {
+namespace {
+
+class AboutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        about = std::make_unique<About>(state, f.ports, registry, starter);
+        about->onUnloaded = [this] { ++unloads; };
+        about->showForm();
+    }
+
+    FakePorts f;
+    FakeRegistry registry;
+    FakeProgramStarter starter;
+    SharedState state;
+    std::unique_ptr<About> about;
+    int unloads = 0;
+};
+
+TEST_F(AboutTest, ShowsTitleVersionAndButtonsWhereTheyBelong) {
+    EXPECT_EQ(about->windowTitle().toStdString(), "About Merlonia");
+    EXPECT_EQ(about->lblTitle->text().toStdString(), "Merlonia");
+    EXPECT_TRUE(about->lblTitle->font().bold());
+    EXPECT_DOUBLE_EQ(about->lblTitle->font().pointSizeF(), 13.5);
+    EXPECT_EQ(about->lblVersion->text().toStdString(), "Version 4.1.1  (Windows 95/98)");
+    EXPECT_EQ(about->cmdOK->text().toStdString(), "OK");
+    EXPECT_EQ(about->cmdSysInfo->text().toStdString(), "&System Info...");
+    EXPECT_EQ(about->size(), QSize(388, 293));
+    EXPECT_FALSE(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(about->lblTitle->geometry(), QRect(112, 16, 259, 32));
+    EXPECT_EQ(about->lblVersion->geometry(), QRect(112, 52, 259, 15));
+    EXPECT_EQ(about->cmdOK->geometry(), QRect(288, 216, 84, 23));
+    EXPECT_EQ(about->cmdSysInfo->geometry(), QRect(288, 248, 83, 23));
+    EXPECT_TRUE(about->cmdOK->isDefault());
+    EXPECT_EQ(about->focusWidget(), about->cmdOK);
+    EXPECT_EQ(about->cmdOK->nextInFocusChain(), about->cmdSysInfo);
+
+    // A card of the game, drawn by the card faces.
+    EXPECT_EQ(about->picIcon->geometry(), QRect(16, 24, 71, 96));
+    ASSERT_EQ(f.cards.draws.size(), 1u);
+    EXPECT_EQ(f.cards.draws[0].card, kAboutCard);
+    EXPECT_EQ(f.cards.draws[0].mode, kModeFace);
+    EXPECT_EQ(about->picIcon->pixmap().deviceIndependentSize().toSize(), QSize(71, 96));
+
+    // The etched separator across the box.
+    const QImage shot = about->grab().toImage();
+    for (int x : {8, 200, 379}) {
+        EXPECT_EQ(shot.pixelColor(x, 192), QColor(0x80, 0x80, 0x80)) << x;
+        EXPECT_EQ(shot.pixelColor(x, 193), QColor(Qt::white)) << x;
+    }
+}
+
+TEST_F(AboutTest, OkAndTheFrameCloseItForTheMenu) {
+    for (const bool byFrame : {false, true}) {
+        SCOPED_TRACE(byFrame ? "frame" : "OK");
+        state.intAttScreen = 0;
+        state.intMenuReturn = 1;
+        unloads = 0;
+        about->showForm();
+        if (byFrame)
+            about->close();
+        else
+            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        EXPECT_EQ(state.intAttScreen, 2);
+        EXPECT_EQ(state.intMenuReturn, 2);
+        EXPECT_EQ(unloads, 1);
+        EXPECT_FALSE(about->isVisible());
+        EXPECT_FALSE(about->isLoaded());
+    }
+}
+
+TEST_F(AboutTest, SystemInfoStartsTheToolAndTheBoxStaysOpen) {
+    registry.setText(kSysInfoKey, "PATH", "/usr/bin/hardinfo");
+    QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+    EXPECT_EQ(starter.tried, std::vector<std::string>{"/usr/bin/hardinfo"});
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(unloads, 0);
+}
+
+TEST_F(AboutTest, WithoutAToolSystemInfoTellsAndTheBoxStaysOpen) {
+    QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes[0].text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(f.dialogs.boxes[0].title, "Merlonia");
+    EXPECT_TRUE(starter.tried.empty());
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(unloads, 0);
+}
+
+} // namespace
+} // namespace merlonia::testing

@@ -1,0 +1,106 @@
+// A whole first run of the program through its real windows, in virtual time
+// with scripted dialogs: a password chosen, a game played to its end, a name
+// entered, and back to the menu.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_windows.h"
+#include "fakes/fake_about_ports.h"
+#include "fakes/fake_menu_ports.h"
+#include "fakes/fake_ports.h"
+#include "fakes/fake_printer.h"
+#include "fakes/program_folder.h"
+#include "game/merlon_window.h"
+#include "menu/menu_window.h"
+#include "scores/hiscore_window.h"
+
+namespace merlonia::testing {
+namespace {
+
+Zephhisc* hiScoreScreen() {
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Zephhisc*>(widget); screen && screen->isVisible()) return screen;
+    }
+    return nullptr;
+}
+
+std::string zeros(std::size_t n) { return std::string(n, '\0'); }
+
+TEST(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
+    FakePorts f;
+    FakeDisplay display;
+    FakeHelpViewer help;
+    FakePrinter printer;
+    FakeRegistry registry;
+    FakeProgramStarter starter;
+    TempProgramFolder folder;
+    SharedState state;
+    int quits = 0;
+    AppWindows windows(state, f.ports, WindowPorts{display, help, printer, registry, starter}, folder.str(),
+                       [&] { ++quits; });
+
+    folder.writeText(folder.path() / "name.log", "Ada@'s Picture Show" + std::string(21, ' '));
+    // First start: no Inf.log, so a password is asked for before the menu.
+    f.dialogs.answers = {kAnswerYes};
+    f.dialogs.inputs = {"Secret"};
+    windows.start();
+    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
+    ASSERT_FALSE(f.dialogs.boxes.empty());
+    EXPECT_EQ(f.dialogs.boxes[0].title, "Password");
+    EXPECT_EQ(f.dialogs.boxes[0].text.substr(0, 29), "You need to enter a password.");
+    EXPECT_TRUE(windows.menu()->CmdPassword->isEnabled());
+
+    // Start Game: the menu gives way to the game window, which deals after
+    // "Get ready...".
+    windows.menu()->CmdStart->click();
+    ASSERT_NE(windows.game(), nullptr);
+    Merlon& game = *windows.game();
+    f.time.waitUntil([&] { return state.intCardsDealt == 1; });
+    EXPECT_FALSE(windows.menu()->isLoaded());
+    EXPECT_EQ(game.LbHiName->text().toStdString(), "No Name");
+
+    // Two rounds ended by Take Score, the gamble left alone each time.
+    game.cmdtakescore_Click();
+    EXPECT_EQ(state.intRound, 2);
+    EXPECT_EQ(state.lngScore, 2500);
+    game.cmdtakescore_Click();
+    EXPECT_EQ(state.intRound, 1);
+    EXPECT_EQ(game.LbRound->text().toStdString(), "Game Over");
+    EXPECT_EQ(game.cmdtakescore->caption().toStdString(), "New Game");
+
+    // 2,500 beats the empty table: the name goes in, in capitals.
+    Zephhisc* screen = hiScoreScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(game.isEnabled());
+    QTest::keyClicks(screen->TxbHighScore, "ada");
+    QTest::keyClick(screen->TxbHighScore, Qt::Key_Return);
+    f.time.advance(10);
+    EXPECT_TRUE(game.isEnabled());
+    EXPECT_EQ(game.LbHiName->text().toStdString(), "ADA");
+    EXPECT_EQ(game.LbHiScore->text().toStdString(), "2,500");
+
+    // Closing the game window brings the menu back with Exit focused.
+    game.close();
+    f.time.waitUntil([&] { return windows.menu()->isLoaded() && windows.menu()->CmdExit->isVisible(); });
+    f.time.advance(10);
+    EXPECT_EQ(state.intMenuReturn, 1);
+    EXPECT_TRUE(windows.menu()->CmdExit->hasFocus());
+    EXPECT_EQ(quits, 0);
+
+    // What the run left behind, byte for byte.
+    EXPECT_EQ(folder.read("Inf.log"), zeros(18) + "Secret    " + zeros(20));
+    std::string scores = "2500  0 ADA       " + zeros(30);
+    for (int r = 2; r <= 5; ++r) scores += "0     0 No Name   " + zeros(30);
+    EXPECT_EQ(folder.read("Scores.log"), scores);
+
+    // Exit ends the program.
+    windows.menu()->CmdExit->click();
+    EXPECT_EQ(quits, 1);
+}
+
+} // namespace
+} // namespace merlonia::testing

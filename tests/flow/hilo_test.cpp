@@ -1,0 +1,207 @@
+// The Hi-Lo gamble after a round, through the real windows in virtual time.
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "flow/hilo_window.h"
+#include "flow/number_format.h"
+#include "game/merlon_fixture.h"
+
+namespace merlonia::testing {
+namespace {
+
+constexpr long long kCardTick = 190;
+
+class HiLoTest : public MerlonTest {
+protected:
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static HiLo* window() {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (auto* hilo = qobject_cast<HiLo*>(widget); hilo && hilo->isLoaded()) return hilo;
+        }
+        return nullptr;
+    }
+    // The first card to flash: one step on from where its sequence starts
+    // (so 5 to 26 or 27 to 50).
+    void firstCardWillBe(int card) {
+        const bool low = card < 28;
+        const int lowStart = low ? card - 1 : 10;
+        const int highStart = low ? 40 : card + 1;
+        f.random.sequence = {(lowStart - 4 + 0.5) / 22, (highStart - 28 + 0.5) / 23, low ? 0.9 : 0.1};
+        for (int k = 0; k < 52; ++k) f.random.sequence.push_back((k + 0.5) / 52);
+        f.random.next = 0;
+    }
+    void clickAt(long long ms, QPushButton* HiLo::*button) {
+        f.time.at(ms, [button] {
+            ASSERT_NE(window(), nullptr);
+            (window()->*button)->click();
+        });
+    }
+    // Runs the gamble; returns how long the game waited for it.
+    long long gamble() {
+        const long long start = f.time.elapsedMs();
+        game.subCallHiLo();
+        return f.time.elapsedMs() - start;
+    }
+    std::vector<PlayedSound> soundsFrom(std::size_t from) const {
+        return {f.sound.played.begin() + static_cast<long>(from), f.sound.played.end()};
+    }
+};
+
+TEST_F(HiLoTest, WithoutAClickTheOfferRunsOutAfterThreeAndAHalfSeconds) {
+    state.lngScore = 2501;
+    state.varCastlesCleared = 5;
+    state.intCastleBonus = 10000;
+    const std::size_t sounds = f.sound.played.size();
+    std::string title;
+    int gaugeAfterThreeTicks = -1;
+    bool gameEnabled = true;
+    f.time.at(0, [&] {
+        title = window()->windowTitle().toStdString();
+        gameEnabled = game.isEnabled();
+    });
+    f.time.at(3 * 700 + 10, [&] { gaugeAfterThreeTicks = window()->Gauge1->value(); });
+    EXPECT_EQ(gamble(), 3500);
+    EXPECT_EQ(title, "     High/Low Card");
+    EXPECT_FALSE(gameEnabled);
+    EXPECT_EQ(gaugeAfterThreeTicks, 40);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(state.lngScore, 2501);
+    EXPECT_EQ(state.intHiLoDone, 1);
+    EXPECT_EQ(state.varCastlesCleared, 0);
+    EXPECT_EQ(state.intCastleBonus, 0);
+    EXPECT_TRUE(game.isEnabled());
+    const auto played = soundsFrom(sounds);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].file, "hilostart.wav");
+    EXPECT_FALSE(played[0].sync);
+}
+
+TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
+    struct Case { std::int32_t score; bool high; int card; std::int32_t after; const char* sound; };
+    const Case cases[] = {
+        {2501, true, 28, 3751, "hilowin.wav"},   // High on the first Eight
+        {2501, true, 26, 1250, "hiloloose.wav"}, // High on a Seven
+        {2501, true, 24, 1250, "hiloloose.wav"},
+        {2501, true, 31, 3751, "hilowin.wav"},
+        {2501, false, 26, 3751, "hilowin.wav"},
+        {2501, false, 28, 1250, "hiloloose.wav"},
+        {0, true, 50, 0, "hilowin.wav"},
+        {0, true, 5, 0, "hiloloose.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.score << (c.high ? " High on " : " Low on ") << c.card);
+        state.lngScore = c.score;
+        firstCardWillBe(c.card);
+        const std::size_t sounds = f.sound.played.size();
+        const std::size_t draws = f.cards.draws.size();
+        const RetainedSurface* surface = nullptr;
+        f.time.at(0, [&] { surface = &window()->surface(); });
+        clickAt(100, &HiLo::CmdDouble);
+        const long long betAt = 100 + kCardTick + 50; // the first card is up
+        clickAt(betAt, c.high ? &HiLo::CmdHigh : &HiLo::CmdLow);
+        const long long waited = gamble();
+
+        EXPECT_EQ(state.lngScore, c.after);
+        EXPECT_EQ(text(game.LbScore), formatGroupedZero(c.after));
+        // The result sound blocks (100 ms here), then the last card stays up
+        // for 2.592 s.
+        EXPECT_GE(waited, betAt + 100 + 2592);
+        EXPECT_LE(waited, betAt + 100 + 2595);
+        const auto played = soundsFrom(sounds);
+        ASSERT_EQ(played.size(), 2u);
+        EXPECT_EQ(played[1].file, c.sound);
+        EXPECT_TRUE(played[1].sync);
+        ASSERT_EQ(f.cards.draws.size(), draws + 1);
+        const CardDraw& draw = f.cards.draws.back();
+        EXPECT_EQ(draw.surface, surface);
+        EXPECT_EQ(draw.card, c.card);
+        EXPECT_EQ(draw.x, 28);
+        EXPECT_EQ(draw.y, 15);
+        EXPECT_EQ(draw.mode, kModeFace);
+        EXPECT_EQ(draw.colour, 0u);
+        EXPECT_EQ(state.intFaceSet, 0) << "the table's face offset is left alone";
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_TRUE(game.isEnabled());
+    }
+}
+
+TEST_F(HiLoTest, TheCardsFlashInTurnEvery190Milliseconds) {
+    firstCardWillBe(28); // high first: 28, then the low sequence from 11
+    clickAt(100, &HiLo::CmdDouble);
+    clickAt(100 + 4 * kCardTick + 50, &HiLo::CmdLow);
+    const std::size_t draws = f.cards.draws.size();
+    const int inits = f.cards.inits;
+    gamble();
+    std::vector<int> shown;
+    for (std::size_t i = draws; i < f.cards.draws.size(); ++i) shown.push_back(f.cards.draws[i].card);
+    EXPECT_EQ(shown, (std::vector<int>{28, 11, 51, 12}));
+    EXPECT_GE(f.cards.inits - inits, 4) << "the card library is started at every tick";
+    EXPECT_EQ(state.lngScore, 2500 * 3 / 2);
+}
+
+TEST_F(HiLoTest, HighAndLowShowAtTheSmileyOnlyWhileTheTitleToggleIsOn) {
+    for (const std::int16_t toggle : {0, 1}) {
+        SCOPED_TRACE(toggle);
+        state.intTitleToggle = toggle;
+        bool atClick = false, before = false, after = false, offerGone = false;
+        clickAt(100, &HiLo::CmdDouble);
+        f.time.at(100, [&] {
+            const HiLo* hilo = window();
+            atClick = hilo->CmdHigh->isVisible() && hilo->CmdLow->isVisible();
+            offerGone = !hilo->CmdDouble->isVisible() && !hilo->LbGamble->isVisible() && !hilo->Gauge1->isVisible();
+        });
+        f.time.at(100 + kCardTick - 10, [&] { before = window()->CmdHigh->isVisible(); });
+        f.time.at(100 + kCardTick + 10, [&] { after = window()->CmdHigh->isVisible() && window()->CmdLow->isVisible(); });
+        clickAt(100 + kCardTick + 20, &HiLo::CmdLow);
+        gamble();
+        EXPECT_TRUE(offerGone);
+        EXPECT_EQ(atClick, toggle == 1);
+        EXPECT_EQ(before, toggle == 1);
+        EXPECT_TRUE(after);
+    }
+}
+
+TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
+    struct Case { bool accepted; long long closeAt; };
+    for (const Case c : {Case{false, 1000}, Case{true, 100 + 3 * kCardTick + 20}}) {
+        SCOPED_TRACE(c.accepted ? "while the cards flash" : "during the offer");
+        state.lngScore = 4000;
+        state.varCastlesCleared = 3;
+        const std::size_t sounds = f.sound.played.size();
+        if (c.accepted) clickAt(100, &HiLo::CmdDouble);
+        f.time.at(c.closeAt, [] { window()->close(); });
+        EXPECT_EQ(gamble(), c.closeAt);
+        EXPECT_EQ(state.lngScore, 4000);
+        EXPECT_EQ(text(game.LbScore), "2,500") << "not touched";
+        EXPECT_EQ(state.intHiLoDone, 1);
+        EXPECT_EQ(state.varCastlesCleared, 0);
+        EXPECT_TRUE(game.isEnabled());
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_EQ(soundsFrom(sounds).size(), 1u) << "no result sound";
+    }
+}
+
+TEST_F(HiLoTest, AFailingCardLibraryIsReportedAtEveryTickAndTheCardsStillFlash) {
+    f.cards.initResult = 0;
+    std::size_t boxes = 0;
+    std::size_t draws = f.cards.draws.size();
+    clickAt(100, &HiLo::CmdDouble);
+    f.time.at(100 + 2 * kCardTick + 10, [&] {
+        boxes = f.dialogs.boxes.size();
+        draws = f.cards.draws.size() - draws;
+    });
+    clickAt(100 + 2 * kCardTick + 20, &HiLo::CmdHigh);
+    gamble();
+    ASSERT_GE(f.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(boxes, 2u);
+    EXPECT_EQ(draws, 2u);
+    EXPECT_EQ(f.dialogs.boxes[0].text, "Error");
+    EXPECT_EQ(f.dialogs.boxes[0].title, "Merlonia");
+    EXPECT_EQ(f.dialogs.boxes[0].buttons, Buttons::Ok);
+}
+
+} // namespace
+} // namespace merlonia::testing

@@ -1,0 +1,153 @@
+// Whole rounds through the real windows, in virtual time.
+#include <QApplication>
+#include <QTest>
+
+#include "flow/message_screen.h"
+#include "game/merlon_fixture.h"
+
+namespace merlonia::testing {
+namespace {
+
+class RoundFlowTest : public MerlonTest {
+protected:
+    // Castle 1's top (card 0, an Ace) face up on a Two, with `cleared` castles
+    // already cleared this round.
+    void readyToClearCastleOne(int cleared) {
+        arrangeIdentityDeck(4);
+        game.table().intCardState[0] = kFaceUp;
+        state.varCastlesCleared = static_cast<std::int16_t>(cleared);
+    }
+    // Records every message the message screen shows from now on.
+    void watchMessages() {
+        f.time.at(0, [this] { pollMessages(); });
+    }
+    void pollMessages() {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (auto* screen = qobject_cast<Zephmess*>(widget); screen && screen->isVisible()) {
+                const std::string text = screen->LbMessage->text().toStdString();
+                if (messages.empty() || messages.back() != text) messages.push_back(text);
+            }
+        }
+        if (polling) f.time.at(500, [this] { pollMessages(); });
+    }
+    void TearDown() override { polling = false; }
+    void endRoundTwoByTheFifthCastle(std::int32_t scoreBefore) {
+        state.intRound = 2;
+        readyToClearCastleOne(4);
+        game.table().intStackPos = 25; // an empty pile
+        state.intSpeedBonus = 0;
+        state.lngScore = scoreBefore;
+        watchMessages();
+        pressPlace(0);
+        f.time.waitUntil([this] { return state.intRound != 2; });
+    }
+    std::vector<std::string> messages;
+    bool polling = true;
+};
+
+TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows) {
+    readyToClearCastleOne(4);
+    watchMessages();
+    pressPlace(0);
+    f.time.waitUntil([this] { return state.intRound == 2; });
+    // 100 for the card, 10,000 for the fifth castle, 25 pile cards and the
+    // whole speed bonus; the declined gamble changes nothing.
+    EXPECT_EQ(state.lngScore, 2500 + 100 + 10000 + 25000 + 1200);
+    EXPECT_EQ(text(game.LbRound), "Round 2");
+    EXPECT_EQ(text(game.LbScore), "38,800");
+    EXPECT_EQ(text(game.LbCastle[0]), "");
+    EXPECT_EQ(text(game.LbRun), "0");
+    EXPECT_EQ(text(game.LbSpeed), "1,200");
+    EXPECT_EQ(game.Gauge1->value(), 0);
+    EXPECT_FALSE(game.Timer1->isActive());
+    EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
+    EXPECT_EQ(game.cmdtakescore->caption().toStdString(), "Take Score");
+}
+
+TEST_F(RoundFlowTest, RoundTwoEndsTheGameBelow80000) {
+    endRoundTwoByTheFifthCastle(69899); // + 100 for the card + 10,000 = 79,999
+    EXPECT_EQ(state.intRound, 1);
+    EXPECT_EQ(text(game.LbRound), "Game Over");
+    EXPECT_EQ(game.cmdtakescore->caption().toStdString(), "New Game");
+    EXPECT_EQ(state.intGameOver, 1);
+}
+
+TEST_F(RoundFlowTest, RoundTwoEarnsTheBonusRoundFrom80000) {
+    endRoundTwoByTheFifthCastle(69900);
+    EXPECT_EQ(state.intRound, 3);
+    EXPECT_EQ(text(game.LbRound), "Bonus Round");
+    EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
+}
+
+TEST_F(RoundFlowTest, TheBonusRoundAlwaysEndsTheGame) {
+    state.intRound = 3;
+    readyToClearCastleOne(4);
+    pressPlace(0);
+    f.time.waitUntil([this] { return state.intRound == 1; });
+    EXPECT_EQ(text(game.LbRound), "Game Over");
+    EXPECT_EQ(state.intGameOver, 1);
+}
+
+TEST_F(RoundFlowTest, TakeScoreInRoundOneWithTwoCastlesGoesToRoundTwoAtTheStartScore) {
+    state.varCastlesCleared = 2;
+    state.lngScore = 1900;
+    game.LbScore->setText("1,900");
+    watchMessages();
+    game.cmdtakescore_Click();
+    EXPECT_EQ(state.intRound, 2);
+    EXPECT_EQ(state.lngScore, 2500);
+    EXPECT_EQ(text(game.LbScore), "2,500");
+    EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
+    for (const auto& p : f.sound.played) EXPECT_NE(p.file, "bonus.wav");
+}
+
+TEST_F(RoundFlowTest, TakeScoreDuringTheCastleSoundDoesNothingAndBeepsOnPress) {
+    readyToClearCastleOne(0);
+    bool tried = false;
+    f.time.at(0, [&] {
+        tried = true;
+        QTest::mousePress(game.cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
+        QTest::mouseRelease(game.cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
+        EXPECT_FALSE(game.cmdtakescore->pressedLook());
+    });
+    pressPlace(0);
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(f.dialogs.beeps, 1);
+    EXPECT_EQ(state.intRound, 0);
+    EXPECT_EQ(state.intStackEnabled, 1);
+}
+
+TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
+    state.intRound = 3;
+    state.dblLowHiScore = 5000;
+    state.lngScore = 5000;
+    state.intHiRun = 9;
+    game.cmdtakescore_Click();
+    EXPECT_EQ(state.intRound, 1);
+    EXPECT_EQ(state.lngScore, 0);
+    EXPECT_EQ(state.intNewHiScore, 0);
+    EXPECT_EQ(text(game.LbSpeed), "0");
+    EXPECT_EQ(game.Gauge1->value(), 0);
+    const std::string file = folder.read("Scores.log");
+    ASSERT_EQ(file.size(), 48u);
+    EXPECT_EQ(file.substr(6, 2), "9 ");
+}
+
+TEST_F(RoundFlowTest, TimeOutInTheBonusRoundEndsTheGame) {
+    state.intRound = 3;
+    pressStackCard();
+    f.time.waitUntil([this] { return state.intRound == 1; });
+    EXPECT_EQ(text(game.LbRound), "Game Over");
+    EXPECT_EQ(state.intGameOver, 1);
+    EXPECT_GE(f.time.elapsedMs(), 96000);
+}
+
+TEST_F(RoundFlowTest, TwoDoubleClicksOnTheBottomPanelRestoreTheTitle) {
+    QTest::mouseDClick(game.SSPanel1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(game.windowTitle().toStdString(), " MERLONIA");
+    QTest::mouseDClick(game.SSPanel1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(game.windowTitle().toStdString(), "MERLONIA");
+}
+
+} // namespace
+} // namespace merlonia::testing

@@ -1,0 +1,253 @@
+// The start menu with fake ports: what it shows, where the focus goes, and
+// what its buttons and keys do.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "fakes/fake_menu_ports.h"
+#include "fakes/fake_ports.h"
+#include "fakes/program_folder.h"
+#include "game/shared_state.h"
+#include "menu/menu_window.h"
+#include "menu/password.h"
+
+namespace merlonia::testing {
+namespace {
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.writeText(folder.path() / "Inf.log", passwordRecord("Secret"));
+        folder.writeText(folder.path() / "Scores.log", std::string(240, ' '));
+        std::string name = "Mara@'s Picture Show";
+        name.resize(40, ' ');
+        folder.writeText(folder.path() / "name.log", name);
+    }
+
+    void open() {
+        MenuActions actions{[this] {
+                                ++games;
+                                menu->unload(); // as the game window's load does
+                            },
+                            [this] { ++abouts; }, [this] { ++tours; }};
+        menu = std::make_unique<Zephmenu>(state, f.ports, display, help, folder.str(), actions);
+        menu->onUnloaded = [this] { ++unloads; };
+        menu->showForm();
+        menu->notifyActivated();
+    }
+    // The game window has closed: it loads and shows the menu again.
+    void returnFromGame() {
+        state.intMenuReturn = 1;
+        menu->showForm();
+        menu->notifyActivated();
+    }
+    // The picture tour or the About box was the active window and closed.
+    void returnFromOtherWindow() {
+        Form other(f.ports);
+        other.load();
+        other.notifyActivated();
+        state.intMenuReturn = 2;
+        menu->setEnabled(true);
+        menu->showForm();
+        menu->notifyActivated();
+    }
+    std::vector<QPushButton*> buttons() const {
+        return {menu->CmdAbout, menu->CmdHelp, menu->CmdFirstName, menu->CmdHighScore,
+                menu->CmdStart, menu->CmdExit, menu->CmdPassword};
+    }
+    bool anyButtonShown() const {
+        for (auto* button : buttons()) {
+            if (!button->isHidden()) return true;
+        }
+        return false;
+    }
+    int boxesTitled(const std::string& title) const {
+        int count = 0;
+        for (const auto& box : f.dialogs.boxes) count += box.title == title;
+        return count;
+    }
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != menu.get()) target = menu.get();
+        QTest::keyClick(target, key, modifiers);
+    }
+    static std::string text(const QWidget* widget) {
+        if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
+        return static_cast<const QPushButton*>(widget)->text().toStdString();
+    }
+
+    FakePorts f;
+    FakeDisplay display;
+    FakeHelpViewer help;
+    TempProgramFolder folder{0};
+    SharedState state;
+    std::unique_ptr<Zephmenu> menu;
+    int games = 0, abouts = 0, tours = 0, unloads = 0;
+};
+
+TEST_F(MenuTest, StartHasTheFocusAtFirstAndAfterAnotherWindowExitAfterAGame) {
+    open();
+    EXPECT_EQ(state.intMenuReturn, 2);
+    EXPECT_EQ(menu->focusWidget(), menu->CmdStart);
+    for (auto* button : buttons()) EXPECT_FALSE(button->isHidden()) << button->objectName().toStdString();
+
+    menu->CmdStart->click();
+    EXPECT_EQ(games, 1);
+    returnFromGame();
+    EXPECT_EQ(menu->focusWidget(), menu->CmdExit);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(menu->CmdStart->isEnabled());
+    EXPECT_TRUE(menu->CmdHelp->isEnabled());
+
+    returnFromOtherWindow();
+    EXPECT_EQ(menu->focusWidget(), menu->CmdStart);
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+}
+
+TEST_F(MenuTest, LoadingShowsTheScreenSettingAndThePersonsName) {
+    open();
+    EXPECT_EQ(text(menu->LbScreen), "Screen Setting: 24 bit color");
+    EXPECT_EQ(text(menu->CmdFirstName), "Mara");
+    EXPECT_EQ(state.strShowTitle, "Mara's Picture Show");
+    EXPECT_EQ(text(menu->LbContents),
+              "Click on the 'Start Game' button to start Merlonia. If you would like to erase the high scores or "
+              "change your password, click on the 'Password' button. To watch Mara's pictures click on the 'Mara' "
+              "button.");
+    EXPECT_EQ(menu->LbContents->textFormat(), Qt::PlainText);
+    EXPECT_EQ(menu->windowTitle().toStdString(), "Merlonia Start Menu");
+    EXPECT_EQ(menu->size(), QSize(322, 320));
+    EXPECT_EQ(menu->CmdHighScore->geometry(), QRect(176, 200, 129, 25));
+}
+
+TEST_F(MenuTest, AFourBitScreenEndsTheProgramBeforeAnyButtonShows) {
+    display.bits = 4;
+    open(); // a password question here would find no scripted answer
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes[0].title, "Screen Setting");
+    EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
+    EXPECT_TRUE(f.programEnd.ended());
+    EXPECT_FALSE(anyButtonShown());
+    EXPECT_TRUE(f.dialogs.inputBoxes.empty());
+}
+
+TEST_F(MenuTest, AnEightBitScreenIsAdvisedOncePerRun) {
+    display.bits = 8;
+    open();
+    EXPECT_EQ(text(menu->LbScreen), "Screen Setting: 8 bit color (256 colors)");
+    menu->CmdStart->click();
+    returnFromGame();
+    EXPECT_EQ(boxesTitled("Merlonia Screen Setting"), 1);
+    EXPECT_EQ(text(menu->LbScreen), "Screen Setting: 8 bit color (256 colors)");
+    EXPECT_FALSE(f.programEnd.ended());
+}
+
+TEST_F(MenuTest, DecliningTheFirstPasswordEndsTheProgramWithTheButtonsHidden) {
+    folder.remove("Inf.log");
+    f.dialogs.answers = {kAnswerNo};
+    open();
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes[0].title, "Password");
+    EXPECT_TRUE(f.programEnd.ended());
+    EXPECT_FALSE(anyButtonShown());
+    EXPECT_EQ(folder.read("Inf.log"), "");
+}
+
+TEST_F(MenuTest, OnePressOfStartStartsOneGameWithEitherButton) {
+    open();
+    QTest::mouseClick(menu->CmdStart, Qt::LeftButton);
+    EXPECT_EQ(games, 1);
+
+    returnFromGame();
+    QTest::mouseRelease(menu->CmdStart, Qt::RightButton);
+    EXPECT_EQ(games, 2);
+    for (auto* button : {menu->CmdHelp, menu->CmdFirstName, menu->CmdStart, menu->CmdExit, menu->CmdPassword}) {
+        EXPECT_FALSE(button->isEnabledTo(menu.get())) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(menu->CmdAbout->isEnabledTo(menu.get()));
+    EXPECT_FALSE(menu->isEnabled());
+
+    returnFromGame();
+    QTest::mouseRelease(menu->CmdStart, Qt::MiddleButton);
+    EXPECT_EQ(games, 2);
+}
+
+TEST_F(MenuTest, ErasingDisablesBothButtonsAndOnlyPasswordComesBack) {
+    open();
+    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
+    f.dialogs.inputs = {"Secret"};
+    f.dialogs.answers = {kAnswerYes};
+    menu->CmdPassword->click();
+    EXPECT_TRUE(menu->CmdHighScore->isEnabled());
+    EXPECT_EQ(menu->focusWidget(), menu->CmdHighScore);
+
+    menu->CmdHighScore->click();
+    EXPECT_FALSE(folder.path().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Scores.log"));
+    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
+    EXPECT_FALSE(menu->CmdPassword->isEnabled());
+
+    returnFromOtherWindow();
+    EXPECT_TRUE(menu->CmdPassword->isEnabled());
+    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
+
+    // After a game the load finds no scores; the stored password still
+    // makes Password usable.
+    menu->CmdStart->click();
+    returnFromGame();
+    EXPECT_TRUE(menu->CmdPassword->isEnabled());
+    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
+}
+
+TEST_F(MenuTest, AWrongPasswordPutsTheFocusOnStart) {
+    open();
+    menu->CmdExit->setFocus();
+    f.dialogs.inputs = {"secret"};
+    f.dialogs.answers = {kAnswerNo};
+    menu->CmdPassword->click();
+    EXPECT_EQ(f.dialogs.boxes.back().title, "Wrong Password");
+    EXPECT_EQ(menu->focusWidget(), menu->CmdStart);
+    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
+}
+
+TEST_F(MenuTest, HelpOpensAtTheFirstTopicByButtonOrF1ButNotWithAlt) {
+    open();
+    menu->CmdHelp->click();
+    pressKey(Qt::Key_F1);
+    pressKey(Qt::Key_F1, Qt::AltModifier);
+    ASSERT_EQ(help.opened.size(), 2u);
+    EXPECT_EQ(help.opened[0].file, (folder.path() / "Photavo.hlp").string());
+    EXPECT_EQ(help.opened[0].topic, 1);
+    EXPECT_EQ(help.opened[1].topic, 1);
+}
+
+TEST_F(MenuTest, TheTourKeepsTheMenuOnScreenTheAboutBoxHidesIt) {
+    open();
+    menu->CmdFirstName->click();
+    EXPECT_EQ(tours, 1);
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_TRUE(menu->isVisible());
+
+    returnFromOtherWindow();
+    menu->CmdAbout->click();
+    EXPECT_EQ(abouts, 1);
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(MenuTest, ExitAndTheFrameUnloadTheMenu) {
+    open();
+    menu->CmdExit->click();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(menu->isLoaded());
+    EXPECT_FALSE(menu->isVisible());
+
+    returnFromOtherWindow();
+    menu->close();
+    EXPECT_EQ(unloads, 2);
+    EXPECT_FALSE(menu->isLoaded());
+}
+
+} // namespace
+} // namespace merlonia::testing

@@ -1,0 +1,149 @@
+// Browsing the pictures, their information texts and the slide show.
+#include <QTest>
+
+#include "tour/zephtour_fixture.h"
+
+namespace merlonia::testing {
+namespace {
+
+TEST_F(ZephtourTest, OpensOnTheSecondPictureAndStepsBothWays) {
+    open();
+    EXPECT_EQ(tour->windowTitle().toStdString(), "Pictures of Ada");
+    EXPECT_EQ(tour->Label2->text().toStdString(), "Pictures of Ada");
+    EXPECT_TRUE(tour->isMaximized());
+    for (auto* button : {tour->CmdPrevious, tour->CmdNext, tour->CmdSlide, tour->Cmd_Exit, tour->CmdPrintPic})
+        EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
+    EXPECT_EQ(shown(), "b.gif");
+    tour->CmdNext->click();
+    EXPECT_EQ(shown(), "c.bmp");
+    tour->CmdNext->click();
+    EXPECT_EQ(shown(), "a.jpg");
+    tour->CmdPrevious->click();
+    EXPECT_EQ(shown(), "c.bmp");
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+}
+
+TEST_F(ZephtourTest, ClosingKeepsThePlaceForTheNextOpening) {
+    open();
+    tour->CmdNext->click();
+    ASSERT_EQ(shown(), "c.bmp");
+    tour->CmdSlide->click();
+    tour->Cmd_Exit->click();
+    EXPECT_FALSE(tour->isVisible());
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(state.intMenuReturn, 2);
+    EXPECT_EQ(f.time.activeTimers(), 0);
+    EXPECT_EQ(tour->CmdSlide->text().toStdString(), "Start Slide");
+    EXPECT_TRUE(tour->CmdNext->isEnabled());
+
+    tour.reset();
+    open();
+    EXPECT_EQ(shown(), "a.jpg");
+    // The frame's close control closes it the same way.
+    tour->close();
+    EXPECT_EQ(unloads, 2);
+    EXPECT_FALSE(tour->isVisible());
+}
+
+TEST_F(ZephtourTest, PicturesAreFittedAndCentredInTheClientArea) {
+    open(); // b.gif, 200 x 500
+    const QSize client = tour->size();
+    const QRect tall = tour->Image1->geometry();
+    EXPECT_EQ(tall.size(), QSize(151, 378));
+    EXPECT_TRUE(tour->Image1->hasScaledContents());
+    // The platform may trim the maximized window by its frame after the
+    // picture was placed: a few pixels.
+    EXPECT_NEAR(tall.x() + 75.6, 0.65 * client.width(), 3.0);
+    EXPECT_NEAR(tall.y() + 189, 0.52 * client.height(), 3.0);
+    EXPECT_DOUBLE_EQ(state.dblPicWidth, 151.2);
+    tour->CmdNext->click(); // c.bmp, 100 x 80: not enlarged
+    EXPECT_EQ(tour->Image1->size(), QSize(100, 80));
+    EXPECT_FALSE(tour->Image1->hasScaledContents());
+    EXPECT_TRUE(tour->Image1->isVisible());
+    EXPECT_DOUBLE_EQ(state.dblMaxSize, 378);
+}
+
+TEST_F(ZephtourTest, InformationTextsFromTheFileBesideThePicture) {
+    folder.writeText(folder.images() / "a.log", "");
+    std::string bytes = "Ch\xE2teau\r\nat dawn ";
+    bytes += std::string(1500 - bytes.size(), 'z');
+    folder.writeText(folder.images() / "c.log", bytes);
+    folder.writePicture(folder.images() / "my.photo.jpg", 50, 50);
+    folder.writeText(folder.images() / "my.log", "From my.log");
+    open(); // b.gif: no information file
+    EXPECT_FALSE(tour->Label1->isVisible());
+    EXPECT_EQ(tour->Label1->text().toStdString(), "");
+    tour->CmdNext->click(); // c.bmp
+    EXPECT_TRUE(tour->Label1->isVisible());
+    EXPECT_EQ(tour->infoText().size(), 1001u) << "1000 bytes, one of them two bytes in UTF-8";
+    EXPECT_EQ(tour->Label1->text().toStdString().substr(0, 16), "Ch\xC3\xA2teau\nat dawn");
+    tour->CmdNext->click(); // my.photo.jpg
+    EXPECT_EQ(shown(), "my.photo.jpg");
+    EXPECT_EQ(tour->Label1->text().toStdString(), "From my.log");
+    for (int i = 0; i < 3; ++i) tour->CmdPrevious->click(); // a.jpg, 0 bytes
+    EXPECT_EQ(tour->Label1->text().toStdString(), "No information available");
+    EXPECT_TRUE(tour->Label1->isVisible());
+    EXPECT_EQ(tour->Label1->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ZephtourTest, SlideShowStepsEveryEightSecondsWithTheButtonsLocked) {
+    open(); // b.gif
+    tour->CmdSlide->click();
+    EXPECT_EQ(tour->CmdSlide->text().toStdString(), "Stop Slide");
+    for (auto* button : {tour->CmdPrevious, tour->CmdNext, tour->CmdPrintPic}) EXPECT_FALSE(button->isEnabled());
+    f.time.advance(7999);
+    EXPECT_EQ(shown(), "b.gif");
+    f.time.advance(1);
+    EXPECT_EQ(shown(), "c.bmp");
+    tour->CmdNext->click();
+    tour->CmdPrintPic->click();
+    EXPECT_EQ(shown(), "c.bmp") << "locked buttons do not respond";
+    EXPECT_EQ(printer.setups, 0);
+    f.time.advance(16000);
+    EXPECT_EQ(shown(), "b.gif") << "round the end of the list";
+    tour->CmdSlide->click();
+    EXPECT_EQ(tour->CmdSlide->text().toStdString(), "Start Slide");
+    for (auto* button : {tour->CmdPrevious, tour->CmdNext, tour->CmdPrintPic}) EXPECT_TRUE(button->isEnabled());
+    f.time.advance(20000);
+    EXPECT_EQ(shown(), "b.gif");
+}
+
+TEST_F(ZephtourTest, AnEmptyFolderShowsNothing) {
+    for (const char* name : {"a.jpg", "b.gif", "c.bmp"}) folder.remove(std::string("images/") + name);
+    folder.writeText(folder.images() / "notes.txt", "not a picture");
+    open();
+    EXPECT_EQ(tour->intFileCount, 0);
+    tour->CmdNext->click();
+    tour->CmdPrevious->click();
+    tour->CmdPrevious->click();
+    tour->CmdNext->click();
+    EXPECT_TRUE(tour->Image1->pixmap().isNull());
+    EXPECT_EQ(tour->Label1->text().toStdString(), "");
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+}
+
+TEST_F(ZephtourTest, AMissingFolderEndsTheProgram) {
+    folder.remove("images");
+    open();
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes[0].title, "Missing Directory");
+    EXPECT_TRUE(f.programEnd.ended());
+}
+
+TEST_F(ZephtourTest, APictureThatDoesNotDecodeIsReportedAndItsPlaceStillShown) {
+    folder.writeText(folder.images() / "b.gif", "GIF89a but nothing after");
+    open();
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    const std::string path = (folder.images() / "b.gif").string();
+    EXPECT_EQ(f.dialogs.boxes[0].title, "Missing File ( " + path + " )");
+    EXPECT_EQ(f.dialogs.boxes[0].text.substr(0, 29), "A required picture file b.gif");
+    EXPECT_TRUE(tour->Image1->isVisible());
+    EXPECT_TRUE(tour->Image1->pixmap().isNull());
+    tour->CmdNext->click();
+    EXPECT_EQ(shown(), "c.bmp");
+    EXPECT_EQ(f.dialogs.boxes.size(), 1u);
+}
+
+} // namespace
+} // namespace merlonia::testing
