@@ -36,6 +36,7 @@ void Merlon::showMissingFile(const std::string& file) {
 void Merlon::Form_Load() {
     m_state.intStackEnabled = 1;
     intFirstDeal = 1;
+    m_firstActivationDone = false;
     m_state.intTitleToggle = 0;
     for (int i = 0; i < kCards; ++i) m_state.varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
     m_state.varCardBack = kCardBack;
@@ -82,7 +83,12 @@ void Merlon::Form_Activate() {
     if (ports().cards.cdtInit(m_state.lngCardX, m_state.lngCardY) == 0) {
         ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
     }
-    if (m_state.intAttScreen == 0) {
+    // Only the first activation after the load deals. intAttScreen is 0 again
+    // whenever a message screen is up or a castle sound is awaited, and an
+    // activation that the window system delivers late, inside such a wait,
+    // must not start a second deal.
+    if (m_state.intAttScreen == 0 && !m_firstActivationDone) {
+        m_firstActivationDone = true;
         m_state.intAttScreen = 1;
         subShowAttScreen("Get ready...");
         if (ports().programEnd.ended() || !isLoaded()) return;

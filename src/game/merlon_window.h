@@ -151,6 +151,7 @@ private:
 
     SharedState& m_state;
     std::string m_programFolder;
+    bool m_firstActivationDone = false;
     TableState m_table;
     RetainedSurface m_surface;
 };

@@ -66,7 +66,7 @@ Zephhisc::Zephhisc(SharedState& state, Ports& ports, Merlon& game) : Form(ports)
     setAttribute(Qt::WA_StyledBackground);
     // The dark green of the card table, with the gold of the castle labels.
     setStyleSheet(QStringLiteral(
-        "Zephhisc { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b4a1c, stop:1 #062a10); }"
+        "#Zephhisc { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b4a1c, stop:1 #062a10); }"
         "QLabel { color: #f5d76e; background: transparent; }"
         "QLabel#Label1 { color: #fff6d8; }"
         "QLineEdit { background: #fff8e1; color: #3a2a00; border: 1px solid #c9a227; border-radius: 3px;"

@@ -139,6 +139,20 @@ TEST_F(StartUpTest, ComingBackFromAnotherWindowResetsTheCastleCountButDealsNoNew
     EXPECT_EQ(state.varCastlesCleared, 2);
 }
 
+TEST_F(StartUpTest, ALateActivationDuringALaterMessageScreenDealsNoSecondTable) {
+    start();
+    const int deals = f.random.seeds;
+    Form other(f.ports);
+    other.load();
+    f.time.at(1000, [&] {
+        other.notifyActivated();
+        game->notifyActivated(); // while "Get ready" is up and intAttScreen is 0
+    });
+    game->subShowAttScreen("Get ready");
+    EXPECT_EQ(f.random.seeds, deals);
+    EXPECT_EQ(state.intAttScreen, 1);
+}
+
 TEST_F(StartUpTest, ClosingTheGameWindowEndsTheCardsAndHandsBackToTheMenu) {
     start();
     int menus = 0;
