@@ -57,13 +57,7 @@ void Merlon::subFifthCastleGameOver() {
     cmdtakescore->setCaption(QStringLiteral("New Game"));
     LbRound->setText(QStringLiteral("Game Over"));
     Pictakescore->setFocus();
-    if (scoreMissesTable(m_state)) {
-        m_state.lngScore = 0;
-        subNewHiRun();
-        m_state.intNewHiScore = 0;
-    }
-    m_state.intGameOver = 1;
-    repaint();
+    subHighScoreCheck();
 }
 
 } // namespace merlonia

@@ -84,6 +84,12 @@ void Merlon::subGameOver() {
     LbSpeed->setText(QStringLiteral("0"));
     m_state.intGameOver = 0;
     m_state.intRound = kGameOver;
+    subHighScoreCheck();
+}
+
+void Merlon::subHighScoreCheck() {
+    // A final score that does not beat the fifth entry counts as 0; only the
+    // high run is kept.
     if (scoreMissesTable(m_state)) {
         m_state.lngScore = 0;
         subNewHiRun();

@@ -132,6 +132,7 @@ private:
     void wireTakeScore();
     void subFifthCastle();
     void subFifthCastleGameOver();
+    void subHighScoreCheck();
     void drawFace(RetainedSurface& surface, int x, int y, int card);
     void drawBack(RetainedSurface& surface, int x, int y);
     void setStackTooltip(int pileCount);

@@ -1,4 +1,5 @@
 #include "scores/hiscore_window.h"
+#include "scores/hiscore_state.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -36,15 +37,6 @@ constexpr int kDisplayShift = 80;
 constexpr int kFrameLeft = 130, kFrameTop = 16, kFrameSize = 217;
 
 const char* const kPlaceNames[] = {"Label2", "Label5", "Label8", "Label11", "Label14"};
-
-HiScores fromState(const SharedState& state) {
-    HiScores scores;
-    scores.dblHiScore = state.dblHiScore;
-    scores.strHiName = state.strHiName;
-    scores.dblLowHiScore = state.dblLowHiScore;
-    scores.intHiRun = state.intHiRun;
-    return scores;
-}
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {}) {
     auto* label = new QLabel(text, parent);
@@ -142,7 +134,7 @@ void Zephhisc::placeWindow() {
 }
 
 void Zephhisc::showRows() {
-    const HiScores scores = fromState(m_state);
+    const HiScores scores = hiScoresOf(m_state);
     HiScoreRows rows;
     if (m_entryMode) {
         const HiScorePlacement placement = placeNewScore(scores, m_state.lngScore);
@@ -259,7 +251,7 @@ void Zephhisc::saveTable() {
     for (int r = 0; r < kHiScoreCount; ++r) {
         rows[static_cast<std::size_t>(r)] = {LbHiS[r]->text().toStdString(), LbHiN[r]->text().toStdString()};
     }
-    HiScores scores = fromState(m_state);
+    HiScores scores = hiScoresOf(m_state);
     takeBackRows(scores, rows);
     m_state.dblHiScore = scores.dblHiScore;
     m_state.strHiName = scores.strHiName;

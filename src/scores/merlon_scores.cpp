@@ -6,22 +6,10 @@
 #include "game/merlon_window.h"
 #include "platform/dialogs.h"
 #include "platform/ports.h"
+#include "scores/hiscore_state.h"
 #include "scores/scores_file.h"
 
 namespace merlonia {
-
-namespace {
-
-HiScores fromState(const SharedState& state) {
-    HiScores scores;
-    scores.dblHiScore = state.dblHiScore;
-    scores.strHiName = state.strHiName;
-    scores.dblLowHiScore = state.dblLowHiScore;
-    scores.intHiRun = state.intHiRun;
-    return scores;
-}
-
-} // namespace
 
 void Merlon::subReadHiScore() {
     HiScores scores;
@@ -32,10 +20,7 @@ void Merlon::subReadHiScore() {
         // play against; it is written again at the game's end if it can be.
         scores = defaultHiScores();
     }
-    m_state.dblHiScore = scores.dblHiScore;
-    m_state.strHiName = scores.strHiName;
-    m_state.dblLowHiScore = scores.dblLowHiScore;
-    m_state.intHiRun = scores.intHiRun;
+    storeHiScores(m_state, scores);
     LbHiRun->setText(QString::fromStdString(hiRunLabel(scores)));
     LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
     LbHiName->setText(QString::fromStdString(hiNameLabel(scores)));
@@ -45,12 +30,12 @@ void Merlon::subNewHiRun() {
     // The game goes on whatever the disk says; the player hears why the
     // high run was not kept.
     try {
-        writeNewHiRun(scoresFile(m_programFolder), fromState(m_state));
+        writeNewHiRun(scoresFile(m_programFolder), hiScoresOf(m_state));
     } catch (const std::system_error& error) {
         ports().dialogs.messageBox(error.what(), Buttons::Ok, Icon::None, "Merlonia");
     }
 }
 
-void Merlon::subSaveHiScores() { writeHiScores(scoresFile(m_programFolder), fromState(m_state)); }
+void Merlon::subSaveHiScores() { writeHiScores(scoresFile(m_programFolder), hiScoresOf(m_state)); }
 
 } // namespace merlonia
