@@ -46,7 +46,8 @@ Merlon::~Merlon() = default;
 void Merlon::buildControls() {
     for (int k = 0; k < 5; ++k) {
         const int left = 5 + 140 * k;
-        PanCastle[k] = makeLabel(this, "PanCastle", QRect(left, 24, 72, 64));
+        PanCastle[k] = new PictureBox(this);
+        PanCastle[k]->setGeometry(left, 24, 72, 64);
         PanCastle[k]->setObjectName(QStringLiteral("PanCastle%1").arg(k + 1));
         LbCastle[k] = makeLabel(this, "LbCastle", QRect(left, 88, 72, 17));
         LbCastle[k]->setObjectName(QStringLiteral("LbCastle%1").arg(k + 1));
@@ -105,8 +106,10 @@ void Merlon::buildPanel() {
     Gauge1->setValue(0);
     Gauge1->setTextVisible(false);
 
-    const QString caption = QStringLiteral("font-size: 11px;");
-    const QString value = QStringLiteral("font-size: 13px; font-weight: bold;");
+    // Colours are given outright so that the panel keeps its look while the
+    // window is disabled (the gamble, the high-score screen).
+    const QString caption = QStringLiteral("font-size: 11px; color: black;");
+    const QString value = QStringLiteral("font-size: 13px; font-weight: bold; color: black;");
     LbRunLb = makeLabel(SSPanel1, "LbRunLb", QRect(10, 8, 90, 15), QStringLiteral("Run"));
     LbRun = makeLabel(SSPanel1, "LbRun", QRect(10, 23, 90, 20));
     LbSpeedLb = makeLabel(SSPanel1, "LbSpeedLb", QRect(10, 52, 90, 15), QStringLiteral("Speed Bonus"));
@@ -160,6 +163,15 @@ void Merlon::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    // A picture box shows its picture at its natural size from the top-left
+    // corner, and a disabled window does not grey it out.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
+}
+
 ClickArea::ClickArea(QWidget* parent) : QFrame(parent) {}
 
 void ClickArea::mousePressEvent(QMouseEvent* event) {
@@ -184,7 +196,7 @@ TakeScorePanel::TakeScorePanel(QWidget* parent) : ClickArea(parent) {
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setAlignment(Qt::AlignCenter);
-    m_caption->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 11px;"));
+    m_caption->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 11px; color: black;"));
     m_caption->setGeometry(2, 14, 77, 22);
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

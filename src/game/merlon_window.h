@@ -4,6 +4,7 @@
 // (merlon_table.cpp), the presses (merlon_moves.cpp), scoring, castles and
 // timers (src/flow/merlon_*.cpp).
 #include <QFrame>
+#include <QLabel>
 #include <array>
 #include <functional>
 #include <optional>
@@ -14,12 +15,12 @@
 #include "platform/form.h"
 #include "platform/retained_surface.h"
 
-class QLabel;
 class QProgressBar;
 
 namespace merlonia {
 
 class ClickArea;
+class PictureBox;
 class SurfaceWidget;
 class Timer;
 class TakeScorePanel;
@@ -83,7 +84,7 @@ public:
     std::string appFile(const std::string& name) const;
 
     // Controls, by their names in the game.
-    std::array<QLabel*, 5> PanCastle{};
+    std::array<PictureBox*, 5> PanCastle{};
     std::array<QLabel*, 5> LbCastle{};
     std::array<QLabel*, 5> ImgCastle{};
     QLabel* LbExpress1 = nullptr;
@@ -155,6 +156,16 @@ private:
     bool m_firstActivationDone = false;
     TableState m_table;
     RetainedSurface m_surface;
+};
+
+// A picture control: the castle pictures above the table.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A panel that reports its mouse presses, releases, clicks and double-clicks:
