@@ -41,7 +41,7 @@ void AppWindows::startGame() {
     m_game = new Merlon(m_state, m_ports, m_folder);
     m_game->onLoaded = [this] { m_menu->unload(); };
     m_game->onUnloaded = [this] {
-        m_game.data()->deleteLater();
+        m_game.data()->deleteWhenIdle();
         m_game = nullptr;
         m_menu->showForm();
     };
@@ -52,7 +52,7 @@ void AppWindows::openAbout() {
     if (m_about) return;
     m_about = new About(m_state, m_ports, m_windowPorts.registry, m_windowPorts.starter);
     m_about->onUnloaded = [this] {
-        m_about.data()->deleteLater();
+        m_about.data()->deleteWhenIdle();
         m_about = nullptr;
         showMenuAgain();
     };
@@ -63,7 +63,7 @@ void AppWindows::openTour() {
     if (m_tour) return;
     m_tour = new Zephtour(m_state, m_ports, m_windowPorts.printer, m_folder);
     m_tour->onUnloaded = [this] {
-        m_tour.data()->deleteLater();
+        m_tour.data()->deleteWhenIdle();
         m_tour = nullptr;
         showMenuAgain();
     };

@@ -129,7 +129,7 @@ void HiLo::CmdDouble_Click() {
     if (m_state.intTitleToggle == 1) showGuessButtons();
     Timer2->start();
     // High or Low ends this wait; so does closing the window by its frame.
-    ports().time.waitUntil([this] { return m_state.intHiLoDone != 0 || !isLoaded(); });
+    waitUntil([this] { return m_state.intHiLoDone != 0 || !isLoaded(); });
     Timer2->stop();
     // Closed while the cards flashed: no bet was placed, the score stays.
     if (!isLoaded()) return;

@@ -18,16 +18,16 @@ void Merlon::subShowAttScreen(const std::string& message) {
     screen->setAttribute(Qt::WA_DeleteOnClose, false);
     screen->load();
     if (ports().programEnd.ended()) {
-        screen->deleteLater();
+        screen->deleteWhenIdle();
         return;
     }
     screen->LbMessage->setText(QString::fromStdString(message));
     screen->showForm();
     // The screen closes itself; closing the game window meanwhile (state 2)
     // ends the wait as well.
-    ports().time.waitUntil([this] { return m_state.intAttScreen != 0; });
+    waitUntil([this] { return m_state.intAttScreen != 0; });
     screen->unload();
-    screen->deleteLater();
+    screen->deleteWhenIdle();
 }
 
 } // namespace merlonia

@@ -45,7 +45,7 @@ void Merlon::subCastleBonus(int castle) {
     // player closed the window) ends it too instead of leaving it waiting.
     m_state.intAttScreen = 0;
     TimerNewCastle->start();
-    ports().time.waitUntil([this] { return m_state.intAttScreen != 0; });
+    waitUntil([this] { return m_state.intAttScreen != 0; });
     if (!isLoaded()) return;
     TimerCastle[castle - 1]->start();
 

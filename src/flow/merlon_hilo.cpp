@@ -16,9 +16,9 @@ void Merlon::subCallHiLo() {
     hilo->CmdDouble->setFocus();
     // The window sets the flag when the offer runs out, after the result, and
     // when it is closed by its frame; its unload ends the wait in any case.
-    ports().time.waitUntil([this, hilo] { return m_state.intHiLoDone == 1 || !hilo->isLoaded(); });
+    waitUntil([this, hilo] { return m_state.intHiLoDone == 1 || !hilo->isLoaded(); });
     if (hilo->isLoaded()) hilo->unload();
-    hilo->deleteLater();
+    hilo->deleteWhenIdle();
 }
 
 } // namespace merlonia

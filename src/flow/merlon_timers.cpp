@@ -11,7 +11,7 @@
 namespace merlonia {
 
 void Merlon::Timer1_Timer() {
-    ports().time.doEvents();
+    doEvents();
     if (!Timer1->isActive()) return; // a round end during the events stopped the clock
     int gauge = Gauge1->value();
     const bool timedOut = roundClockTick(m_state, gauge);
@@ -35,26 +35,26 @@ void Merlon::TimerHiRun_Timer() {
 }
 
 void Merlon::TimerNewCard_Timer() {
-    ports().time.doEvents();
+    doEvents();
     playAsync("takecard.wav");
     TimerNewCard->stop();
 }
 
 void Merlon::TimerError_Timer() {
-    ports().time.doEvents();
+    doEvents();
     playAsync("wrongcrd.wav");
     TimerError->stop();
 }
 
 void Merlon::TimerNewCastle_Timer() {
-    if (m_state.varCastlesCleared != 5) ports().time.doEvents();
+    if (m_state.varCastlesCleared != 5) doEvents();
     playAsync("castle1.wav");
     TimerNewCastle->stop();
     m_state.intAttScreen = 1;
 }
 
 void Merlon::TimerNewRound_Timer() {
-    ports().time.doEvents();
+    doEvents();
     playAsync("newround.wav");
     TimerNewRound->stop();
 }

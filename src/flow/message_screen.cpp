@@ -98,7 +98,7 @@ void Zephmess::showPicture() {
 
 void Zephmess::Form_Activate() {
     m_state.dblEndTime = ports().time.now() + kFiveSecondsInDays;
-    ports().time.waitUntilTime(m_state.dblEndTime);
+    waitUntilTime(m_state.dblEndTime);
     unload();
 }
 

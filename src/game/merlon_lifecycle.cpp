@@ -104,6 +104,8 @@ void Merlon::Form_Unload() {
     ports().cards.cdtTerm();
     m_state.intMenuReturn = 1;
     m_state.intAttScreen = 2;
+    // A gamble still on offer goes with the game window.
+    m_state.intHiLoDone = 1;
     if (onUnloaded) onUnloaded();
 }
 

@@ -22,6 +22,39 @@ Form::~Form() { qApp->removeEventFilter(this); }
 
 Form* Form::lastActive() { return g_lastActive.data(); }
 
+class Form::BusyScope {
+public:
+    explicit BusyScope(Form& form) : m_form(form) { ++m_form.m_busy; }
+    ~BusyScope() {
+        if (--m_form.m_busy == 0 && m_form.m_deleteWhenIdle) m_form.deleteLater();
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    Form& m_form;
+};
+
+void Form::deleteWhenIdle() {
+    if (m_busy == 0) deleteLater();
+    else m_deleteWhenIdle = true;
+}
+
+void Form::doEvents() {
+    BusyScope busy(*this);
+    m_ports.time.doEvents();
+}
+
+void Form::waitUntil(const std::function<bool()>& condition) {
+    BusyScope busy(*this);
+    m_ports.time.waitUntil(condition);
+}
+
+void Form::waitUntilTime(double deadline) {
+    BusyScope busy(*this);
+    m_ports.time.waitUntilTime(deadline);
+}
+
 void Form::load() {
     if (m_loaded) return;
     stopAllTimers();

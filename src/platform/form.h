@@ -42,6 +42,12 @@ public:
     // The form whose activate hook ran last, or null.
     static Form* lastActive();
 
+    // Deletes the form once none of its own waits is running any more: a
+    // window closed while it waits inside one of its handlers must not vanish
+    // under that handler.
+    void deleteWhenIdle();
+    bool isBusy() const { return m_busy > 0; }
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
@@ -58,6 +64,11 @@ protected:
 
     Ports& ports() { return m_ports; }
 
+    // The time port's waits, run on behalf of this form.
+    void doEvents();
+    void waitUntil(const std::function<bool()>& condition);
+    void waitUntilTime(double deadline);
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +80,10 @@ private:
     bool m_loading = false;
     bool m_activatePending = false;
     bool m_unloading = false;
+    int m_busy = 0;
+    bool m_deleteWhenIdle = false;
+
+    class BusyScope;
 };
 
 // Fills a window's background with a plain colour.

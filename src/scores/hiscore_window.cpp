@@ -212,7 +212,7 @@ void Zephhisc::Form_Activate() {
     if (m_entryMode) return; // the player closes it
     m_state.dblEndTime = ports().time.now() + kFiveSecondsInDays;
     ++m_waits;
-    ports().time.waitUntilTime(m_state.dblEndTime);
+    waitUntilTime(m_state.dblEndTime);
     --m_waits;
     // A frame close during the wait has unloaded the screen already.
     if (isLoaded()) unload();

@@ -206,7 +206,7 @@ void Zephtour::CmdSlide_Click() {
 }
 
 void Zephtour::Timer1_Timer() {
-    ports().time.doEvents();
+    doEvents();
     CmdNext_Click();
 }
 

@@ -102,5 +102,31 @@ TEST(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) {
+    FakePorts f;
+    FakeDisplay display;
+    FakeHelpViewer help;
+    FakePrinter printer;
+    FakeRegistry registry;
+    FakeProgramStarter starter;
+    TempProgramFolder folder;
+    folder.writeText(folder.path() / "name.log", "Ada@'s Picture Show");
+    folder.writeText(folder.path() / "Inf.log", zeros(18) + "Secret    " + zeros(20));
+    SharedState state;
+    AppWindows windows(state, f.ports, WindowPorts{display, help, printer, registry, starter}, folder.str(), [] {});
+    windows.start();
+    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
+    windows.menu()->CmdStart->click();
+    Merlon* game = windows.game();
+    f.time.waitUntil([&] { return state.intCardsDealt == 1; });
+    f.time.at(1000, [&] { game->close(); }); // while the gamble is on offer
+    game->cmdtakescore_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows.game(), nullptr);
+    EXPECT_EQ(state.intRound, 0) << "no new round after the window closed";
+    f.time.waitUntil([&] { return windows.menu()->isLoaded() && windows.menu()->CmdExit->isVisible(); });
+    for (auto* widget : QApplication::topLevelWidgets()) EXPECT_FALSE(widget->isVisible() && widget->windowTitle().contains("High/Low"));
+}
+
 } // namespace
 } // namespace merlonia::testing
