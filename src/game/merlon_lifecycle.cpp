@@ -1,5 +1,7 @@
 // The game window's load, activation and unload.
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QProgressBar>
 
 #include "flow/number_format.h"
@@ -50,6 +52,12 @@ void Merlon::Form_Load() {
         const Picture picture = loadPicture(appFile("castle.bmp"));
         if (picture.status == PictureStatus::Ok) PanCastle[k]->setPixmap(QPixmap::fromImage(picture.image));
         else showMissingFile("");
+    }
+    // Where the game window opens is not the game's business; the middle of
+    // the screen is what a player expects.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
     }
     show();
     for (const char* file : kCheckedFiles) {
