@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include "flow/hilo_window.h"
 #include "flow/message_screen.h"
+#include <QPushButton>
 #include "game/merlon_fixture.h"
 
 namespace merlonia::testing {
@@ -99,6 +101,31 @@ TEST_F(RoundFlowTest, TakeScoreInRoundOneWithTwoCastlesGoesToRoundTwoAtTheStartS
     EXPECT_EQ(text(game.LbScore), "2,500");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
     for (const auto& p : f.sound.played) EXPECT_NE(p.file, "bonus.wav");
+}
+
+TEST_F(RoundFlowTest, AWonGambleCanEarnTheBonusRound) {
+    state.intRound = 2;
+    state.lngScore = 79000;
+    // The gamble starts its high sequence at 50 and shows it first (49, an
+    // Eight or higher); then a picture for the message and a deal.
+    f.random.sequence = {0.0, 0.99, 0.0, 0.5};
+    for (int card = 0; card < 52; ++card) f.random.sequence.push_back((card + 0.5) / 52);
+    f.random.next = 0;
+    HiLo* gamble = nullptr;
+    f.time.at(100, [&] {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<HiLo*>(widget); window && window->isVisible()) gamble = window;
+        }
+        ASSERT_NE(gamble, nullptr);
+        gamble->CmdDouble->click();
+    });
+    f.time.at(100 + 250, [&] { gamble->CmdHigh->click(); });
+    watchMessages();
+    game.cmdtakescore_Click();
+    EXPECT_EQ(state.lngScore, 118500);
+    EXPECT_EQ(state.intRound, 3);
+    EXPECT_EQ(text(game.LbRound), "Bonus Round");
+    EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
 }
 
 TEST_F(RoundFlowTest, TakeScoreDuringTheCastleSoundDoesNothingAndBeepsOnPress) {
