@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "flow/number_format.h"
+#include "flow/picture_messages.h"
 #include "game/merlon_window.h"
 #include "platform/card_faces.h"
 #include "platform/dialogs.h"
@@ -30,9 +31,8 @@ void Merlon::showMissingFile(const std::string& file) {
     m_state.varMsgLine[1] = "be found. Although you can continue to play,";
     m_state.varMsgLine[2] = "we recommend to reinstall Merlonia from";
     m_state.varMsgLine[3] = "the installation diskettes.";
-    const std::string text = m_state.varMsgLine[0] + kLineBreak + m_state.varMsgLine[1] + kLineBreak +
-                             m_state.varMsgLine[2] + kLineBreak + m_state.varMsgLine[3];
-    ports().dialogs.messageBox(text, Buttons::Ok, Icon::Information, "Missing File ( " + m_state.strAppPath + file + " )");
+    ports().dialogs.messageBox(joinLines(m_state.varMsgLine.data(), 4), Buttons::Ok, Icon::Information,
+                               "Missing File ( " + m_state.strAppPath + file + " )");
 }
 
 void Merlon::Form_Load() {

@@ -13,8 +13,8 @@
 namespace merlonia {
 
 void Merlon::subCardValue(double x, double y, std::int16_t source) {
+    if (m_state.intCardsDealt != 1) return;
     const PressVerdict verdict = judgePress(m_state, m_table, x, y, source);
-    if (verdict.outcome == PressOutcome::Ignored && m_state.intCardsDealt != 1) return;
     m_state.intI = verdict.place;
     switch (verdict.outcome) {
     case PressOutcome::Ignored:
