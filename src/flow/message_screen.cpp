@@ -103,8 +103,7 @@ void Zephmess::Form_Activate() {
 }
 
 void Zephmess::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    if (keyCode == kKeyF10) keyCode = 0;
-    if (shift & kAltMask) keyCode = 0;
+    discardF10AndAlt(keyCode, shift);
 }
 
 void Zephmess::Form_Unload() {

@@ -149,8 +149,7 @@ void Merlon::playSync(const std::string& file) { ports().sound.playSync(appFile(
 void Merlon::repaintNow(QWidget* widget) { widget->repaint(); }
 
 void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    if (keyCode == kKeyF10) keyCode = 0;
-    if (shift & kAltMask) keyCode = 0;
+    discardF10AndAlt(keyCode, shift);
 }
 
 void Merlon::paintEvent(QPaintEvent*) {

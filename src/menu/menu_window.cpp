@@ -190,8 +190,7 @@ void Zephmenu::Form_Unload() {
 }
 
 void Zephmenu::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    if (keyCode == kKeyF10) keyCode = 0;
-    if (shift & kAltMask) keyCode = 0;
+    discardF10AndAlt(keyCode, shift);
     if (keyCode == kKeyF1) {
         keyCode = 0;
         CmdHelp_Click();

@@ -23,6 +23,12 @@ inline constexpr std::int16_t kKeyF1 = 112;
 inline constexpr std::int16_t kKeyF10 = 121;
 inline constexpr std::int16_t kKeyReturn = 13;
 
+// The game's windows ignore F10 and every key pressed with Alt.
+inline void discardF10AndAlt(std::int16_t& keyCode, int shift) {
+    if (keyCode == kKeyF10) keyCode = 0;
+    if (shift & kAltMask) keyCode = 0;
+}
+
 class Form : public QWidget {
     Q_OBJECT
 public:

@@ -229,8 +229,7 @@ void Zephhisc::TxbHighScore_Change() {
 }
 
 void Zephhisc::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    if (keyCode == kKeyF10) keyCode = 0;
-    if (shift & kAltMask) keyCode = 0;
+    discardF10AndAlt(keyCode, shift);
 }
 
 void Zephhisc::Form_Unload() {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "about/sysinfo.h"
-#include "about/temp_folder.h"
+#include "fakes/temp_folder.h"
 #include "fakes/fake_about_ports.h"
 #include "fakes/fake_ports.h"
 #include "platform/program_starter_qt.h"

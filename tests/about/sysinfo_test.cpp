@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "about/sysinfo.h"
-#include "about/temp_folder.h"
+#include "fakes/temp_folder.h"
 #include "fakes/fake_about_ports.h"
 #include "fakes/fake_ports.h"
 

@@ -30,7 +30,9 @@ Zephhisc* hiScoreScreen() {
 
 std::string zeros(std::size_t n) { return std::string(n, '\0'); }
 
-TEST(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
+// The program as main() puts it together, with fakes for every port.
+class EndToEndTest : public ::testing::Test {
+protected:
     FakePorts f;
     FakeDisplay display;
     FakeHelpViewer help;
@@ -40,9 +42,11 @@ TEST(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     TempProgramFolder folder;
     SharedState state;
     int quits = 0;
-    AppWindows windows(state, f.ports, WindowPorts{display, help, printer, registry, starter}, folder.str(),
-                       [&] { ++quits; });
+    AppWindows windows{state, f.ports, WindowPorts{display, help, printer, registry, starter}, folder.str(),
+                       [this] { ++quits; }};
+};
 
+TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     folder.writeText(folder.path() / "name.log", "Ada@'s Picture Show" + std::string(21, ' '));
     // First start: no Inf.log, so a password is asked for before the menu.
     f.dialogs.answers = {kAnswerYes};
@@ -102,18 +106,9 @@ TEST(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     EXPECT_EQ(quits, 1);
 }
 
-TEST(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) {
-    FakePorts f;
-    FakeDisplay display;
-    FakeHelpViewer help;
-    FakePrinter printer;
-    FakeRegistry registry;
-    FakeProgramStarter starter;
-    TempProgramFolder folder;
+TEST_F(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) {
     folder.writeText(folder.path() / "name.log", "Ada@'s Picture Show");
     folder.writeText(folder.path() / "Inf.log", zeros(18) + "Secret    " + zeros(20));
-    SharedState state;
-    AppWindows windows(state, f.ports, WindowPorts{display, help, printer, registry, starter}, folder.str(), [] {});
     windows.start();
     f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
     windows.menu()->CmdStart->click();

@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "fakes/temp_folder.h"
+
 namespace merlonia::testing {
 
 class TempProgramFolder {
 public:
-    // pictureSizes: one picture per entry, named pic1.bmp, pic2.jpg, ...
+    // pictures: how many small pictures go into images/ (pic1.bmp, pic2.jpg, ...).
     explicit TempProgramFolder(int pictures = 6);
-    ~TempProgramFolder();
     TempProgramFolder(const TempProgramFolder&) = delete;
     TempProgramFolder& operator=(const TempProgramFolder&) = delete;
 
-    const std::filesystem::path& path() const { return m_path; }
-    std::string str() const { return m_path.string(); }
-    std::filesystem::path images() const { return m_path / "images"; }
+    const std::filesystem::path& path() const { return m_folder.path(); }
+    std::string str() const { return m_folder.str(); }
+    std::filesystem::path images() const { return path() / "images"; }
     void remove(const std::string& name) const;
     // Writes a picture of the given size (format from the extension).
     void writePicture(const std::filesystem::path& file, int width, int height) const;
@@ -27,7 +28,7 @@ public:
     static const std::vector<std::string>& soundFiles();
 
 private:
-    std::filesystem::path m_path;
+    TempFolder m_folder;
 };
 
 } // namespace merlonia::testing

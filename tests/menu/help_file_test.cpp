@@ -57,7 +57,7 @@ TEST(HelpFile, ADamagedFileSaysSoInsteadOfShowingHalfATopic) {
 }
 
 TEST(HelpFile, AMissingFileIsToldApartFromADamagedOne) {
-    ScratchFolder folder;
+    TempFolder folder;
     EXPECT_EQ(readHelpFile(folder.path() / "Photavo.hlp").status, HelpStatus::Missing);
     folder.write("Photavo.hlp", "MERLONIA HELP\n@topic 1 A\n");
     EXPECT_EQ(readHelpFile(folder.path() / "Photavo.hlp").status, HelpStatus::Ok);

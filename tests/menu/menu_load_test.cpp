@@ -80,7 +80,7 @@ TEST(MenuNameLog, TheNameEndsAtTheFirstAtSign) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScratchFolder folder;
+        TempFolder folder;
         if (c.file) folder.write("name.log", *c.file);
         ScriptedDialogs dialogs;
         SharedState state;
@@ -103,7 +103,7 @@ TEST(MenuNameLog, TheNameEndsAtTheFirstAtSign) {
 }
 
 TEST(MenuNameLog, LatinOneBytesBecomeText) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("NAME.LOG", "Jos\xE9@'s Bilder");
     ScriptedDialogs dialogs;
     SharedState state;

@@ -1,50 +1,16 @@
 #pragma once
-// A scratch program folder and scripted boxes for the menu's rules, which
-// run without any window.
+// Scripted boxes for the menu's rules, which run without any window.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "fakes/temp_folder.h"
 #include "platform/dialogs.h"
 #include "platform/program_end.h"
 
 namespace merlonia::testing {
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> counter{0};
-        m_path = std::filesystem::temp_directory_path() /
-                 ("merlonia-menu-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(m_path / name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(m_path / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(m_path / name); }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // Every box and input box in one list, in the order they came up: a box as
 // its title, an input box as "input: <title>".

@@ -41,7 +41,7 @@ class FirstStartTest : public ::testing::TestWithParam<FirstStartCase> {};
 
 TEST_P(FirstStartTest, AsksUntilAPasswordIsStoredOrThePlayerDeclines) {
     const auto& c = GetParam();
-    ScratchFolder folder;
+    TempFolder folder;
     ScriptedDialogs dialogs;
     ScriptedEnd end;
     SharedState state;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PasswordStartUp, TheRefusalsSayWhyInTheProgramsName) {
-    ScratchFolder folder;
+    TempFolder folder;
     ScriptedDialogs dialogs;
     ScriptedEnd end;
     SharedState state;
@@ -99,7 +99,7 @@ TEST(PasswordStartUp, TheRefusalsSayWhyInTheProgramsName) {
 }
 
 TEST(PasswordStartUp, AStoredPasswordIsReadWithoutAQuestionAtEveryActivation) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("INF.LOG", record("  Se cret "));
     ScriptedDialogs dialogs;
     ScriptedEnd end;
@@ -110,7 +110,7 @@ TEST(PasswordStartUp, AStoredPasswordIsReadWithoutAQuestionAtEveryActivation) {
 }
 
 TEST(PasswordStartUp, AnInfLogThatCannotBeReadEndsTheActivationWithTheSystemsWords) {
-    ScratchFolder folder;
+    TempFolder folder;
     std::filesystem::create_directory(folder.path() / "Inf.log");
     ScriptedDialogs dialogs;
     ScriptedEnd end;
@@ -134,7 +134,7 @@ class PasswordButtonTest : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(PasswordButtonTest, ChecksThePasswordThenEnablesErasingOrChangesIt) {
     const auto& c = GetParam();
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("Inf.log", record("Secret    "));
     ScriptedDialogs dialogs;
     SharedState state;
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PasswordButton, TheQuestionsReadAsTheGameAsksThem) {
-    ScratchFolder folder;
+    TempFolder folder;
     ScriptedDialogs dialogs;
     SharedState state;
     state.strPassword = "Secret";
@@ -202,7 +202,7 @@ TEST(PasswordButton, TheQuestionsReadAsTheGameAsksThem) {
 }
 
 TEST(PasswordButton, AFailedWriteKeepsTheStoredPassword) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("Inf.log", record("Secret    "));
     std::filesystem::create_directory(folder.path() / "Inf.log.tmp"); // the safe replace cannot start
     ScriptedDialogs dialogs;
@@ -218,7 +218,7 @@ TEST(PasswordButton, AFailedWriteKeepsTheStoredPassword) {
 }
 
 TEST(PasswordRules, ACharacterOutsideTheFilesCharacterSetIsStoredAndComparedAsAQuestionMark) {
-    ScratchFolder folder;
+    TempFolder folder;
     ScriptedDialogs dialogs;
     ScriptedEnd end;
     SharedState state;
@@ -233,7 +233,7 @@ TEST(PasswordRules, ACharacterOutsideTheFilesCharacterSetIsStoredAndComparedAsAQ
 }
 
 TEST(EraseHighScores, DeletesTheScoresFileAndAMissingOneCountsAsErased) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("Scores.log", std::string(240, 'x'));
     EXPECT_EQ(eraseHighScores(folder.path()), EraseResult::Erased);
     EXPECT_FALSE(folder.exists("Scores.log"));

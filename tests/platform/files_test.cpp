@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "fakes/temp_folder.h"
 #include "platform/files.h"
 
 namespace merlonia {
@@ -10,21 +11,10 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("merlonia-files-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void touch(const std::string& name, const std::string& content = "") {
-        std::ofstream(dir / name, std::ios::binary) << content;
-    }
-    std::string slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    fs::path dir;
+    void touch(const std::string& name, const std::string& content = "") { folder.write(name, content); }
+    std::string slurp(const fs::path& p) { return folder.read(p.filename().string()); }
+    testing::TempFolder folder;
+    fs::path dir = folder.path();
 };
 
 TEST_F(FilesTest, FindsFilesWithoutRegardToLetterCase) {

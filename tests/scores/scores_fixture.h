@@ -2,33 +2,20 @@
 // A private folder per test for Scores.log, and the bytes of its records.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "fakes/temp_folder.h"
 #include "platform/files.h"
 
 namespace merlonia::test {
 
 class ScoresFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("merlonia-scores-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void put(const std::string& content, const std::string& name = "Scores.log") { folder.write(name, content); }
+    std::string slurp(const std::string& name = "Scores.log") { return folder.read(name); }
 
-    void put(const std::string& content, const std::string& name = "Scores.log") {
-        std::ofstream(dir / name, std::ios::binary) << content;
-    }
-    std::string slurp(const std::string& name = "Scores.log") {
-        std::ifstream in(dir / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    fs::path dir;
+    merlonia::testing::TempFolder folder;
+    fs::path dir = folder.path();
 };
 
 // One 48-byte record from its raw fields (Latin-1 bytes, already padded or not).

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "fakes/temp_folder.h"
 #include "tour/picture_tour.h"
 
 namespace merlonia {
@@ -33,16 +34,11 @@ TEST(InfoFileName, RunsUpToTheFirstDot) {
 
 class InfoFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("merlonia-info-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-        return dir / name;
+        return folder.write(name, bytes);
     }
-    std::filesystem::path dir;
+    merlonia::testing::TempFolder folder;
+    std::filesystem::path dir = folder.path();
 };
 
 TEST_F(InfoFileTest, MissingEmptyAndLongFiles) {

@@ -1,5 +1,6 @@
 #pragma once
 // A folder of its own for a test, removed afterwards, with small files in it.
+// No Qt, so the core tests use it too.
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -13,7 +14,7 @@ namespace merlonia::testing {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "merlonia-about-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "merlonia-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
         m_path = pattern;
     }
@@ -35,6 +36,11 @@ public:
         ::chmod(file.c_str(), mode);
         return file.string();
     }
+    std::string read(const std::string& name) const {
+        std::ifstream in(m_path / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(m_path / name); }
 
 private:
     std::filesystem::path m_path;
