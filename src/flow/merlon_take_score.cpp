@@ -62,7 +62,7 @@ void Merlon::subRoundEnd() {
     subCallHiLo();
     if (!isLoaded()) return;
     if (round == kRoundOne) {
-        if (m_state.lngScore < kStartScore) m_state.lngScore = kStartScore;
+        raiseToStartScore(m_state);
         LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
     }
     if (roundEndContinues(m_state)) {

@@ -8,13 +8,17 @@ std::string roundAnnouncement(const SharedState& state) {
     return {};
 }
 
+void raiseToStartScore(SharedState& state) {
+    if (state.lngScore < kStartScore) state.lngScore = kStartScore;
+}
+
 std::string advanceRound(SharedState& state) {
     if (state.intRound == kRoundTwo && state.lngScore >= kBonusRoundScore) {
         state.intRound = kBonusRound;
         return "Bonus Round";
     }
     if (state.intRound == kRoundOne || state.intRound == kGameOver) {
-        if (state.lngScore < kStartScore) state.lngScore = kStartScore;
+        raiseToStartScore(state);
         state.intRound = kRoundTwo;
         return "Round 2";
     }

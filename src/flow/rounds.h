@@ -19,6 +19,9 @@ inline constexpr std::int32_t kStartScore = 2500;
 // the caller announces it itself (a new game).
 std::string roundAnnouncement(const SharedState& state);
 
+// Raises the score to the start score if it is lower (the way into Round 2).
+void raiseToStartScore(SharedState& state);
+
 // Moves the round state when a new round is dealt, raising the score to the
 // start score on the way into Round 2. Returns the round's name for LbRound,
 // or an empty text when the state does not change.
