@@ -1,5 +1,7 @@
 #include "app/app_windows.h"
 
+#include <QMetaObject>
+
 #include "about/about_window.h"
 #include "game/merlon_window.h"
 #include "game/shared_state.h"
@@ -32,6 +34,11 @@ void AppWindows::start() {
     // load; only when no game window takes over does the program end.
     m_menu->onUnloaded = [this] {
         if (!m_game || !m_game->isLoaded()) m_quit();
+    };
+    // A disabled menu waits for the window it opened; on screen that is the
+    // picture tour, which comes forward when the menu's close is refused.
+    m_menu->onCloseRefused = [this] {
+        if (m_tour) m_tour->showForm();
     };
     m_menu->showForm();
 }
@@ -73,6 +80,16 @@ void AppWindows::openTour() {
 void AppWindows::showMenuAgain() {
     m_menu->setEnabled(true);
     m_menu->showForm();
+    // The window manager may have made the disabled menu the active window
+    // while the other window was open (its activation did nothing then); it
+    // gets no new activation on being shown, so it is run here, once the
+    // close that brought the menu back is over.
+    QMetaObject::invokeMethod(
+        m_menu.data(),
+        [menu = m_menu] {
+            if (menu && menu->isEnabled() && menu->isActiveWindow()) menu->notifyActivated();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace merlonia
