@@ -21,7 +21,41 @@
 namespace merlonia::testing {
 namespace {
 
+// Stands in for the rest of the application's quit: it sees the quit after
+// the program's own handling and keeps it from ending the test binary.
+class QuitCatcher final : public QObject {
+public:
+    QuitCatcher() { qApp->installEventFilter(this); }
+    int quits = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit) return false;
+        ++quits;
+        return true;
+    }
+};
+
 enum class Where { Tour, SlideShow, AboutBox };
+enum class What { GameWindowClosed, OwnWindowClosed, OtherWindowActivated, ProgramAskedToEnd };
+
+const char* name(Where where) {
+    switch (where) {
+    case Where::Tour: return "tour";
+    case Where::SlideShow: return "slide show";
+    case Where::AboutBox: return "About box";
+    }
+    return "?";
+}
+const char* name(What what) {
+    switch (what) {
+    case What::GameWindowClosed: return "game window closed";
+    case What::OwnWindowClosed: return "own window closed";
+    case What::OtherWindowActivated: return "another window activated";
+    case What::ProgramAskedToEnd: return "program asked to end";
+    }
+    return "?";
+}
 
 class MenuHandoverTest : public ::testing::Test {
 protected:
@@ -71,6 +105,7 @@ protected:
         return false;
     }
 
+    QuitCatcher catcher; // before the windows, so that it sees the quit after them
     FakePorts f;
     FakeDisplay display;
     FakeHelpViewer help;
@@ -83,6 +118,110 @@ protected:
     AppWindows windows{state, f.ports, WindowPorts{display, help, printer, registry, starter}, folder.str(),
                        [this] { ++quits; }};
 };
+
+TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
+    enum class Outcome {
+        Unchanged,    // the state goes on as before; the menu waits, disabled
+        MenuBack,     // the state's window is gone, the menu is back whole
+        ProgramEnds,  // every window is gone and nothing holds the quit
+    };
+    struct Case {
+        Where where;
+        What what;
+        Outcome outcome;
+    };
+    // No game window exists while these are up: the disabled menu cannot
+    // start one, so "game window closed" leaves them as they are.
+    const Case cases[] = {
+        {Where::Tour, What::GameWindowClosed, Outcome::Unchanged},
+        {Where::Tour, What::OwnWindowClosed, Outcome::MenuBack},
+        {Where::Tour, What::OtherWindowActivated, Outcome::Unchanged},
+        {Where::Tour, What::ProgramAskedToEnd, Outcome::ProgramEnds},
+        {Where::SlideShow, What::GameWindowClosed, Outcome::Unchanged},
+        {Where::SlideShow, What::OwnWindowClosed, Outcome::MenuBack},
+        {Where::SlideShow, What::OtherWindowActivated, Outcome::Unchanged},
+        {Where::SlideShow, What::ProgramAskedToEnd, Outcome::ProgramEnds},
+        {Where::AboutBox, What::GameWindowClosed, Outcome::Unchanged},
+        {Where::AboutBox, What::OwnWindowClosed, Outcome::MenuBack},
+        {Where::AboutBox, What::OtherWindowActivated, Outcome::Unchanged},
+        {Where::AboutBox, What::ProgramAskedToEnd, Outcome::ProgramEnds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(name(c.where)) + " x " + name(c.what));
+        ASSERT_TRUE(menuWhole());
+        f.dialogs.boxes.clear();
+        const int quitsBefore = quits;
+        enter(c.where);
+        const std::int16_t picture = state.intPicture;
+
+        switch (c.what) {
+        case What::GameWindowClosed:
+            menu().CmdStart->click();
+            menu().CmdStart_Click();
+            EXPECT_EQ(windows.game(), nullptr);
+            break;
+        case What::OwnWindowClosed:
+            if (windows.tour()) windows.tour()->close();
+            if (windows.about()) windows.about()->close();
+            break;
+        case What::OtherWindowActivated:
+            // The window manager activates the disabled menu, then the
+            // player comes back.
+            menu().notifyActivated();
+            if (windows.tour()) windows.tour()->notifyActivated();
+            if (windows.about()) windows.about()->notifyActivated();
+            break;
+        case What::ProgramAskedToEnd: {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+            // What Qt checks before it lets the quit through: no window left.
+            EXPECT_EQ(catcher.quits, 1);
+            EXPECT_FALSE(anyWindowVisible());
+            EXPECT_EQ(windows.tour(), nullptr);
+            EXPECT_EQ(windows.about(), nullptr);
+            catcher.quits = 0;
+            break;
+        }
+        }
+        f.time.advance(8000); // a slide show's step, if one runs
+        settle();
+
+        EXPECT_TRUE(f.dialogs.boxes.empty());
+        EXPECT_EQ(quits, quitsBefore) << "nothing asks the program to end a second time";
+        switch (c.outcome) {
+        case Outcome::Unchanged:
+            EXPECT_TRUE(menu().isVisible() == (c.where != Where::AboutBox));
+            EXPECT_FALSE(menu().isEnabled());
+            if (c.where == Where::AboutBox) {
+                ASSERT_NE(windows.about(), nullptr);
+                EXPECT_TRUE(windows.about()->isVisible());
+                windows.about()->close();
+            } else {
+                ASSERT_NE(windows.tour(), nullptr);
+                EXPECT_TRUE(windows.tour()->isVisible());
+                // Three pictures: a slide show's step wraps round.
+                EXPECT_EQ(state.intPicture, c.where == Where::SlideShow ? (picture + 1) % 3 : picture);
+                windows.tour()->close();
+            }
+            settle();
+            EXPECT_TRUE(menuWhole()) << "and the window closes as ever";
+            break;
+        case Outcome::MenuBack:
+            EXPECT_EQ(windows.tour(), nullptr);
+            EXPECT_EQ(windows.about(), nullptr);
+            EXPECT_EQ(state.intPicture, picture);
+            EXPECT_EQ(state.intMenuReturn, 2);
+            EXPECT_TRUE(menuWhole());
+            break;
+        case Outcome::ProgramEnds:
+            // The catcher kept the quit from ending the test binary, which
+            // to the program is a quit refused: it goes on, with its menu.
+            EXPECT_TRUE(menuWhole());
+            break;
+        }
+        EXPECT_EQ(f.time.activeTimers(), 0);
+    }
+}
 
 TEST_F(MenuHandoverTest, TheDisabledMenuDoesNotActivateUnderTheTour) {
     enter(Where::Tour);
