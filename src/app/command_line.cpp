@@ -64,10 +64,11 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     }
     if (parser.isSet(help)) {
         outcome.run = false;
-        // Without a QCoreApplication yet the parser cannot name the program;
-        // the help names it as the player types it.
+        // The parser would name the program by its path, or not at all
+        // before QApplication; the help names it as the player types it.
         QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), QString::fromStdString(program));
+        text = QStringLiteral("Usage: %1 [options]").arg(QString::fromStdString(program)) +
+               text.mid(text.indexOf(QChar('\n')));
         outcome.out = text.toStdString();
         outcome.out += "\nYour high scores and password are kept in the folder that\n'" + program +
                        " --paths' shows.\n";

@@ -45,7 +45,7 @@ bool mayKeepFilesIn(const fs::path& folder) {
 }
 
 FolderChoice chooseFolders(const fs::path& exeFolder, const std::vector<fs::path>& installedData,
-                           const fs::path& userData) {
+                           const fs::path& userData, const std::function<bool(const fs::path&)>& mayKeepFiles) {
     FolderChoice choice;
     fs::path data;
     if (holdsGameData(exeFolder) && !isInstalledFolder(exeFolder, installedData)) {
@@ -62,7 +62,7 @@ FolderChoice chooseFolders(const fs::path& exeFolder, const std::vector<fs::path
         // and the missing-file messages will name it.
         if (data.empty()) data = installedData.empty() ? exeFolder : installedData.front();
     }
-    if (choice.portable && mayKeepFilesIn(exeFolder)) {
+    if (choice.portable && mayKeepFiles(exeFolder)) {
         choice.folders = DataFolders(data.string());
     } else {
         choice.folders = DataFolders(data.string(), userData.string());

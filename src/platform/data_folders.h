@@ -7,6 +7,7 @@
 // files in the user's own data folder. An installed data folder is never
 // chosen for writing, whoever runs the game.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,13 @@ bool mayKeepFilesIn(const std::filesystem::path& folder);
 
 // exeFolder: the executable's folder. installedData: where an installed copy
 // keeps its data, the most likely place first. userData: the user's data
-// folder for Merlonia ($XDG_DATA_HOME/merlonia). Looks at the disk, writes
-// nothing.
+// folder for Merlonia ($XDG_DATA_HOME/merlonia). mayKeepFiles decides whether
+// a portable copy's folder is this user's (tests put root's view aside).
+// Looks at the disk, writes nothing.
 FolderChoice chooseFolders(const std::filesystem::path& exeFolder,
                            const std::vector<std::filesystem::path>& installedData,
-                           const std::filesystem::path& userData);
+                           const std::filesystem::path& userData,
+                           const std::function<bool(const std::filesystem::path&)>& mayKeepFiles = mayKeepFilesIn);
 
 // Creates folder and any missing parent, each readable by its owner only
 // (0700); an existing folder is left as it is. Throws std::system_error.
