@@ -16,8 +16,8 @@ const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platfo
 const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 std::string pathsText(const FolderChoice& choice) {
-    std::string text = "Data folder (read only): " + choice.folders.data + "\n";
-    text += "Your files (Scores.log, Inf.log): " + choice.folders.writable + "\n";
+    std::string text = "Data folder: " + choice.folders.data + "\n";
+    text += "Player files (Scores.log, Inf.log): " + choice.folders.writable + "\n";
     return text;
 }
 

@@ -18,10 +18,10 @@ struct Point {
 // One shape of the picture: a rectangle (corner radius r), an arch (a
 // rectangle whose top is a half circle as wide as it is), or a polygon.
 struct Shape {
-    enum Kind { Rect, Arch, Polygon } kind;
+    enum Kind { Rect, Arch, Polygon } kind = Rect;
     double x = 0, y = 0, w = 0, h = 0, r = 0;
     std::vector<Point> points;
-    const char* fill;
+    const char* fill = nullptr;
     const char* stroke = nullptr;
     double strokeWidth = 0;
 };
@@ -36,19 +36,22 @@ constexpr const char* kRed = "#c0262d";
 
 Shape rect(double x, double y, double w, double h, const char* fill, const char* stroke = nullptr,
            double strokeWidth = 0, double r = 0) {
-    Shape s{Shape::Rect};
+    Shape s;
+    s.kind = Shape::Rect;
     s.x = x, s.y = y, s.w = w, s.h = h, s.r = r, s.fill = fill, s.stroke = stroke, s.strokeWidth = strokeWidth;
     return s;
 }
 
 Shape arch(double x, double y, double w, double h, const char* fill) {
-    Shape s{Shape::Arch};
+    Shape s;
+    s.kind = Shape::Arch;
     s.x = x, s.y = y, s.w = w, s.h = h, s.fill = fill;
     return s;
 }
 
 Shape polygon(std::vector<Point> points, const char* fill, const char* stroke = nullptr, double strokeWidth = 0) {
-    Shape s{Shape::Polygon};
+    Shape s;
+    s.kind = Shape::Polygon;
     s.points = std::move(points), s.fill = fill, s.stroke = stroke, s.strokeWidth = strokeWidth;
     return s;
 }

@@ -20,8 +20,8 @@ TEST(CommandLine, AnswersItsOptionsAndRefusesWhatItDoesNotKnow) {
         {{"-v"}, false, 0, "merlonia 4.1.1\n", ""},
         {{"--help"}, false, 0, "Usage: merlonia [options]", ""},
         {{"-h"}, false, 0, "--paths", ""},
-        {{"--paths"}, false, 0, "Data folder (read only): /usr/share/merlonia\n"
-                                "Your files (Scores.log, Inf.log): /home/ada/.local/share/merlonia\n", ""},
+        {{"--paths"}, false, 0, "Data folder: /usr/share/merlonia\n"
+                                "Player files (Scores.log, Inf.log): /home/ada/.local/share/merlonia\n", ""},
         {{"--bogus"}, false, 2, "", "merlonia: Unknown option 'bogus'.\nTry 'merlonia --help' for the options.\n"},
         {{"scores.log"}, false, 2, "", "merlonia: Unexpected argument 'scores.log'."},
     };

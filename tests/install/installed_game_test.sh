@@ -68,8 +68,8 @@ game() {
 # The command line answers without a window and without touching a file.
 [ "$(cd / && game "$exec_line" --version)" = "merlonia 4.1.1" ] || fail "--version"
 paths=$(cd / && game "$exec_line" --paths)
-grep -qx "Data folder (read only): $prefix/share/merlonia" <<<"$paths" || fail "--paths data folder: $paths"
-grep -qx "Your files (Scores.log, Inf.log): $home/.local/share/merlonia" <<<"$paths" || fail "--paths user folder: $paths"
+grep -qx "Data folder: $prefix/share/merlonia" <<<"$paths" || fail "--paths data folder: $paths"
+grep -qx "Player files (Scores.log, Inf.log): $home/.local/share/merlonia" <<<"$paths" || fail "--paths user folder: $paths"
 set +e
 err=$(cd / && game "$exec_line" --no-such-option 2>&1 >/dev/null)
 code=$?
