@@ -7,15 +7,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/app_windows.h"
-#include "fakes/fake_about_ports.h"
-#include "fakes/fake_menu_ports.h"
-#include "fakes/fake_ports.h"
-#include "fakes/fake_printer.h"
+#include "app/fake_program.h"
 #include "fakes/program_folder.h"
 #include "game/merlon_window.h"
 #include "menu/menu_window.h"
-#include "scores/hiscore_window.h"
 
 namespace merlonia::testing {
 namespace {
@@ -32,26 +27,14 @@ std::vector<std::pair<std::string, std::uintmax_t>> listing(const fs::path& fold
     return entries;
 }
 
-Zephhisc* hiScoreScreen() {
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* screen = qobject_cast<Zephhisc*>(widget); screen && screen->isVisible()) return screen;
-    }
-    return nullptr;
-}
-
 TEST(SeparateFolders, AGameKeepsItsFilesInTheUserFolderAndLeavesTheDataAlone) {
-    FakePorts f;
-    FakeDisplay display;
-    FakeHelpViewer help;
-    FakePrinter printer;
-    FakeRegistry registry;
-    FakeProgramStarter starter;
+    FakeProgramPorts program;
+    FakePorts& f = program.f;
     TempProgramFolder data; // no name.log: an installed copy gets no new one
     TempFolder user;
     SharedState state;
     const auto before = listing(data.path());
-    AppWindows windows{state, f.ports, WindowPorts{display, help, printer, registry, starter},
-                       DataFolders(data.str(), user.str()), [] {}};
+    AppWindows windows{state, f.ports, program.windowPorts(), DataFolders(data.str(), user.str()), [] {}};
 
     f.dialogs.answers = {kAnswerYes};
     f.dialogs.inputs = {"Secret"};
