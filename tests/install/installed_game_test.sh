@@ -60,18 +60,22 @@ if [ "$mode" = other-user ]; then
 fi
 
 # Everything the game is given comes from here, nothing from the caller.
-game() {
-  "${run[@]}" env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" QT_QPA_PLATFORM=offscreen \
-    SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1 "$@"
+# Without a display, as the command line must need none.
+bare() {
+  "${run[@]}" env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" ASAN_OPTIONS=detect_leaks=0 \
+    UBSAN_OPTIONS=halt_on_error=1 "$@"
 }
+game() { bare QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@"; }
 
 # The command line answers without a window and without touching a file.
-[ "$(cd / && game "$exec_line" --version)" = "merlonia 4.1.1" ] || fail "--version"
-paths=$(cd / && game "$exec_line" --paths)
+[ "$(cd / && bare "$exec_line" --version)" = "merlonia 4.1.1" ] || fail "--version"
+paths=$(cd / && bare XDG_DATA_HOME="$work/xdg" "$exec_line" --paths)
+grep -qx "Player files (Scores.log, Inf.log): $work/xdg/merlonia" <<<"$paths" || fail "XDG_DATA_HOME: $paths"
+paths=$(cd / && bare "$exec_line" --paths)
 grep -qx "Data folder: $prefix/share/merlonia" <<<"$paths" || fail "--paths data folder: $paths"
 grep -qx "Player files (Scores.log, Inf.log): $home/.local/share/merlonia" <<<"$paths" || fail "--paths user folder: $paths"
 set +e
-err=$(cd / && game "$exec_line" --no-such-option 2>&1 >/dev/null)
+err=$(cd / && bare "$exec_line" --no-such-option 2>&1 >/dev/null)
 code=$?
 set -e
 [ "$code" -eq 2 ] || fail "an unknown option exits with $code, not 2"
@@ -98,4 +102,19 @@ fi
 [ "$(dd if="$folder/Scores.log" bs=1 count=18 status=none)" = "2500  0 TESTER    " ] || fail "score not saved"
 
 [ "$(snapshot)" = "$before" ] || fail "the installed tree changed"
+
+if [ "$mode" = other-user ]; then
+  # A portable copy in a folder everyone may write keeps the player's files
+  # beside it, until another player's private Inf.log lies there.
+  portable=$work/portable
+  cp -r "$prefix/share/merlonia" "$portable"
+  cp "$prefix/bin/merlonia" "$portable/"
+  chmod -R u+w "$portable"
+  chmod 777 "$portable"
+  files_of() { (cd / && bare "$portable/merlonia" --paths) | sed -n 's/^Player files (Scores.log, Inf.log): //p'; }
+  [ "$(files_of)" = "$portable" ] || fail "a shared portable folder: $(files_of)"
+  head -c 48 /dev/zero >"$portable/Inf.log"
+  chmod 600 "$portable/Inf.log"
+  [ "$(files_of)" = "$home/.local/share/merlonia" ] || fail "another player's Inf.log: $(files_of)"
+fi
 echo "installed game ($mode): password and score kept in $folder, installed tree unchanged"
