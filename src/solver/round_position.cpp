@@ -14,7 +14,7 @@ RoundPosition dealtPosition(const std::array<std::int16_t, kCards>& deck, std::i
     return position;
 }
 
-RoundPosition positionOf(const SharedState& state, const TableState& table, std::int16_t speedBonus) {
+RoundPosition positionOf(const SharedState& state, const TableState& table) {
     RoundPosition position;
     position.deck = state.intDeck;
     for (int p = 0; p < kTablePlaces; ++p) {
@@ -24,7 +24,7 @@ RoundPosition positionOf(const SharedState& state, const TableState& table, std:
     position.stackPos = table.intStackPos;
     position.run = state.intRun;
     position.castlesCleared = state.varCastlesCleared;
-    position.speedBonus = speedBonus;
+    position.speedBonus = state.intSpeedBonus;
     return position;
 }
 

@@ -34,8 +34,9 @@ struct RoundPosition {
 RoundPosition dealtPosition(const std::array<std::int16_t, kCards>& deck,
                             std::int16_t speedBonus = kAssumedSpeedBonus);
 
-// The position of a round in play, read from the game's own state.
-RoundPosition positionOf(const SharedState& state, const TableState& table, std::int16_t speedBonus);
+// The position of a round in play, read from the game's own state; the speed
+// bonus assumed is the one on the panel now.
+RoundPosition positionOf(const SharedState& state, const TableState& table);
 
 // The game's state for a position: place states by the cover relation,
 // positions of the places, the stack card moved left once per turn.

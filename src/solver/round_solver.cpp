@@ -172,7 +172,8 @@ struct RoundSolver::Search {
         std::int32_t value = 0;
         bool exact = false;
         int first = kNoMove;
-        if (probe(key, value, exact, first)) {
+        const bool known = probe(key, value, exact, first);
+        if (known) {
             if (exact) {
                 if (recording && past + value > foundBest) {
                     std::vector<int> rest;
@@ -187,7 +188,11 @@ struct RoundSolver::Search {
             }
             if (value <= alpha) return value;
         }
-        const std::int32_t bound = upperBound(n);
+        const std::uint32_t moves = freePlaces(n.taken) & neighbours[n.rank];
+        std::int32_t bound = upperBound(n);
+        // With nothing to take the run is over: a turn or Take Score is left.
+        if (moves == 0) bound = std::max(roundBonus(n), n.pile > 0 ? upperBound(turned(n)) - 100 : 0);
+        if (known) bound = std::min(bound, value);
         if (bound <= alpha) return bound;
 
         std::int32_t best = roundBonus(n);
@@ -195,7 +200,6 @@ struct RoundSolver::Search {
         record(past + best, kPressTakeScore);
         std::int32_t a = std::max(alpha, best);
 
-        const std::uint32_t moves = freePlaces(n.taken) & neighbours[n.rank];
         const auto tryPlace = [&](int p) {
             std::int32_t gain = 0;
             Node next{};

@@ -10,7 +10,14 @@
 // One solver runs one search at a time; a search may run on any thread. It
 // stops early when its node budget is spent, its deadline has passed or its
 // cancel flag is set (checked at the first state and every 1,024 after), and
-// then returns the best line found so far, marked as not proven.
+// then returns the best line found so far, marked as not proven. A window
+// keeps one solver for a worker thread, reads the table with positionOf,
+// sets the flag when the player presses (the table has changed), and shows
+// line.front() once the result arrives.
+//
+// A stack turn counts as 100 points off: the game's floor at 0 never bites
+// in a round, which starts with 2,500 points or more and turns 25 cards at
+// most.
 #include <atomic>
 #include <chrono>
 #include <cstdint>

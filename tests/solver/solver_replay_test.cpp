@@ -114,7 +114,7 @@ TEST(SolverReplayTest, ReplayRefusesWhatTheGameRefuses) {
 }
 
 TEST(SolverReplayTest, ReadsTheRoundFromTheGamesOwnState) {
-    const RoundPosition deal = dealtPosition(dealNumbered(5));
+    const RoundPosition deal = dealtPosition(dealNumbered(5), 850);
     RoundSolver solver;
     const SolveResult whole = solver.solve(deal);
     ASSERT_GE(whole.line.size(), 3u);
@@ -127,9 +127,10 @@ TEST(SolverReplayTest, ReadsTheRoundFromTheGamesOwnState) {
     const std::vector<int> opening(whole.line.begin(), whole.line.begin() + 2);
     const ReplayOutcome played = replayLine(state, table, opening);
     ASSERT_TRUE(played.legal);
-    const RoundPosition now = positionOf(state, table, deal.speedBonus);
+    const RoundPosition now = positionOf(state, table);
     EXPECT_EQ(now.stackPos, table.intStackPos);
     EXPECT_EQ(now.run, state.intRun);
+    EXPECT_EQ(now.speedBonus, 850);
     const SolveResult rest = solver.solve(now);
     EXPECT_EQ(played.gained + rest.best, whole.best);
     EXPECT_EQ(replayLine(state, table, rest.line).gained + played.gained, whole.best);
