@@ -311,6 +311,10 @@ RoundSolver::~RoundSolver() = default;
 
 SolveResult RoundSolver::solve(const RoundPosition& position, const SolveLimits& limits) {
     SolveResult result;
+    const auto isCard = [](int c) { return c >= 0 && c < kCards; };
+    bool valid = isCard(position.stackCard);
+    for (int p = 0; p < kStackPlace; ++p) valid = valid && isCard(position.deck[static_cast<std::size_t>(p)]);
+    if (!valid) return result; // no line, nothing proven
     if (position.castlesCleared >= kCastles) {
         result.proven = true;
         return result;

@@ -58,6 +58,8 @@ public:
     RoundSolver(const RoundSolver&) = delete;
     RoundSolver& operator=(const RoundSolver&) = delete;
 
+    // A round already over gives an empty line, proven; a position holding
+    // a card number outside 0-51 gives an empty line, not proven.
     SolveResult solve(const RoundPosition& position, const SolveLimits& limits = {});
 
 private:

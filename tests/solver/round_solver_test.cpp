@@ -110,14 +110,21 @@ TEST(RoundSolverTest, StopsEarlyWithTheBestLineFoundSoFar) {
     EXPECT_GE(full.best, solveAndReplay(deal, budget).best);
 }
 
-TEST(RoundSolverTest, ARoundAlreadyOverHasNothingLeft) {
-    RoundPosition position = dealtPosition(dealNumbered(2));
-    position.castlesCleared = 5;
-    RoundSolver solver;
-    const SolveResult result = solver.solve(position);
-    EXPECT_TRUE(result.proven);
-    EXPECT_EQ(result.best, 0);
-    EXPECT_TRUE(result.line.empty());
+TEST(RoundSolverTest, NoLineForARoundOverOrACardThatIsNone) {
+    RoundPosition over = dealtPosition(dealNumbered(2));
+    over.castlesCleared = 5;
+    RoundPosition emptyPlace = dealtPosition(dealNumbered(2));
+    emptyPlace.deck[13] = kEmptyPlace;
+    RoundPosition badStack = dealtPosition(dealNumbered(2));
+    badStack.stackCard = -1;
+    struct Case { RoundPosition position; bool proven; };
+    for (const Case& c : {Case{over, true}, Case{emptyPlace, false}, Case{badStack, false}}) {
+        RoundSolver solver;
+        const SolveResult result = solver.solve(c.position);
+        EXPECT_EQ(result.proven, c.proven);
+        EXPECT_EQ(result.best, 0);
+        EXPECT_TRUE(result.line.empty());
+    }
 }
 
 } // namespace
