@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/fake_program.h"
+#include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
 #include "game/merlon_window.h"
 #include "menu/menu_window.h"
