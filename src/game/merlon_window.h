@@ -24,6 +24,7 @@ class PictureBox;
 class SurfaceWidget;
 class Timer;
 class TakeScorePanel;
+struct HiScores;
 
 inline constexpr int kMerlonWidth = 642;
 inline constexpr int kMerlonHeight = 462;
@@ -72,6 +73,7 @@ public:
     void subReadHiScore();
     void subNewHiRun();
     void subSaveHiScores();
+    void showHiScores(const HiScores& scores);
 
     // The picture folder's list (files matching "*.jpg;*.gif;*.bmp", letter
     // case ignored, sorted by name); nullopt when the folder is missing.

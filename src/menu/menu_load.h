@@ -37,6 +37,9 @@ bool scoresFileEmpty(const std::filesystem::path& folder);
 // is shown in a box and the steps after it still run.
 void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs);
 
+// The text of name.log's record: padding of spaces or zero bytes removed.
+std::string nameRecordText(const std::string& record);
+
 // The split of name.log's text (spaces and padding already removed) at its
 // first "@". Returns false, changing nothing but strShowTitle, when there is
 // no "@".

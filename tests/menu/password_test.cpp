@@ -204,7 +204,9 @@ TEST(PasswordButton, TheQuestionsReadAsTheGameAsksThem) {
 TEST(PasswordButton, AFailedWriteKeepsTheStoredPassword) {
     TempFolder folder;
     folder.write("Inf.log", record("Secret    "));
-    std::filesystem::create_directory(folder.path() / "Inf.log.tmp"); // the safe replace cannot start
+    // A save refuses to create a file through a dangling link.
+    std::filesystem::remove(folder.path() / "Inf.log");
+    std::filesystem::create_symlink(folder.path() / "gone.log", folder.path() / "Inf.log");
     ScriptedDialogs dialogs;
     SharedState state;
     state.strPassword = "Secret";
@@ -214,7 +216,7 @@ TEST(PasswordButton, AFailedWriteKeepsTheStoredPassword) {
     EXPECT_EQ(dialogs.shown.back(), "Merlonia");
     EXPECT_NE(dialogs.texts.back().find("Inf.log"), std::string::npos);
     EXPECT_EQ(state.strPassword, "Secret");
-    EXPECT_EQ(folder.read("Inf.log"), record("Secret    "));
+    EXPECT_FALSE(folder.exists("gone.log"));
 }
 
 TEST(PasswordRules, ACharacterOutsideTheFilesCharacterSetIsStoredAndComparedAsAQuestionMark) {

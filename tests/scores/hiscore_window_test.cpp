@@ -33,10 +33,14 @@ protected:
         }
         return nullptr;
     }
+    // The table as the game window read it, in memory and on disk.
     void setTable(const std::array<double, 5>& scores, const std::array<std::string, 5>& names) {
         state.dblHiScore = scores;
         state.strHiName = names;
         state.dblLowHiScore = scores[4];
+        std::string table;
+        for (std::size_t i = 0; i < 5; ++i) table += record(std::to_string(std::lround(scores[i])), "0", names[i]);
+        folder.writeText(folder.path() / "Scores.log", table);
     }
     // What the game's end leaves behind before it opens the screen.
     Zephhisc* openScreen(std::int32_t finalScore, bool entersTable) {

@@ -173,6 +173,7 @@ TEST_F(ScoresFileTest, ValuesTooLongForTheirFieldsAreStoredAsTheLargestThatFits)
         {13.5, 7, "14    7 "},
     };
     for (const Case& c : cases) {
+        fs::remove(dir / "Scores.log");
         HiScores s = defaultHiScores();
         s.dblHiScore[0] = c.score;
         s.intHiRun = c.run;
