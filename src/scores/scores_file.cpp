@@ -159,8 +159,10 @@ HiScores writeNewHiRun(const std::filesystem::path& file, const HiScores& scores
         written.intHiRun = std::max(written.intHiRun, scores.intHiRun);
         content.replace(kRunOffset, kRunWidth, runField(written.intHiRun));
     } else {
-        if (content.size() < kRecordLength) content.resize(kRecordLength, '\0');
-        content.replace(0, kRecordLength, encodeRecord(scores.dblHiScore[0], scores.intHiRun, scores.strHiName[0]));
+        // Record 1 alone, as over an empty file: the damaged rest is in the
+        // copy, and the file now reads cleanly, so a later save does not
+        // replace the copy with what is left of the table.
+        content = encodeRecord(scores.dblHiScore[0], scores.intHiRun, scores.strHiName[0]);
     }
     replaceFile(file, content);
     return written;

@@ -52,12 +52,14 @@ HiScores enterScore(const HiScores& onDisk, double score, const std::string& nam
 // new one over it, and read the file again first: another copy of the game
 // may have saved since this one read the table. Over a file that does not read
 // cleanly they first keep its bytes as "<file>.bad", so a damaged table is
-// never lost for good, and then write what the game holds, as it always has.
+// never lost for good, and then write what the game holds, so that the file
+// reads cleanly from then on and the copy stays as it was.
 // Both return the table now on disk and throw FileError when they cannot
 // write.
 //
 // subNewHiRun: writes record 1 alone. Over a clean file only its high run is
-// raised; its best score and name stay, whoever wrote them.
+// raised; its best score and name stay, whoever wrote them. Over one that is
+// not, record 1 is all the file holds afterwards, as after an empty file.
 HiScores writeNewHiRun(const std::filesystem::path& file, const HiScores& scores);
 
 // subSaveHiScores: writes all five records. With newRow (0-based), the score
