@@ -269,5 +269,25 @@ TEST_F(HiScoreScreenTest, AScoresFileThatCannotBeWrittenIsReportedAndTheTableKep
     EXPECT_EQ(state.intNewHiScore, 1);
 }
 
+TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) {
+    std::filesystem::remove(folder.path() / "Scores.log");
+    std::filesystem::create_directory(folder.path() / "Scores.log");
+    const std::string message =
+        "The file " + (folder.path() / "Scores.log").string() + " is a folder, not a file, so Merlonia cannot use it.";
+    const std::size_t before = f.dialogs.boxes.size();
+    game.subReadHiScore();
+    ASSERT_EQ(f.dialogs.boxes.size(), before + 1);
+    EXPECT_EQ(f.dialogs.boxes.back().text, message);
+    EXPECT_EQ(text(game.LbHiScore), "0") << "the default table stands in";
+
+    QPointer<Zephhisc> s = openScreen(5000, true);
+    ASSERT_TRUE(s);
+    QTest::keyClicks(s->TxbHighScore, "kim");
+    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.dialogs.boxes.back().text, message);
+    EXPECT_EQ(text(game.LbHiName), "KIM") << "the table in memory goes on";
+}
+
 } // namespace
 } // namespace merlonia::testing
