@@ -26,6 +26,7 @@ class PictureBox;
 class SurfaceWidget;
 class Timer;
 class TakeScorePanel;
+struct HiScores;
 
 inline constexpr int kMerlonWidth = 642;
 inline constexpr int kMerlonHeight = 462;
@@ -78,6 +79,7 @@ public:
     void subSaveHiScores();
     // What the player reads when subSaveHiScores fails.
     std::string cannotSaveHiScores(const std::system_error& error) const;
+    void showHiScores(const HiScores& scores);
 
     // The picture folder's list (files matching "*.jpg;*.gif;*.bmp", letter
     // case ignored, sorted by name); nullopt when the folder is missing.

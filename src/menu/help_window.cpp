@@ -94,7 +94,7 @@ void HelpWindow::openHelp(const std::string& file, int topic) {
 void HelpWindow::showFailure(const std::string& file) {
     const std::string name = std::filesystem::path(file).filename().string();
     LbTitle->setText(QString::fromStdString("The help file " + name + " could not be opened."));
-    TxtTopic->clear();
+    TxtTopic->setPlainText(QString::fromStdString(m_file.problem));
     SeeList->clear();
     CmdBack->setEnabled(false);
     CmdContents->setEnabled(false);

@@ -120,7 +120,7 @@ void Zephtour::Form_Load() {
         return;
     }
     m_pictures = std::move(*list);
-    intFileCount = static_cast<std::int16_t>(m_pictures.size());
+    intFileCount = static_cast<int>(m_pictures.size());
 }
 
 void Zephtour::Form_Activate() {
@@ -133,20 +133,20 @@ void Zephtour::Form_Activate() {
 }
 
 void Zephtour::CmdNext_Click() {
-    intFileCount = static_cast<std::int16_t>(m_pictures.size());
+    intFileCount = static_cast<int>(m_pictures.size());
     m_state.intPicture = nextPicture(m_state.intPicture, intFileCount);
     showPicture(m_state.intPicture);
 }
 
 void Zephtour::CmdPrevious_Click() {
-    intFileCount = static_cast<std::int16_t>(m_pictures.size());
+    intFileCount = static_cast<int>(m_pictures.size());
     m_state.intPicture = previousPicture(m_state.intPicture, intFileCount);
     showPicture(m_state.intPicture);
 }
 
-void Zephtour::showPicture(std::int16_t index) {
+void Zephtour::showPicture(int index) {
     // With no such entry (an empty list) the step ends before anything changes.
-    if (index < 0 || index >= static_cast<std::int16_t>(m_pictures.size())) return;
+    if (index < 0 || index >= static_cast<int>(m_pictures.size())) return;
     const std::string& name = m_pictures[static_cast<std::size_t>(index)];
     strPictureName = name;
     const std::string path = (fs::path(strImagePath) / name).string();

@@ -45,7 +45,7 @@ public:
 
     // The window's own variables.
     std::string strImagePath;
-    std::int16_t intFileCount = 0;
+    int intFileCount = 0;
     std::string strPictureName;
     std::string strInfoFile;
     // Label1's text exactly as read, line breaks as in the file.
@@ -59,7 +59,7 @@ protected:
     void Form_Unload() override;
 
 private:
-    void showPicture(std::int16_t index);
+    void showPicture(int index);
     void setBrowsingEnabled(bool enabled);
 
     SharedState& m_state;

@@ -33,10 +33,14 @@ protected:
         }
         return nullptr;
     }
+    // The table as the game window read it, in memory and on disk.
     void setTable(const std::array<double, 5>& scores, const std::array<std::string, 5>& names) {
         state.dblHiScore = scores;
         state.strHiName = names;
         state.dblLowHiScore = scores[4];
+        std::string table;
+        for (std::size_t i = 0; i < 5; ++i) table += record(std::to_string(std::lround(scores[i])), "0", names[i]);
+        folder.writeText(folder.path() / "Scores.log", table);
     }
     // What the game's end leaves behind before it opens the screen.
     Zephhisc* openScreen(std::int32_t finalScore, bool entersTable) {
@@ -264,6 +268,28 @@ TEST_F(HiScoreScreenTest, AScoresFileThatCannotBeWrittenIsReportedAndTheTableKep
     EXPECT_EQ(state.dblLowHiScore, 2000);
     EXPECT_TRUE(game.isEnabled());
     EXPECT_EQ(state.intNewHiScore, 1);
+}
+
+TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) {
+    std::filesystem::remove(folder.path() / "Scores.log");
+    std::filesystem::create_directory(folder.path() / "Scores.log");
+    const std::string message =
+        "The file " + (folder.path() / "Scores.log").string() + " is a folder, not a file, so Merlonia cannot use it.";
+    const std::size_t before = f.dialogs.boxes.size();
+    game.subReadHiScore();
+    ASSERT_EQ(f.dialogs.boxes.size(), before + 1);
+    EXPECT_EQ(f.dialogs.boxes.back().text, message);
+    EXPECT_EQ(text(game.LbHiScore), "0") << "the default table stands in";
+
+    QPointer<Zephhisc> s = openScreen(5000, true);
+    ASSERT_TRUE(s);
+    QTest::keyClicks(s->TxbHighScore, "kim");
+    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.dialogs.boxes.back().text, "Merlonia cannot save the high scores in " + folder.str() +
+                                               ": is a directory.\rScores.log could not be written there. "
+                                               "The game goes on.");
+    EXPECT_EQ(text(game.LbHiName), "KIM") << "the table in memory goes on";
 }
 
 } // namespace
