@@ -1,4 +1,5 @@
 // Playing the table: presses, scoring, castles, the round clock and sounds.
+#include <QImage>
 #include <QTest>
 
 #include "flow/number_format.h"
@@ -115,16 +116,30 @@ TEST_F(MerlonTest, CastlesClearedInTheOrderThreeOneFive) {
     EXPECT_EQ(soundsSince(before).size(), 3u) << "a castle top makes no card sound";
 }
 
-TEST_F(MerlonTest, MissingClearedCastlePictureIsReportedAndPlayGoesOn) {
+TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIsReported) {
+    arrangeIdentityDeck(card(1, 1)); // a Two
+    auto& table = game.table();
+    for (int p = 0; p < 2; ++p) table.intCardState[p] = kFaceUp;
+    state.intDeck[1] = card(12); // a King on castle 2
+    const QImage before = game.PanCastle[0]->pixmap().toImage();
+
+    // Deleted while playing: no box, the picture stays, play goes on.
     folder.remove("castle2.bmp");
-    arrangeIdentityDeck(card(1));
-    game.table().intCardState[0] = kFaceUp; // card 0, an Ace, on a Two
-    pressPlace(0);
+    pressPlace(0); // card 0, an Ace, on the Two
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+    EXPECT_EQ(game.PanCastle[0]->pixmap().toImage(), before);
+    EXPECT_EQ(text(game.LbCastle[0]), "2,000");
+
+    // There but not a picture: the box names the file, and play goes on.
+    folder.writeText(folder.path() / "castle2.bmp", "BM but nothing after");
+    pressPlace(1); // the King on the Ace
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     EXPECT_EQ(f.dialogs.boxes[0].title, "Missing File ( " + folder.str() + "/castle2.bmp )");
-    EXPECT_EQ(f.dialogs.boxes[0].text.substr(0, 35), "A required picture file castle2.bmp");
+    EXPECT_EQ(f.dialogs.boxes[0].text, "A required picture file castle2.bmp\rcould not be found. Although you can\r"
+                                       "continue to play, we recommend to reinstall\rMerlonia from the installation "
+                                       "diskettes\ror CD-ROM.");
     EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
-    EXPECT_EQ(text(game.LbCastle[0]), "2,000");
+    EXPECT_EQ(text(game.LbCastle[1]), "4,000");
     EXPECT_FALSE(f.programEnd.ended());
 }
 
