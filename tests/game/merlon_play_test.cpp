@@ -38,6 +38,23 @@ TEST_F(MerlonTest, ARefusedPressBuzzesAndAGoodOneRightAfterCutsItOff) {
     for (std::size_t i = before; i < f.sound.played.size(); ++i) EXPECT_FALSE(f.sound.played[i].sync);
 }
 
+TEST_F(MerlonTest, CastlePicturesStandOverTheirCastlesAndPressesOnThemOrTheirLabelsDoNothing) {
+    const int lefts[] = {5, 144, 284, 424, 564};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(game.PanCastle[k]->geometry(), QRect(lefts[k], 24, 72, 64)) << k;
+        EXPECT_EQ(game.LbCastle[k]->pos(), QPoint(lefts[k], 88)) << k;
+    }
+    const auto before = f.sound.played.size();
+    QTest::mousePress(game.PanCastle[1], Qt::LeftButton, {}, QPoint(30, 30));
+    // Over the face-down top card of castle 4: the label takes the press.
+    QTest::mousePress(game.LbCastle[3], Qt::LeftButton, {}, QPoint(30, 8));
+    f.time.advance(5);
+    EXPECT_TRUE(soundsSince(before).empty());
+    QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(100, 50)); // the table between two castles
+    f.time.advance(5);
+    EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
+}
+
 TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     auto& table = game.table();
     state.lngScore = 101;
