@@ -31,6 +31,18 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
     return label;
 }
 
+// A disabled window greys its controls out; the game window stays on screen
+// disabled during the gamble and the high-score screen and should look as it
+// did.
+void keepLookWhenDisabled(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Disabled, colourRole, palette.brush(QPalette::Active, colourRole));
+    }
+    widget->setPalette(palette);
+}
+
 } // namespace
 
 Merlon::Merlon(SharedState& state, Ports& ports, std::string programFolder, QWidget* parent)
@@ -111,6 +123,8 @@ void Merlon::buildPanel() {
     Gauge1->setRange(0, 24);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(false);
+    keepLookWhenDisabled(Gauge1);
+    keepLookWhenDisabled(cmdtakescore);
 
     // Colours are given outright so that the panel keeps its look while the
     // window is disabled (the gamble, the high-score screen).

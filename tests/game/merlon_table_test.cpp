@@ -72,6 +72,19 @@ TEST_F(MerlonTest, ADealWithoutTheCastlePictureKeepsThePicturesItHas) {
     EXPECT_EQ(state.intCardsDealt, 1);
 }
 
+TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
+    game.Gauge1->setValue(12);
+    game.LbCastle[2]->setText("6,000");
+    std::vector<QWidget*> controls = {game.Gauge1, game.cmdtakescore, game.PanCastle[2], game.LbCastle[2],
+                                      game.LbScore, game.PicStack};
+    std::vector<QImage> enabled;
+    for (QWidget* control : controls) enabled.push_back(control->grab().toImage());
+    game.setEnabled(false); // as during the gamble and the high-score screen
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->grab().toImage(), enabled[i]) << controls[i]->objectName().toStdString();
+    game.setEnabled(true);
+}
+
 TEST_F(MerlonTest, FaceIndexStaysInsideTheFaceTable) {
     state.intFaceSet = 40; // as the gamble's animation may leave it
     f.cards.draws.clear();
