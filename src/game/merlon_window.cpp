@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
+#include "platform/shrink_label.h"
 #include "platform/sound.h"
 #include "platform/time_port.h"
 
@@ -23,8 +24,9 @@ const QColor kPanelGrey(192, 192, 192);
 // One pixel left of castles 2 to 5's top cards, as the window was designed.
 constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
 
+template <class Label = QLabel>
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
@@ -139,7 +141,7 @@ void Merlon::buildPanel() {
     LbHiScoreLb = makeLabel(SSPanel1, "LbHiScoreLb", QRect(112, 52, 64, 15), QStringLiteral("High Score"));
     LbHiScore = makeLabel(SSPanel1, "LbHiScore", QRect(178, 52, 74, 15));
     LbHiNameLB = makeLabel(SSPanel1, "LbHiNameLB", QRect(112, 68, 64, 15), QStringLiteral("Name"));
-    LbHiName = makeLabel(SSPanel1, "LbHiName", QRect(178, 68, 74, 15));
+    LbHiName = makeLabel<ShrinkToFitLabel>(SSPanel1, "LbHiName", QRect(178, 68, 74, 15));
     LbHiRunLb = makeLabel(SSPanel1, "LbHiRunLb", QRect(112, 84, 64, 15), QStringLiteral("High Run"));
     LbHiRun = makeLabel(SSPanel1, "LbHiRun", QRect(178, 84, 74, 15));
     LbScoreLb = makeLabel(SSPanel1, "LbScoreLb", QRect(520, 8, 89, 17), QStringLiteral("Score"));
