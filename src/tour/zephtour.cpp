@@ -145,7 +145,8 @@ void Zephtour::showPicture(std::int16_t index) {
     const std::string& name = m_pictures[static_cast<std::size_t>(index)];
     strPictureName = name;
     const std::string path = (fs::path(strImagePath) / name).string();
-    strInfoFile = (fs::path(strImagePath) / infoFileName(name)).string();
+    // Like every file of the game, found whatever its letter case.
+    strInfoFile = findFile(fs::path(strImagePath), infoFileName(name)).string();
     subReadPictureInfo();
 
     Image1->clear();

@@ -86,6 +86,19 @@ TEST_F(ZephtourTest, InformationTextsFromTheFileBesideThePicture) {
     EXPECT_EQ(tour->Label1->textFormat(), Qt::PlainText);
 }
 
+TEST_F(ZephtourTest, InformationFilesAreFoundWhateverTheirLetterCase) {
+    folder.writeText(folder.images() / "B.LOG", "Upper case beside b.gif");
+    folder.writePicture(folder.images() / "Flowers.GIF", 40, 30);
+    folder.writeText(folder.images() / "flowers.log", "Lower case beside Flowers.GIF");
+    open(); // b.gif
+    EXPECT_EQ(tour->Label1->text().toStdString(), "Upper case beside b.gif");
+    tour->CmdNext->click(); // c.bmp
+    tour->CmdNext->click();
+    ASSERT_EQ(shown(), "Flowers.GIF");
+    EXPECT_EQ(tour->Label1->text().toStdString(), "Lower case beside Flowers.GIF");
+    EXPECT_TRUE(tour->Label1->isVisible());
+}
+
 TEST_F(ZephtourTest, SlideShowStepsEveryEightSecondsWithTheButtonsLocked) {
     open(); // b.gif
     tour->CmdSlide->click();
