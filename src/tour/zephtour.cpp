@@ -10,6 +10,7 @@
 
 #include "flow/picture_messages.h"
 #include "game/shared_state.h"
+#include "platform/coloured_button.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/time_port.h"
@@ -39,9 +40,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; }"
-                                         "QPushButton:disabled { color: #404040; }")
-                              .arg(QLatin1String(colour)));
+    button->setStyleSheet(colouredButtonStyle(QLatin1String(colour)));
     button->setVisible(false);
     return button;
 }

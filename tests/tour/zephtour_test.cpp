@@ -1,4 +1,5 @@
 // Browsing the pictures, their information texts and the slide show.
+#include <QImage>
 #include <QTest>
 
 #include "tour/zephtour_fixture.h"
@@ -21,6 +22,20 @@ TEST_F(ZephtourTest, OpensOnTheSecondPictureAndStepsBothWays) {
     tour->CmdPrevious->click();
     EXPECT_EQ(shown(), "c.bmp");
     EXPECT_TRUE(f.dialogs.boxes.empty());
+}
+
+TEST_F(ZephtourTest, TheButtonsHaveTheirPlainColours) {
+    open();
+    const QColor green(0, 255, 0), red(255, 0, 0);
+    for (auto* button : {tour->CmdPrevious, tour->CmdNext, tour->CmdSlide, tour->Cmd_Exit, tour->CmdPrintPic}) {
+        const QColor colour = button == tour->Cmd_Exit ? red : green;
+        const QImage image = button->grab().toImage();
+        const int w = image.width(), h = image.height();
+        // Inside the edge, clear of the caption: one colour from top to bottom.
+        for (const QPoint at : {QPoint(4, 4), QPoint(4, h / 2), QPoint(4, h - 5), QPoint(w - 5, h - 5)})
+            EXPECT_EQ(image.pixelColor(at), colour) << button->objectName().toStdString() << " at " << at.x() << ","
+                                                     << at.y();
+    }
 }
 
 TEST_F(ZephtourTest, ClosingKeepsThePlaceForTheNextOpening) {
