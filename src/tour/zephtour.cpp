@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 
 #include "flow/picture_messages.h"
@@ -72,14 +74,23 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips(3360, 600, 5790, 5790));
 
-    Label1 = new QLabel(this);
+    // All of the first 1000 bytes are shown: a text taller than the label's
+    // place gets a scroll bar there instead of being cut off.
+    Label1Area = new QScrollArea(this);
+    Label1Area->setObjectName(QStringLiteral("Label1Area"));
+    Label1Area->setGeometry(twips(240, 1800, 2775, 2775));
+    Label1Area->setFrameShape(QFrame::NoFrame);
+    Label1Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label1Area->setWidgetResizable(true);
+    setBackgroundColour(Label1Area->viewport(), Qt::black);
+    Label1 = new QLabel;
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips(240, 1800, 2775, 2775));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
     Label1->setStyleSheet(QStringLiteral("color: #ffff00;"));
+    Label1Area->setWidget(Label1);
 
     CmdPrevious = makeButton(this, "CmdPrevious", QStringLiteral("Previous"), twips(240, 4800, 1335, 375), "#00ff00");
     CmdNext = makeButton(this, "CmdNext", QStringLiteral("Next"), twips(1680, 4800, 1335, 375), "#00ff00");
@@ -185,6 +196,8 @@ void Zephtour::subReadPictureInfo() {
     m_infoText = info.text;
     Label1->setText(shownText(info.text));
     Label1->setVisible(info.visible);
+    Label1Area->setVisible(info.visible);
+    Label1Area->verticalScrollBar()->setValue(0);
 }
 
 void Zephtour::setBrowsingEnabled(bool enabled) {

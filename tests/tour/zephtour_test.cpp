@@ -1,5 +1,7 @@
 // Browsing the pictures, their information texts and the slide show.
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "tour/zephtour_fixture.h"
@@ -99,6 +101,32 @@ TEST_F(ZephtourTest, InformationTextsFromTheFileBesideThePicture) {
     EXPECT_EQ(tour->Label1->text().toStdString(), "No information available");
     EXPECT_TRUE(tour->Label1->isVisible());
     EXPECT_EQ(tour->Label1->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ZephtourTest, ALongInformationTextScrollsInItsPlaceAndAShortOneDoesNot) {
+    std::string story;
+    while (story.size() < 1000) story += "The road wound up the hill to the castle gate. ";
+    story.resize(1000);
+    folder.writeText(folder.images() / "b.log", story);
+    folder.writeText(folder.images() / "c.log", "Small and square.");
+    open(); // b.gif
+    QCoreApplication::sendPostedEvents();
+    QScrollArea* area = tour->Label1Area;
+    EXPECT_EQ(area->geometry(), QRect(16, 120, 185, 185));
+    EXPECT_EQ(tour->Label1->text().toStdString(), story);
+    // The whole text has room on the label, which scrolls in its place.
+    EXPECT_GE(tour->Label1->height(), tour->Label1->heightForWidth(tour->Label1->width()));
+    EXPECT_GT(tour->Label1->height(), 185);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+
+    tour->CmdNext->click(); // c.bmp
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0) << "a new text starts at its top";
+    tour->CmdNext->click(); // a.jpg: no information file
+    EXPECT_FALSE(area->isVisible());
 }
 
 TEST_F(ZephtourTest, InformationFilesAreFoundWhateverTheirLetterCase) {
