@@ -91,6 +91,7 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     Label1->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
     Label1->setStyleSheet(QStringLiteral("color: #ffff00;"));
     Label1Area->setWidget(Label1);
+    Label1->setAutoFillBackground(false); // yellow on the window's black, as before
 
     CmdPrevious = makeButton(this, "CmdPrevious", QStringLiteral("Previous"), twips(240, 4800, 1335, 375), "#00ff00");
     CmdNext = makeButton(this, "CmdNext", QStringLiteral("Next"), twips(1680, 4800, 1335, 375), "#00ff00");

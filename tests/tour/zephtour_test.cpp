@@ -125,6 +125,7 @@ TEST_F(ZephtourTest, ALongInformationTextScrollsInItsPlaceAndAShortOneDoesNot) {
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_EQ(area->verticalScrollBar()->value(), 0) << "a new text starts at its top";
+    EXPECT_EQ(area->grab().toImage().pixelColor(180, 180), QColor(Qt::black)) << "yellow on the window's black";
     tour->CmdNext->click(); // a.jpg: no information file
     EXPECT_FALSE(area->isVisible());
 }
