@@ -47,8 +47,9 @@ void keepLookWhenDisabled(QWidget* widget) {
 
 } // namespace
 
-Merlon::Merlon(SharedState& state, Ports& ports, std::string programFolder, QWidget* parent)
-    : Form(ports, parent), m_state(state), m_programFolder(std::move(programFolder)), m_surface(this, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
+Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
+    : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
+      m_writableFolder(std::move(folders.writable)), m_surface(this, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
     setObjectName(QStringLiteral("Merlon"));
     setWindowTitle(QStringLiteral("MERLONIA"));
     setFixedSize(kMerlonWidth, kMerlonHeight);
