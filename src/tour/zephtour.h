@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace merlonia {
 
@@ -25,6 +26,8 @@ public:
     std::function<void()> onUnloaded;
 
     QLabel* Label1 = nullptr;
+    // Label1's place: it scrolls a text too long for it.
+    QScrollArea* Label1Area = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "fakes/label_ink.h"
 #include "game/merlon_fixture.h"
 #include "scores/hiscore_window.h"
 
@@ -107,6 +108,20 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
     EXPECT_EQ(state.intGameOver, 0);
     EXPECT_EQ(state.intNewHiScore, 1);
     EXPECT_EQ(state.intStackEnabled, 1);
+}
+
+TEST_F(HiScoreScreenTest, NamesOfTenCapitalsShowWholeInBothLayouts) {
+    const std::string wide = "WWWWWWWWWW";
+    setTable({50000, 40000, 30000, 20000, 10000}, {wide, wide, wide, wide, "MMMMMMMMMM"});
+    for (const bool entersTable : {false, true}) {
+        SCOPED_TRACE(entersTable ? "entry" : "display");
+        QPointer<Zephhisc> s = openScreen(entersTable ? 35000 : 100, entersTable);
+        ASSERT_TRUE(s);
+        if (entersTable) QTest::keyClicks(s->TxbHighScore, "wwwwwwwwww");
+        for (int r = 0; r < 5; ++r) EXPECT_TRUE(shownWhole(s->LbHiN[r])) << s->LbHiN[r]->text().toStdString();
+        s->unload();
+        settle();
+    }
 }
 
 TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefaultTable) {
