@@ -153,7 +153,7 @@ void HelpWindow::fitListsToContent() {
 void HelpWindow::showFailure(const std::string& file) {
     const std::string name = std::filesystem::path(file).filename().string();
     LbTitle->setText(QString::fromStdString("The help file " + name + " could not be opened."));
-    TxtTopic->setPlainText(QString::fromStdString(m_file.problem));
+    TxtTopic->setText(QString::fromStdString(m_file.problem));
     SeeList->clear();
     LbSeeAlso->hide();
     SeeList->hide();
