@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
+#include "platform/shrink_label.h"
 #include "platform/sound.h"
 #include "platform/time_port.h"
 
@@ -20,19 +21,35 @@ namespace {
 
 const QColor kTableGreen(11, 93, 30);
 const QColor kPanelGrey(192, 192, 192);
+// One pixel left of castles 2 to 5's top cards, as the window was designed.
+constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
 
+template <class Label = QLabel>
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
+// A disabled window greys its controls out; the game window stays on screen
+// disabled during the gamble and the high-score screen and should look as it
+// did.
+void keepLookWhenDisabled(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Disabled, colourRole, palette.brush(QPalette::Active, colourRole));
+    }
+    widget->setPalette(palette);
+}
+
 } // namespace
 
-Merlon::Merlon(SharedState& state, Ports& ports, std::string programFolder, QWidget* parent)
-    : Form(ports, parent), m_state(state), m_programFolder(std::move(programFolder)), m_surface(this, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
+Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
+    : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
+      m_writableFolder(std::move(folders.writable)), m_surface(this, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
     setObjectName(QStringLiteral("Merlon"));
     setWindowTitle(QStringLiteral("MERLONIA"));
     setFixedSize(kMerlonWidth, kMerlonHeight);
@@ -45,7 +62,7 @@ Merlon::~Merlon() = default;
 
 void Merlon::buildControls() {
     for (int k = 0; k < 5; ++k) {
-        const int left = 5 + 140 * k;
+        const int left = kCastleLeft[k];
         PanCastle[k] = new PictureBox(this);
         PanCastle[k]->setGeometry(left, 24, 72, 64);
         PanCastle[k]->setObjectName(QStringLiteral("PanCastle%1").arg(k + 1));
@@ -53,6 +70,10 @@ void Merlon::buildControls() {
         LbCastle[k]->setObjectName(QStringLiteral("LbCastle%1").arg(k + 1));
         LbCastle[k]->setAlignment(Qt::AlignCenter);
         LbCastle[k]->setStyleSheet(QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
+        // A press on a castle's picture or label is a press on that control,
+        // which does nothing: it never reaches the table as a refused move.
+        for (QWidget* control : {static_cast<QWidget*>(PanCastle[k]), static_cast<QWidget*>(LbCastle[k])})
+            control->setAttribute(Qt::WA_NoMousePropagation);
         // Placed at every new round; they never receive a picture.
         ImgCastle[k] = makeLabel(this, "ImgCastle", QRect(8 + 124 * k, 24, 121, 64));
         ImgCastle[k]->setObjectName(QStringLiteral("ImgCastle%1").arg(k + 1));
@@ -105,6 +126,8 @@ void Merlon::buildPanel() {
     Gauge1->setRange(0, 24);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(false);
+    keepLookWhenDisabled(Gauge1);
+    keepLookWhenDisabled(cmdtakescore);
 
     // Colours are given outright so that the panel keeps its look while the
     // window is disabled (the gamble, the high-score screen).
@@ -119,7 +142,7 @@ void Merlon::buildPanel() {
     LbHiScoreLb = makeLabel(SSPanel1, "LbHiScoreLb", QRect(112, 52, 64, 15), QStringLiteral("High Score"));
     LbHiScore = makeLabel(SSPanel1, "LbHiScore", QRect(178, 52, 74, 15));
     LbHiNameLB = makeLabel(SSPanel1, "LbHiNameLB", QRect(112, 68, 64, 15), QStringLiteral("Name"));
-    LbHiName = makeLabel(SSPanel1, "LbHiName", QRect(178, 68, 74, 15));
+    LbHiName = makeLabel<ShrinkToFitLabel>(SSPanel1, "LbHiName", QRect(178, 68, 74, 15));
     LbHiRunLb = makeLabel(SSPanel1, "LbHiRunLb", QRect(112, 84, 64, 15), QStringLiteral("High Run"));
     LbHiRun = makeLabel(SSPanel1, "LbHiRun", QRect(178, 84, 74, 15));
     LbScoreLb = makeLabel(SSPanel1, "LbScoreLb", QRect(520, 8, 89, 17), QStringLiteral("Score"));

@@ -19,6 +19,7 @@
 #include "platform/pictures.h"
 #include "platform/ports.h"
 #include "platform/random_port.h"
+#include "platform/shrink_label.h"
 #include "platform/time_port.h"
 #include "scores/hiscore_table.h"
 
@@ -38,8 +39,9 @@ constexpr int kFrameLeft = 130, kFrameTop = 16, kFrameSize = 217;
 
 const char* const kPlaceNames[] = {"Label2", "Label5", "Label8", "Label11", "Label14"};
 
+template <class Label = QLabel>
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
@@ -85,7 +87,8 @@ void Zephhisc::buildControls() {
                                QString::number(r + 1));
         LbHiS[r] = makeLabel(this, QStringLiteral("LbHiS%1").arg(r + 1), QRect(kScoreLeft, rowTop(r), 89, kRowHeight));
         LbHiS[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        LbHiN[r] = makeLabel(this, QStringLiteral("LbHiN%1").arg(r + 1), QRect(kNameLeft, rowTop(r), 137, kRowHeight));
+        LbHiN[r] = makeLabel<ShrinkToFitLabel>(this, QStringLiteral("LbHiN%1").arg(r + 1),
+                                               QRect(kNameLeft, rowTop(r), 137, kRowHeight));
         for (auto* label : {LbPlace[r], LbHiS[r], LbHiN[r]}) label->setFont(rowFont);
     }
 
@@ -263,7 +266,7 @@ void Zephhisc::saveTable() {
         try {
             m_game->subSaveHiScores();
         } catch (const std::system_error& error) {
-            ports().dialogs.messageBox(error.what(), Buttons::Ok, Icon::None, "Merlonia");
+            ports().dialogs.messageBox(m_game->cannotSaveHiScores(error), Buttons::Ok, Icon::None, "Merlonia");
         }
     }
     m_state.intGameOver = 0;
