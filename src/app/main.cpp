@@ -10,6 +10,7 @@
 #include "platform/dialogs_qt.h"
 #include "platform/display_qt.h"
 #include "platform/files.h"
+#include "platform/lazy_printer.h"
 #include "platform/printer_qt.h"
 #include "platform/program_end_real.h"
 #include "platform/program_starter_qt.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
 
     merlonia::QtDisplay display;
     merlonia::HelpWindow help;
-    merlonia::QtPrinter printer;
+    merlonia::LazyPrinter printer([] { return std::make_unique<merlonia::QtPrinter>(); });
     merlonia::LinuxRegistry registry;
     merlonia::QtProgramStarter starter;
     merlonia::WindowPorts windowPorts{display, help, printer, registry, starter};
