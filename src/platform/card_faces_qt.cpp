@@ -247,7 +247,10 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
     painter.drawImage(place, image);
 }
 
-void QtCardFaces::cdtTerm() { m_cache.clear(); }
+// The pictures are kept for the life of the program: the game ends the
+// library whenever its window closes, and painting every face again at the
+// next game would cost more than the few megabytes they take.
+void QtCardFaces::cdtTerm() {}
 
 const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::uint32_t colour,
                                    qreal ratio) {
