@@ -151,7 +151,7 @@ void Zephtour::showPicture(std::int16_t index) {
     Image1->clear();
     Image1->hide();
     Image1->setScaledContents(false);
-    const Picture picture = loadPicture(path);
+    const Picture picture = loadPicture(path, static_cast<int>(kTourMaxSize));
     double width = Image1->width();
     double height = Image1->height();
     switch (picture.status) {
