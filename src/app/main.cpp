@@ -45,5 +45,8 @@ int main(int argc, char** argv) {
     merlonia::AppWindows windows(state, ports, windowPorts, merlonia::programFolder().string(),
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
     windows.start();
+    // The sound device opens in the background once the menu is up, so the
+    // first sound of a game is not late and the start is not slower.
+    QTimer::singleShot(0, [&sound] { sound.prepare(); });
     return QApplication::exec();
 }
