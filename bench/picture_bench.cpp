@@ -12,6 +12,7 @@
 #include "bench_ports.h"
 #include "game/shared_state.h"
 #include "platform/files.h"
+#include "platform/pictures.h"
 #include "tour/zephtour.h"
 
 namespace {
@@ -66,6 +67,18 @@ void BM_TourStepLargeJpeg(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_TourStepLargeJpeg)->Unit(benchmark::kMillisecond);
+
+// The decoding alone, at the size the tour shows it.
+void BM_DecodeLargeJpegAtShownSize(benchmark::State& run) {
+    BenchFolder folder("decode");
+    writePhoto(folder.images() / "big.jpg", 4000, 3000);
+    const std::string path = (folder.images() / "big.jpg").string();
+    for (auto _ : run) {
+        Picture picture = loadPicture(path, 378);
+        benchmark::DoNotOptimize(picture);
+    }
+}
+BENCHMARK(BM_DecodeLargeJpegAtShownSize)->Unit(benchmark::kMillisecond);
 
 // Reading and sorting the picture list; names in mixed case and kinds, as a
 // player's own folder would hold them.

@@ -34,15 +34,27 @@ void BM_Deal(benchmark::State& run) {
 }
 BENCHMARK(BM_Deal);
 
-// The whole table drawn again and shown: what every move used to cost.
-void BM_RedrawShownTable(benchmark::State& run) {
+// The whole table drawn again and shown, every card painted: what every
+// move used to cost.
+void BM_RedrawShownTableWhole(benchmark::State& run) {
+    ShownTable t;
+    for (auto _ : run) {
+        t.game.tableSurface().image(); // the surface forgets what it shows
+        t.game.subRedrawCards();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RedrawShownTableWhole);
+
+// The same redraw when nothing changed: what is left of it.
+void BM_RedrawShownTableUnchanged(benchmark::State& run) {
     ShownTable t;
     for (auto _ : run) {
         t.game.subRedrawCards();
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_RedrawShownTable);
+BENCHMARK(BM_RedrawShownTableUnchanged);
 
 // A new deal on the shown table, castle pictures and stack picture included.
 void BM_DealWithRepaint(benchmark::State& run) {

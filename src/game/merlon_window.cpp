@@ -152,9 +152,9 @@ void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
     discardF10AndAlt(keyCode, shift);
 }
 
-void Merlon::paintEvent(QPaintEvent*) {
+void Merlon::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    m_surface.paintOn(painter);
+    m_surface.paintOn(painter, event->region());
 }
 
 void Merlon::mousePressEvent(QMouseEvent* event) {

@@ -33,7 +33,7 @@ QRect changedArea(const QImage& before, const QImage& after) {
     return area;
 }
 
-QImage cardArea(const RetainedSurface& surface) {
+QImage cardArea(RetainedSurface& surface) {
     const qreal ratio = surface.image().devicePixelRatio();
     return surface.image().copy(QRect(kAt * ratio, QSize(kCardWidth, kCardHeight) * ratio));
 }
