@@ -14,7 +14,7 @@ using namespace merlonia;
 struct ShownTable {
     bench::RealPorts real;
     SharedState state;
-    Merlon game{state, real.ports, MERLONIA_BENCH_PROGRAM_DIR};
+    Merlon game{state, real.ports, std::string(MERLONIA_BENCH_PROGRAM_DIR)};
 
     ShownTable() {
         bench::showAndSettle(game);

@@ -4,8 +4,10 @@
 // back to the menu when they close.
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/data_folders.h"
 #include "platform/ports.h"
 
 namespace merlonia {
@@ -32,7 +34,8 @@ struct WindowPorts {
 class AppWindows {
 public:
     // quit ends the program the ordinary way, once no window is left.
-    AppWindows(SharedState& state, Ports& ports, WindowPorts windowPorts, std::string programFolder,
+    // folders: where the game reads its data and keeps its files.
+    AppWindows(SharedState& state, Ports& ports, WindowPorts windowPorts, DataFolders folders,
                std::function<void()> quit);
     ~AppWindows();
 
@@ -49,12 +52,15 @@ private:
     void openAbout();
     void openTour();
     void showMenuAgain();
+    void closeForQuit();
 
     SharedState& m_state;
     Ports& m_ports;
     WindowPorts m_windowPorts;
-    std::string m_folder;
+    DataFolders m_folders;
     std::function<void()> m_quit;
+    std::unique_ptr<QObject> m_quitWatcher;
+    bool m_quitting = false;
     QPointer<Zephmenu> m_menu;
     QPointer<Merlon> m_game;
     QPointer<About> m_about;

@@ -31,8 +31,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
 
 } // namespace
 
-Merlon::Merlon(SharedState& state, Ports& ports, std::string programFolder, QWidget* parent)
-    : Form(ports, parent), m_state(state), m_programFolder(std::move(programFolder)), m_surface(this, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
+Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
+    : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
+      m_writableFolder(std::move(folders.writable)), m_surface(this, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
     setObjectName(QStringLiteral("Merlon"));
     setWindowTitle(QStringLiteral("MERLONIA"));
     setFixedSize(kMerlonWidth, kMerlonHeight);

@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 #include <string>
+#include <system_error>
 
 #include "game/table.h"
+#include "platform/data_folders.h"
 #include "platform/form.h"
 #include "platform/retained_surface.h"
 
@@ -31,7 +33,9 @@ inline constexpr int kMerlonHeight = 462;
 class Merlon : public Form {
     Q_OBJECT
 public:
-    Merlon(SharedState& state, Ports& ports, std::string programFolder, QWidget* parent = nullptr);
+    // The pictures and sounds come from folders.data, the scores file goes
+    // to folders.writable.
+    Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent = nullptr);
     ~Merlon() override;
 
     // What the game window hands to windows and Parts that come after it.
@@ -72,6 +76,8 @@ public:
     void subReadHiScore();
     void subNewHiRun();
     void subSaveHiScores();
+    // What the player reads when subSaveHiScores fails.
+    std::string cannotSaveHiScores(const std::system_error& error) const;
 
     // The picture folder's list (files matching "*.jpg;*.gif;*.bmp", letter
     // case ignored, sorted by name); nullopt when the folder is missing.
@@ -153,6 +159,7 @@ private:
 
     SharedState& m_state;
     std::string m_programFolder;
+    std::string m_writableFolder;
     bool m_firstActivationDone = false;
     TableState m_table;
     RetainedSurface m_surface;

@@ -77,11 +77,12 @@ bool splitShowNames(const std::string& latin1Text, SharedState& state) {
     return true;
 }
 
-void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs) {
+void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs, bool mayCreate) {
     std::string text;
     try {
         state.varLoop = 1;
-        text = recordText(readRecord(findFile(folder, "name.log"), kNameRecordLength, state.varLoop));
+        const std::filesystem::path file = findFile(folder, "name.log");
+        if (mayCreate || fileLength(file)) text = recordText(readRecord(file, kNameRecordLength, state.varLoop));
     } catch (const std::system_error& error) {
         showFailure(dialogs, error.what());
     }

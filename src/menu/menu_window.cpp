@@ -1,5 +1,6 @@
 #include "menu/menu_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -59,10 +60,10 @@ private:
 
 } // namespace
 
-Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewer& help, std::string programFolder,
+Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewer& help, DataFolders folders,
                    MenuActions actions)
-    : Form(ports), m_state(state), m_display(display), m_help(help), m_folder(std::move(programFolder)),
-      m_actions(std::move(actions)) {
+    : Form(ports), m_state(state), m_display(display), m_help(help), m_folder(std::move(folders.data)),
+      m_writable(std::move(folders.writable)), m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("Zephmenu"));
     setWindowTitle(QStringLiteral("Merlonia Start Menu"));
     setFixedSize(kZephmenuWidth, kZephmenuHeight);
@@ -162,18 +163,18 @@ void Zephmenu::Form_Load() {
     if (display.programEnded) return;
     LbScreen->setText(QString::fromStdString(display.screenText));
 
-    if (scoresFileEmpty(m_folder)) {
+    if (scoresFileEmpty(m_writable)) {
         CmdHighScore->setEnabled(false);
         CmdPassword->setEnabled(false);
     }
-    readShowNames(m_folder, m_state, ports().dialogs);
+    readShowNames(m_folder, m_state, ports().dialogs, m_folder == m_writable);
     CmdFirstName->setText(plainCaption(m_state.strFirstName));
     LbContents->setText(QString::fromStdString(menuHelpText(m_state)));
 }
 
 void Zephmenu::Form_Activate() {
     if (ports().programEnd.ended()) return;
-    switch (runPasswordStartupCheck(m_folder, m_state, ports().dialogs, ports().programEnd)) {
+    switch (runPasswordStartupCheck(m_writable, m_state, ports().dialogs, ports().programEnd)) {
     case StartupCheck::PasswordStored: CmdPassword->setEnabled(true); break;
     case StartupCheck::Failed:
     case StartupCheck::ProgramEnded: return;
@@ -187,6 +188,17 @@ void Zephmenu::Form_Activate() {
 
 void Zephmenu::Form_Unload() {
     if (onUnloaded) onUnloaded();
+}
+
+void Zephmenu::closeEvent(QCloseEvent* event) {
+    // A disabled menu waits for the window it opened; closing it would pull
+    // the program away under that window.
+    if (!isEnabled() && isLoaded()) {
+        event->ignore();
+        if (onCloseRefused) onCloseRefused();
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void Zephmenu::Form_KeyDown(std::int16_t& keyCode, int shift) {
@@ -225,7 +237,7 @@ void Zephmenu::CmdFirstName_Click() {
 }
 
 void Zephmenu::CmdPassword_Click() {
-    switch (runPasswordButton(m_folder, m_state, ports().dialogs)) {
+    switch (runPasswordButton(m_writable, m_state, ports().dialogs)) {
     case PasswordButtonResult::EnableEraseFocus:
         CmdHighScore->setEnabled(true);
         CmdHighScore->setFocus();
@@ -235,7 +247,7 @@ void Zephmenu::CmdPassword_Click() {
 }
 
 void Zephmenu::CmdHighScore_Click() {
-    if (eraseHighScores(m_folder) == EraseResult::Erased) {
+    if (eraseHighScores(m_writable) == EraseResult::Erased) {
         CmdHighScore->setEnabled(false);
         CmdPassword->setEnabled(false);
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/data_folders.h"
 #include "platform/form.h"
 
 class QLabel;
@@ -28,11 +29,15 @@ struct MenuActions {
 class Zephmenu : public Form {
     Q_OBJECT
 public:
-    Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewer& help, std::string programFolder,
+    // name.log and the help come from folders.data; Inf.log and the scores
+    // file live in folders.writable.
+    Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewer& help, DataFolders folders,
              MenuActions actions);
 
     // Exit or the frame's close.
     std::function<void()> onUnloaded;
+    // The frame's close came while the menu was disabled: it was refused.
+    std::function<void()> onCloseRefused;
 
     QPushButton* CmdAbout = nullptr;
     QPushButton* CmdHelp = nullptr;
@@ -60,6 +65,7 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     void Form_KeyDown(std::int16_t& keyCode, int shift) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void resetControls();
@@ -70,6 +76,7 @@ private:
     Display& m_display;
     HelpViewer& m_help;
     std::string m_folder;
+    std::string m_writable;
     MenuActions m_actions;
 };
 

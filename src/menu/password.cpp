@@ -7,6 +7,7 @@
 
 #include "menu/menu_load.h"
 #include "platform/dialogs.h"
+#include "platform/file_messages.h"
 #include "platform/files.h"
 #include "platform/program_end.h"
 
@@ -75,7 +76,7 @@ bool storePassword(const std::filesystem::path& folder, const std::string& passw
         writeRecords(passwordFile(folder), kInfRecordLength, 1, passwordRecord(password), true);
         return true;
     } catch (const std::system_error& error) {
-        tell(dialogs, error.what());
+        tell(dialogs, cannotSaveMessage("your password", passwordFile(folder), error));
         return false;
     }
 }

@@ -206,6 +206,9 @@ std::uint32_t SdlSound::start(const std::string& path) {
 
 bool SdlSound::openDevice() {
     if (!m_subsystemUp) {
+        // SDL would catch SIGINT and SIGTERM and turn them into events nobody
+        // reads: the program could then no longer be ended by kill or a logout.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         m_subsystemUp = true;
     }

@@ -263,7 +263,7 @@ void Zephhisc::saveTable() {
         try {
             m_game->subSaveHiScores();
         } catch (const std::system_error& error) {
-            ports().dialogs.messageBox(error.what(), Buttons::Ok, Icon::None, "Merlonia");
+            ports().dialogs.messageBox(m_game->cannotSaveHiScores(error), Buttons::Ok, Icon::None, "Merlonia");
         }
     }
     m_state.intGameOver = 0;

@@ -258,7 +258,8 @@ TEST_F(HiScoreScreenTest, AScoresFileThatCannotBeWrittenIsReportedAndTheTableKep
     EXPECT_TRUE(s.isNull());
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     EXPECT_EQ(f.dialogs.boxes[0].title, "Merlonia");
-    EXPECT_FALSE(f.dialogs.boxes[0].text.empty());
+    EXPECT_EQ(f.dialogs.boxes[0].text.rfind("Merlonia cannot save the high scores in " + folder.str() + ": ", 0), 0u)
+        << f.dialogs.boxes[0].text;
     EXPECT_EQ(state.strHiName, (std::array<std::string, 5>{"A", "ANN", "B", "C", "D"}));
     EXPECT_EQ(state.dblLowHiScore, 2000);
     EXPECT_TRUE(game.isEnabled());
