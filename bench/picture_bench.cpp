@@ -6,7 +6,9 @@
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 #include "bench_ports.h"
@@ -50,11 +52,14 @@ void writePhoto(const fs::path& path, int width, int height) {
     image.save(QString::fromStdString(path.string()), "JPEG", 90);
 }
 
-// Next, from one 4000 x 3000 photo to the other, shown and painted.
-void BM_TourStepLargeJpeg(benchmark::State& run) {
+// Next, from one 4000 x 3000 photo to another, shown and painted. With
+// `moment` the player looks at each picture for a moment first, as anyone
+// does (a slide show waits 8 s); without, Next follows Next at once.
+void tourSteps(benchmark::State& run, bool moment) {
     BenchFolder folder("tour");
     writePhoto(folder.images() / "big1.jpg", 4000, 3000);
     fs::copy_file(folder.images() / "big1.jpg", folder.images() / "big2.jpg");
+    fs::copy_file(folder.images() / "big1.jpg", folder.images() / "big3.jpg");
     bench::RealPorts real;
     bench::NoPrinter printer;
     SharedState state;
@@ -62,11 +67,20 @@ void BM_TourStepLargeJpeg(benchmark::State& run) {
     tour.load();
     bench::showAndSettle(tour);
     for (auto _ : run) {
+        if (moment) {
+            run.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            run.ResumeTiming();
+        }
         tour.CmdNext_Click();
         QApplication::processEvents();
     }
+    run.counters["photo_MB"] = static_cast<double>(fs::file_size(folder.images() / "big1.jpg")) / 1e6;
 }
+void BM_TourStepLargeJpeg(benchmark::State& run) { tourSteps(run, false); }
+void BM_TourStepLargeJpegAfterAMoment(benchmark::State& run) { tourSteps(run, true); }
 BENCHMARK(BM_TourStepLargeJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourStepLargeJpegAfterAMoment)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The decoding alone, at the size the tour shows it.
 void BM_DecodeLargeJpegAtShownSize(benchmark::State& run) {
