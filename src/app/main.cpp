@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.start();
-    // The sound device opens in the background once the menu is up, so the
-    // first sound of a game is not late and the start is not slower.
-    QTimer::singleShot(0, [&sound] { sound.prepare(); });
+    // The sound device opens in the background once the menu is on screen
+    // (a moment after its first paint, which it would otherwise compete
+    // with), long before the first sound of a game.
+    QTimer::singleShot(250, [&sound] { sound.prepare(); });
     return QApplication::exec();
 }
