@@ -3,6 +3,7 @@
 // benchmark times what the player waits for on screen, not a speaker.
 #include <QApplication>
 #include <QWidget>
+#include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,18 @@ struct RealPorts {
 inline void showAndSettle(QWidget& window) {
     window.show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// main() of a benchmark program that shows windows: on the offscreen
+// platform unless told otherwise, so it needs no display and times the
+// paint itself.
+inline int runWindowBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace merlonia::bench
