@@ -38,19 +38,21 @@ void Merlon::subShowCastleImg(int castle) {
 
 void Merlon::subCastleBonus(int castle) {
     ++m_state.varCastlesCleared;
-    m_state.intCastleBonus = castleBonusFor(m_state.varCastlesCleared);
-    LbCastle[castle - 1]->setText(QString::fromStdString(formatGrouped(m_state.intCastleBonus)));
+    // Each castle pays the bonus it was cleared for.
+    const std::int16_t bonus = castleBonusFor(m_state.varCastlesCleared);
+    m_state.intCastleBonus = bonus;
+    LbCastle[castle - 1]->setText(QString::fromStdString(formatGrouped(bonus)));
 
-    // The castle sound's timer ends this wait. An unload meanwhile (the
-    // player closed the window) ends it too instead of leaving it waiting.
-    m_state.intAttScreen = 0;
+    // The castle sound's timer ends this wait, and so does closing the game
+    // window. A press meanwhile waits its turn (the flow keeps it).
+    m_flow.castleWaitStarts();
     TimerNewCastle->start();
-    waitUntil([this] { return m_state.intAttScreen != 0; });
-    if (!isLoaded()) return;
+    waitUntil([this] { return !m_flow.castleWaiting(); });
+    if (m_flow.closed()) return;
     TimerCastle[castle - 1]->start();
 
-    if (m_state.intCastleBonus != kFifthCastleBonus) {
-        m_state.lngScore += m_state.intCastleBonus;
+    if (bonus != kFifthCastleBonus) {
+        m_state.lngScore += bonus;
         LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
         return;
     }

@@ -15,7 +15,7 @@ void Merlon::subNewRound() {
     const std::string announcement = roundAnnouncement(m_state);
     if (!announcement.empty()) {
         subShowAttScreen(announcement);
-        if (!isLoaded() || ports().programEnd.ended()) return;
+        if (m_flow.closed() || ports().programEnd.ended()) return;
     }
     TimerNewRound->start();
     subNewCastleImg();
@@ -36,12 +36,14 @@ void Merlon::subNewRound() {
     }
     Timer1->stop();
     m_state.intCastleBonus = 0;
+    m_flow.roundGoesOn();
 }
 
 void Merlon::subFifthCastle() {
+    m_flow.roundCountStarts();
     subGetScore();
     subCallHiLo();
-    if (!isLoaded()) return;
+    if (m_flow.closed()) return;
     if (roundEndContinues(m_state)) {
         subFlashTakeScore();
         subNewRound();
@@ -59,5 +61,6 @@ void Merlon::subFifthCastleGameOver() {
     Pictakescore->setFocus();
     subHighScoreCheck();
 }
+
 
 } // namespace merlonia

@@ -18,14 +18,14 @@ bool leftOrRight(Qt::MouseButtons buttons) { return buttons & (Qt::LeftButton | 
 
 void Merlon::wireTakeScore() {
     cmdtakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
-        if (m_state.intAttScreen != 1) {
+        if (!m_flow.takesScore()) {
             ports().dialogs.beep();
         } else if (leftOrRight(buttons)) {
             cmdtakescore->setPressedLook(true);
         }
     };
     cmdtakescore->onMouseUp = [this](Qt::MouseButtons buttons) {
-        if (m_state.intAttScreen == 1 && leftOrRight(buttons)) cmdtakescore->setPressedLook(false);
+        if (m_flow.takesScore() && leftOrRight(buttons)) cmdtakescore->setPressedLook(false);
     };
     cmdtakescore->onClick = [this] { cmdtakescore_Click(); };
     Pictakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
@@ -40,16 +40,16 @@ void Merlon::wireTakeScore() {
 
 void Merlon::cmdtakescore_Click() {
     // Ignored while a message screen is up or the castle sound is awaited.
-    if (m_state.intStackEnabled == 0 || m_state.intAttScreen != 1) return;
+    if (m_state.intStackEnabled == 0 || !m_flow.takesScore()) return;
     m_state.intStackEnabled = 0;
     Timer1->stop();
     subRoundEnd();
-    if (m_state.intGameOver == 1 && isLoaded()) subShowHiScores();
+    if (m_state.intGameOver == 1 && !m_flow.closed()) subShowHiScores();
 }
 
 void Merlon::subRoundEndByTimeOut() {
     subRoundEnd();
-    if (m_state.intGameOver == 1 && isLoaded()) subShowHiScores();
+    if (m_state.intGameOver == 1 && !m_flow.closed()) subShowHiScores();
 }
 
 void Merlon::subRoundEnd() {
@@ -58,16 +58,17 @@ void Merlon::subRoundEnd() {
         return;
     }
     const std::int16_t round = m_state.intRound;
+    m_flow.roundCountStarts();
     subGetScore();
     subCallHiLo();
-    if (!isLoaded()) return;
+    if (m_flow.closed()) return;
     if (round == kRoundOne) {
         raiseToStartScore(m_state);
         LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
     }
     if (roundEndContinues(m_state)) {
         subNewRound();
-        if (!isLoaded()) return;
+        if (m_flow.closed()) return;
         cmdtakescore->setCaption(QStringLiteral("Take Score"));
         setFocus();
         return;
@@ -96,14 +97,15 @@ void Merlon::subHighScoreCheck() {
         m_state.intNewHiScore = 0;
     }
     m_state.intGameOver = 1;
+    m_flow.gameOver();
     repaint();
 }
 
 void Merlon::subNewGame() {
     subShowAttScreen("Get ready");
-    if (!isLoaded()) return;
+    if (m_flow.closed()) return;
     subNewRound();
-    if (!isLoaded()) return;
+    if (m_flow.closed()) return;
     cmdtakescore->setCaption(QStringLiteral("Take Score"));
     setFocus();
     m_state.lngScore = kStartScore;

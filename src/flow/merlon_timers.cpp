@@ -50,7 +50,7 @@ void Merlon::TimerNewCastle_Timer() {
     if (m_state.varCastlesCleared != 5) doEvents();
     playAsync("castle1.wav");
     TimerNewCastle->stop();
-    m_state.intAttScreen = 1;
+    m_flow.castleSoundPlayed();
 }
 
 void Merlon::TimerNewRound_Timer() {

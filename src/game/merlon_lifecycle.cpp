@@ -38,7 +38,6 @@ void Merlon::showMissingFile(const std::string& file) {
 void Merlon::Form_Load() {
     m_state.intStackEnabled = 1;
     intFirstDeal = 1;
-    m_firstActivationDone = false;
     m_state.intTitleToggle = 0;
     for (int i = 0; i < kCards; ++i) m_state.varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
     m_state.varCardBack = kCardBack;
@@ -78,7 +77,7 @@ void Merlon::Form_Load() {
     LbSpeed->setText(QString::fromStdString(formatGrouped(m_state.intSpeedBonus)));
     Gauge1->setValue(0);
     m_state.intRound = 0;
-    m_state.intAttScreen = 0;
+    m_flow.loaded();
     m_state.intNewHiScore = 1;
     Timer1->stop();
     m_state.intGameOver = 0;
@@ -91,15 +90,11 @@ void Merlon::Form_Activate() {
     if (ports().cards.cdtInit(m_state.lngCardX, m_state.lngCardY) == 0) {
         ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
     }
-    // Only the first activation after the load deals. intAttScreen is 0 again
-    // whenever a message screen is up or a castle sound is awaited, and an
-    // activation that the window system delivers late, inside such a wait,
-    // must not start a second deal.
-    if (m_state.intAttScreen == 0 && !m_firstActivationDone) {
-        m_firstActivationDone = true;
-        m_state.intAttScreen = 1;
+    // Only the first activation after the load deals; one that the window
+    // system delivers late, inside a later wait, must not deal again.
+    if (m_flow.firstActivation()) {
         subShowAttScreen("Get ready...");
-        if (ports().programEnd.ended() || !isLoaded()) return;
+        if (ports().programEnd.ended() || m_flow.closed()) return;
         if (intFirstDeal == 1) {
             intFirstDeal = 0;
             TimerNewRound->start();
@@ -111,9 +106,10 @@ void Merlon::Form_Activate() {
 void Merlon::Form_Unload() {
     ports().cards.cdtTerm();
     m_state.intMenuReturn = 1;
-    m_state.intAttScreen = 2;
-    // A gamble still on offer goes with the game window.
-    m_state.intHiLoDone = 1;
+    // Every wait on the game ends; the screens it opened go with it, each
+    // keeping what the flow's table says (a high score is saved).
+    m_flow.gameWindowClosed();
+    closeOwnWindows();
     if (onUnloaded) onUnloaded();
 }
 

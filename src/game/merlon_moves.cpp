@@ -13,6 +13,21 @@
 namespace merlonia {
 
 void Merlon::subCardValue(double x, double y, std::int16_t source) {
+    // During a castle wait the flow keeps the press for when the castle is
+    // paid: a second castle must not be cleared inside the first one's wait.
+    if (!m_flow.press({x, y, source})) return;
+    handlePress(x, y, source);
+    runQueuedPresses();
+}
+
+void Merlon::runQueuedPresses() {
+    while (m_flow.hasQueuedPress() && m_flow.state() == FlowState::Play) {
+        const TablePress press = m_flow.takeQueuedPress();
+        handlePress(press.x, press.y, press.source);
+    }
+}
+
+void Merlon::handlePress(double x, double y, std::int16_t source) {
     if (m_state.intCardsDealt != 1) return;
     const PressVerdict verdict = judgePress(m_state, m_table, x, y, source);
     m_state.intI = verdict.place;
@@ -68,7 +83,7 @@ void Merlon::subMoveCards(std::int16_t& place) {
     subShowCastleImg(castle);
     if (ports().programEnd.ended()) return;
     subCastleBonus(castle);
-    if (m_state.intGameOver == 1 && isLoaded()) subShowHiScores();
+    if (m_state.intGameOver == 1 && !m_flow.closed()) subShowHiScores();
 }
 
 } // namespace merlonia

@@ -32,7 +32,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
 } // namespace
 
 Merlon::Merlon(SharedState& state, Ports& ports, std::string programFolder, QWidget* parent)
-    : Form(ports, parent), m_state(state), m_programFolder(std::move(programFolder)), m_surface(this, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
+    : Form(ports, parent), m_state(state), m_programFolder(std::move(programFolder)), m_flow(state), m_surface(this, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
     setObjectName(QStringLiteral("Merlon"));
     setWindowTitle(QStringLiteral("MERLONIA"));
     setFixedSize(kMerlonWidth, kMerlonHeight);
@@ -40,8 +40,6 @@ Merlon::Merlon(SharedState& state, Ports& ports, std::string programFolder, QWid
     buildControls();
     buildTimers();
 }
-
-Merlon::~Merlon() = default;
 
 void Merlon::buildControls() {
     for (int k = 0; k < 5; ++k) {

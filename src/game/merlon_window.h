@@ -5,12 +5,15 @@
 // timers (src/flow/merlon_*.cpp).
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 #include <string>
 
+#include "flow/game_flow.h"
+#include "scores/scores_file.h"
 #include "game/table.h"
 #include "platform/form.h"
 #include "platform/retained_surface.h"
@@ -20,7 +23,10 @@ class QProgressBar;
 namespace merlonia {
 
 class ClickArea;
+class HiLo;
 class PictureBox;
+class Zephhisc;
+class Zephmess;
 class SurfaceWidget;
 class Timer;
 class TakeScorePanel;
@@ -41,6 +47,7 @@ public:
     TableState& table() { return m_table; }
     RetainedSurface& tableSurface() { return m_surface; }
     SharedState& state() { return m_state; }
+    const GameFlow& flow() const { return m_flow; }
 
     // Procedures.
     void subNewCards();
@@ -71,7 +78,6 @@ public:
     void subShowHiScores();
     void subReadHiScore();
     void subNewHiRun();
-    void subSaveHiScores();
 
     // The picture folder's list (files matching "*.jpg;*.gif;*.bmp", letter
     // case ignored, sorted by name); nullopt when the folder is missing.
@@ -127,6 +133,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // What the other windows of the game report back.
+    void messageScreenClosed();
+    void gambleClosed();
+    void hiScoresClosed();
+    void showTopEntry(const HiScores& scores);
+    // Unloads the screens this window opened, then lets them go.
+    void closeOwnWindows();
+    // A press handled now, and the presses kept during a castle wait.
+    void handlePress(double x, double y, std::int16_t source);
+    void runQueuedPresses();
+
     void buildControls();
     void buildPanel();
     void buildTimers();
@@ -153,7 +170,10 @@ private:
 
     SharedState& m_state;
     std::string m_programFolder;
-    bool m_firstActivationDone = false;
+    GameFlow m_flow;
+    QPointer<Zephmess> m_message;
+    QPointer<HiLo> m_hilo;
+    QPointer<Zephhisc> m_hiscores;
     TableState m_table;
     RetainedSurface m_surface;
 };

@@ -73,7 +73,7 @@ protected:
     // The time port's waits, run on behalf of this form.
     void doEvents();
     void waitUntil(const std::function<bool()>& condition);
-    void waitUntilTime(double deadline);
+    void waitUntilTime(double deadline, const std::function<bool()>& leaveEarly = {});
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,10 +2,12 @@
 // The high-score screen at a game's end: the top five with a random picture.
 // A final score that enters the table gets its row and a name box; otherwise
 // the table is only shown for about five seconds.
-#include <QPointer>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "platform/form.h"
+#include "scores/scores_file.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +15,6 @@ class QPushButton;
 
 namespace merlonia {
 
-class Merlon;
 struct SharedState;
 
 inline constexpr int kZephhiscWidth = 471;
@@ -22,7 +23,12 @@ inline constexpr int kZephhiscHeight = 388;
 class Zephhisc : public Form {
     Q_OBJECT
 public:
-    Zephhisc(SharedState& state, Ports& ports, Merlon& game);
+    Zephhisc(SharedState& state, Ports& ports, std::string programFolder);
+
+    // The table was taken back and written: the game window shows its top.
+    std::function<void(const HiScores&)> onTableSaved;
+    // The screen has gone: the game window comes back.
+    std::function<void()> onUnloaded;
 
     std::array<QLabel*, 5> LbPlace{}; // Label2, Label5, Label8, Label11, Label14
     std::array<QLabel*, 5> LbHiS{};
@@ -45,18 +51,14 @@ private:
     void moveColumns(int shift);
     void showPicture();
     void TxbHighScore_Change();
+    void CmdOk_Click();
     void saveTable();
-    void releaseWhenIdle();
 
     SharedState& m_state;
-    // The game window outlives this screen in the program; the guard only
-    // keeps a test or an odd close order from touching a window that is gone.
-    QPointer<Merlon> m_game;
+    std::string m_programFolder;
     bool m_entryMode = false;
-    // Display mode waits inside its activation; the window must outlive every
-    // such wait, even when it is closed during one.
-    int m_waits = 0;
-    bool m_deletePending = false;
+    bool m_closedByOk = false;
+    bool m_waitStarted = false;
 };
 
 } // namespace merlonia

@@ -22,8 +22,12 @@ void Merlon::subReadHiScore() {
     }
     storeHiScores(m_state, scores);
     LbHiRun->setText(QString::fromStdString(hiRunLabel(scores)));
-    LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
+    showTopEntry(scores);
+}
+
+void Merlon::showTopEntry(const HiScores& scores) {
     LbHiName->setText(QString::fromStdString(hiNameLabel(scores)));
+    LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
 }
 
 void Merlon::subNewHiRun() {
@@ -35,7 +39,5 @@ void Merlon::subNewHiRun() {
         ports().dialogs.messageBox(error.what(), Buttons::Ok, Icon::None, "Merlonia");
     }
 }
-
-void Merlon::subSaveHiScores() { writeHiScores(scoresFile(m_programFolder), hiScoresOf(m_state)); }
 
 } // namespace merlonia

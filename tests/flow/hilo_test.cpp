@@ -184,6 +184,46 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
     }
 }
 
+TEST_F(HiLoTest, ClosingTheGameWindowWhileTheCardsFlashBetsNothing) {
+    state.lngScore = 4000;
+    const std::size_t sounds = f.sound.played.size();
+    clickAt(100, &HiLo::CmdDouble);
+    const long long closeAt = 100 + 3 * kCardTick + 20;
+    f.time.at(closeAt, [&] { game.close(); });
+    EXPECT_EQ(gamble(), closeAt) << "nothing blocks after the close";
+    EXPECT_EQ(state.lngScore, 4000);
+    EXPECT_EQ(soundsFrom(sounds).size(), 1u) << "no result sound";
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(HiLoTest, AReactivatedGambleKeepsItsClockOrWaitsForItsBet) {
+    Form other(f.ports);
+    other.load();
+    const auto reactivate = [&] {
+        other.notifyActivated();
+        window()->notifyActivated();
+    };
+    // During the offer the clock runs on from the first activation.
+    f.time.at(1000, reactivate);
+    EXPECT_EQ(gamble(), 3500);
+    EXPECT_EQ(state.lngScore, 2500);
+
+    // Once accepted, the gamble waits for High or Low, however long.
+    firstCardWillBe(28);
+    const std::size_t sounds = f.sound.played.size();
+    clickAt(100, &HiLo::CmdDouble);
+    f.time.at(300, reactivate);
+    f.time.at(9000, [&] {
+        ASSERT_NE(window(), nullptr) << "still waiting for the bet";
+        window()->CmdHigh->click();
+    });
+    gamble();
+    const auto played = soundsFrom(sounds);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_TRUE(played[1].file == "hilowin.wav" || played[1].file == "hiloloose.wav");
+    EXPECT_NE(state.lngScore, 2500);
+}
+
 TEST_F(HiLoTest, AFailingCardLibraryIsReportedAtEveryTickAndTheCardsStillFlash) {
     f.cards.initResult = 0;
     std::size_t boxes = 0;

@@ -144,6 +144,57 @@ TEST_F(RoundFlowTest, TakeScoreDuringTheCastleSoundDoesNothingAndBeepsOnPress) {
     EXPECT_EQ(state.intStackEnabled, 1);
 }
 
+class CastleWaitTest : public RoundFlowTest {
+protected:
+    // Castles 1 and 2 can be cleared one after the other: an Ace on the
+    // first top over a Two on the stack, then a Two on the second.
+    void readyToClearCastlesOneAndTwo() {
+        readyToClearCastleOne(0);
+        state.intDeck[1] = 5;
+        game.table().intCardState[1] = kFaceUp;
+        game.subRedrawCards();
+        scoreBefore = state.lngScore;
+        soundsBefore = f.sound.played.size();
+    }
+    void expectBothCastlesPaid() {
+        EXPECT_EQ(text(game.LbCastle[0]), "2,000");
+        EXPECT_EQ(text(game.LbCastle[1]), "4,000");
+        // 100 and 200 for the two cards of the run, and each castle's bonus.
+        EXPECT_EQ(state.lngScore, scoreBefore + 100 + 200 + 2000 + 4000);
+        EXPECT_EQ(state.varCastlesCleared, 2);
+        const auto played = sounds();
+        EXPECT_EQ(std::count(played.begin(), played.end(), "castle1.wav"), 2);
+        EXPECT_EQ(state.intRound, 0);
+        EXPECT_LT(f.time.elapsedMs() - startMs, 1000) << "no press waits for the round's time-out";
+    }
+    std::vector<std::string> sounds() const { return soundsSince(soundsBefore); }
+    std::int32_t scoreBefore = 0;
+    std::size_t soundsBefore = 0;
+    long long startMs = 0;
+};
+
+TEST_F(CastleWaitTest, ASecondCastleTakenDuringTheFirstCastlesWaitPaysItsOwnBonus) {
+    readyToClearCastlesOneAndTwo();
+    startMs = f.time.elapsedMs();
+    f.time.at(0, [&] {
+        QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60));
+    });
+    pressPlace(0);
+    f.time.advance(10);
+    expectBothCastlesPaid();
+}
+
+TEST_F(CastleWaitTest, ACastlePressInsideTheCastleSoundsOwnStepIsPaidToo) {
+    readyToClearCastlesOneAndTwo();
+    startMs = f.time.elapsedMs();
+    f.time.insideNextDoEvents([&] {
+        QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60));
+    });
+    pressPlace(0);
+    f.time.advance(10);
+    expectBothCastlesPaid();
+}
+
 TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
     state.intRound = 3;
     state.dblLowHiScore = 5000;

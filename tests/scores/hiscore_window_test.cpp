@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game/merlon_fixture.h"
+#include "platform/files.h"
 #include "scores/hiscore_window.h"
 
 namespace merlonia::testing {
@@ -175,6 +176,50 @@ TEST_F(HiScoreScreenTest, ClosedByItsFrameDuringTheWaitTheScreenGoesAtOnceAndOut
     EXPECT_TRUE(enabledAtClose);
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(state.intNewHiScore, 1);
+}
+
+TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
+    struct Case { const char* typed; bool gameClosed; const char* saved; };
+    const Case cases[] = {
+        {"ada", false, "ADA"},
+        {"", false, "No Name"}, // by its frame: nobody chose an empty name
+        {"ada", true, "ADA"},
+        {"", true, "No Name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gameClosed ? "game window closed, " : "frame closed, ") + "typed '" + c.typed + "'");
+        if (!game.isLoaded()) {
+            game.showForm();
+            f.time.waitUntil([this] { return state.intCardsDealt == 1; });
+        }
+        setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
+        QPointer<Zephhisc> s = openScreen(4500, true);
+        ASSERT_TRUE(s);
+        QTest::keyClicks(s->TxbHighScore, c.typed);
+        if (c.gameClosed) game.close();
+        else s->close();
+        settle();
+        EXPECT_TRUE(s.isNull());
+        EXPECT_EQ(folder.read("Scores.log").substr(48, 18), "4500  " + std::to_string(state.intHiRun) + " " +
+                                                                padField(c.saved, 10));
+        EXPECT_EQ(state.strHiName[1], c.saved);
+        EXPECT_EQ(game.isEnabled(), !c.gameClosed);
+    }
+}
+
+TEST_F(HiScoreScreenTest, ClosingTheGameWindowDuringTheDisplayWaitTakesTheScreenAlongAtOnce) {
+    QPointer<Zephhisc> s = openScreen(0, false);
+    ASSERT_TRUE(s);
+    bool goneAtClose = false;
+    f.time.at(1000, [&] {
+        game.close();
+        goneAtClose = !s || !s->isVisible();
+    });
+    f.time.waitUntil([&] { return s.isNull() || !s->isVisible(); });
+    settle();
+    EXPECT_TRUE(goneAtClose);
+    EXPECT_TRUE(s.isNull());
+    EXPECT_FALSE(game.isLoaded());
 }
 
 TEST_F(HiScoreScreenTest, ThePictureIsFittedIntoItsFrameAndCentredAcrossIt) {
