@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "game/table.h"
 #include "platform/card_faces_qt.h"
 #include "platform/dialogs_qt.h"
@@ -45,10 +45,10 @@ BENCHMARK(BM_Deal);
 
 void BM_RedrawTable(benchmark::State& run) {
     Fixture f;
-    f.game.subNewCards();
+    f.game.view().subNewCards();
     // A table in mid-play: some cards face up, some taken.
-    for (int p = 0; p < merlonia::kTablePlaces; ++p) f.game.table().intCardState[static_cast<std::size_t>(p)] = p % 3;
-    for (auto _ : run) f.game.subRedrawCards();
+    for (int p = 0; p < merlonia::kTablePlaces; ++p) f.game.view().table().intCardState[static_cast<std::size_t>(p)] = p % 3;
+    for (auto _ : run) f.game.view().subRedrawCards();
 }
 BENCHMARK(BM_RedrawTable);
 

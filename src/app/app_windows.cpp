@@ -1,7 +1,7 @@
 #include "app/app_windows.h"
 
 #include "about/about_window.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "game/shared_state.h"
 #include "menu/menu_window.h"
 #include "tour/zephtour.h"

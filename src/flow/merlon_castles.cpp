@@ -1,11 +1,10 @@
 // Cleared castles: their bonus, their picture and the picture folder check.
-#include <QLabel>
-#include <QPixmap>
-
+#include "flow/merlon_window.h"
 #include "flow/number_format.h"
+#include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
 #include "flow/scoring.h"
-#include "game/merlon_window.h"
+#include "game/shared_state.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "platform/ports.h"
@@ -19,7 +18,7 @@ void Merlon::subShowCastleImg(int castle) {
     const Picture picture = loadPicture(path);
     switch (picture.status) {
     case PictureStatus::Ok:
-        PanCastle[castle - 1]->setPixmap(QPixmap::fromImage(picture.image));
+        m_view.setCastlePicture(castle - 1, picture.image);
         break;
     case PictureStatus::MissingFile:
     case PictureStatus::CannotDecode:
@@ -41,7 +40,7 @@ void Merlon::subCastleBonus(int castle) {
     // Each castle pays the bonus it was cleared for.
     const std::int16_t bonus = castleBonusFor(m_state.varCastlesCleared);
     m_state.intCastleBonus = bonus;
-    LbCastle[castle - 1]->setText(QString::fromStdString(formatGrouped(bonus)));
+    m_view.showCastleBonus(castle, QString::fromStdString(formatGrouped(bonus)));
 
     // The castle sound's timer ends this wait, and so does closing the game
     // window. A press meanwhile waits its turn (the flow keeps it).
@@ -53,26 +52,25 @@ void Merlon::subCastleBonus(int castle) {
 
     if (bonus != kFifthCastleBonus) {
         m_state.lngScore += bonus;
-        LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
+        m_panel->showScore(m_state.lngScore);
         return;
     }
     // The fifth castle: the table is cleared and the round ends.
     Timer1->stop();
-    LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore + kFifthCastleBonus)));
-    repaintNow(LbScore);
+    m_panel->showScoreNow(m_state.lngScore + kFifthCastleBonus);
     m_state.lngScore += kFifthCastleBonus;
     subFifthCastle();
 }
 
 void Merlon::subNewCastleImg() {
-    const auto pictures = pictureList();
+    const auto pictures = gamePictures(m_programFolder);
     if (!pictures || pictures->size() < 5) {
         ports().dialogs.messageBox("Some image files are missing - you must re-install Merlonia!", Buttons::Ok,
                                    Icon::None, "Merlonia");
         ports().programEnd.endNow();
         return;
     }
-    for (int k = 0; k < 5; ++k) ImgCastle[k]->setGeometry(8 + 124 * k, ImgCastle[k]->y(), 121, ImgCastle[k]->height());
+    m_view.placeCastleImages();
     m_state.intCastleImg.fill(-1);
 }
 

@@ -1,13 +1,10 @@
 // The game window's side of the windows it opens: the message screen, the
 // gamble and the high-score screen. Each reports back here; none of them
 // touches this window's controls.
-#include <QLabel>
-#include <QPushButton>
-
 #include "flow/hilo_window.h"
+#include "flow/merlon_window.h"
 #include "flow/message_screen.h"
-#include "flow/number_format.h"
-#include "game/merlon_window.h"
+#include "game/shared_state.h"
 #include "platform/ports.h"
 #include "platform/program_end.h"
 #include "scores/hiscore_window.h"
@@ -68,7 +65,7 @@ void Merlon::messageScreenClosed() {
     if (m_flow.closed()) return;
     setEnabled(true);
     showForm();
-    for (auto* castle : PanCastle) castle->setVisible(true);
+    m_view.showCastles();
     m_flow.messageClosed();
 }
 
@@ -78,8 +75,8 @@ void Merlon::subCallHiLo() {
     auto* hilo = new HiLo(m_state, ports(), m_flow);
     m_hilo = hilo;
     hilo->onScoreChanged = [this] {
-        LbScore->setText(QString::fromStdString(formatGroupedZero(m_state.lngScore)));
-        repaintNow(LbScore);
+        m_panel->showScoreOrZero(m_state.lngScore);
+        m_panel->LbScore->repaint();
     };
     hilo->onUnloaded = [this, hilo] {
         gambleClosed();
@@ -98,14 +95,14 @@ void Merlon::gambleClosed() {
     m_hilo = nullptr;
     if (m_flow.closed()) return;
     setEnabled(true);
-    Pictakescore->setFocus();
+    m_panel->Pictakescore->setFocus();
 }
 
 void Merlon::subShowHiScores() {
     setEnabled(false);
     m_flow.highScoresShown(m_state.intNewHiScore == 1);
     auto* screen = new Zephhisc(m_state, ports(), m_programFolder);
-    screen->onTableSaved = [this](const HiScores& scores) { showTopEntry(scores); };
+    screen->onTableSaved = [this](const HiScores& scores) { m_panel->showTopEntry(scores); };
     screen->onUnloaded = [this, screen] {
         hiScoresClosed();
         screen->deleteWhenIdle();
@@ -125,7 +122,7 @@ void Merlon::hiScoresClosed() {
     m_flow.highScoresClosed();
     if (m_flow.closed()) return;
     setEnabled(true);
-    Pictakescore->setFocus();
+    m_panel->Pictakescore->setFocus();
 }
 
 } // namespace merlonia

@@ -1,9 +1,8 @@
 // The game window's side of the scores file: the shared table in memory and
 // the three labels of the top entry.
-#include <QLabel>
 #include <system_error>
 
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "platform/dialogs.h"
 #include "platform/ports.h"
 #include "scores/hiscore_state.h"
@@ -21,13 +20,8 @@ void Merlon::subReadHiScore() {
         scores = defaultHiScores();
     }
     storeHiScores(m_state, scores);
-    LbHiRun->setText(QString::fromStdString(hiRunLabel(scores)));
-    showTopEntry(scores);
-}
-
-void Merlon::showTopEntry(const HiScores& scores) {
-    LbHiName->setText(QString::fromStdString(hiNameLabel(scores)));
-    LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
+    m_panel->LbHiRun->setText(QString::fromStdString(hiRunLabel(scores)));
+    m_panel->showTopEntry(scores);
 }
 
 void Merlon::subNewHiRun() {

@@ -105,7 +105,7 @@ TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
         const long long waited = gamble();
 
         EXPECT_EQ(state.lngScore, c.after);
-        EXPECT_EQ(text(game.LbScore), formatGroupedZero(c.after));
+        EXPECT_EQ(text(game.panel().LbScore), formatGroupedZero(c.after));
         // The result sound blocks (100 ms here), then the last card stays up
         // for 2.592 s.
         EXPECT_GE(waited, betAt + 100 + 2592);
@@ -175,7 +175,7 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
         f.time.at(c.closeAt, [] { window()->close(); });
         EXPECT_EQ(gamble(), c.closeAt);
         EXPECT_EQ(state.lngScore, 4000);
-        EXPECT_EQ(text(game.LbScore), "2,500") << "not touched";
+        EXPECT_EQ(text(game.panel().LbScore), "2,500") << "not touched";
         EXPECT_EQ(state.intHiLoDone, 1);
         EXPECT_EQ(state.varCastlesCleared, 0);
         EXPECT_TRUE(game.isEnabled());

@@ -97,9 +97,9 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
                                              record("12000", "7", "CY") + record("12000", "7", "MERLIN SMI") +
                                              record("9000", "7", "DI"));
     EXPECT_TRUE(game.isEnabled());
-    EXPECT_EQ(game.focusWidget(), game.Pictakescore);
-    EXPECT_EQ(text(game.LbHiName), "ANN");
-    EXPECT_EQ(text(game.LbHiScore), "20,000");
+    EXPECT_EQ(game.focusWidget(), game.panel().Pictakescore);
+    EXPECT_EQ(text(game.panel().LbHiName), "ANN");
+    EXPECT_EQ(text(game.panel().LbHiScore), "20,000");
     EXPECT_EQ(state.lngScore, 0);
     EXPECT_EQ(state.intGameOver, 0);
     EXPECT_EQ(state.intNewHiScore, 1);
@@ -109,7 +109,7 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
 TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefaultTable) {
     // The table the start-up read from an empty file.
     ASSERT_EQ(state.strHiName[0], "No Name");
-    ASSERT_EQ(text(game.LbHiScore), "0");
+    ASSERT_EQ(text(game.panel().LbHiScore), "0");
     QPointer<Zephhisc> s = openScreen(2500, true);
     ASSERT_TRUE(s);
     EXPECT_EQ(rows(s), (std::vector<std::string>{"2,500 ", "0 No Name", "0 No Name", "0 No Name", "0 No Name"}));
@@ -120,8 +120,8 @@ TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefa
     EXPECT_EQ(state.dblHiScore[0], 2500);
     EXPECT_EQ(folder.read("Scores.log").substr(0, 48), record("2500", std::to_string(state.intHiRun), ""));
     EXPECT_EQ(folder.read("Scores.log").size(), 240u);
-    EXPECT_EQ(text(game.LbHiName), "");
-    EXPECT_EQ(text(game.LbHiScore), "2,500");
+    EXPECT_EQ(text(game.panel().LbHiName), "");
+    EXPECT_EQ(text(game.panel().LbHiScore), "2,500");
     EXPECT_TRUE(game.isEnabled());
 }
 

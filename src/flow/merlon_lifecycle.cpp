@@ -1,12 +1,11 @@
 // The game window's load, activation and unload.
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QProgressBar>
 
-#include "flow/number_format.h"
+#include "flow/merlon_window.h"
 #include "flow/picture_messages.h"
-#include "game/merlon_window.h"
+#include "game/shared_state.h"
 #include "platform/card_faces.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -21,10 +20,6 @@ namespace {
 const char* const kCheckedFiles[] = {"takecard.wav", "wrongcrd.wav", "castle1.wav", "newround.wav",
                                      "bonus.wav",    "stack.wav",    "castle2.bmp"};
 }
-
-std::string Merlon::pictureFolder() const { return findFile(fs::path(m_programFolder), "images").string(); }
-
-std::optional<std::vector<std::string>> Merlon::pictureList() const { return listPictures(pictureFolder()); }
 
 void Merlon::showMissingFile(const std::string& file) {
     m_state.varMsgLine[0] = "A required sound or picture file could not";
@@ -49,7 +44,7 @@ void Merlon::Form_Load() {
     // read is reported the same way rather than leaving the load half done.
     for (int k = 0; k < 5; ++k) {
         const Picture picture = loadPicture(appFile("castle.bmp"));
-        if (picture.status == PictureStatus::Ok) PanCastle[k]->setPixmap(QPixmap::fromImage(picture.image));
+        if (picture.status == PictureStatus::Ok) m_view.setCastlePicture(k, picture.image);
         else showMissingFile("");
     }
     // Where the game window opens is not the game's business; the middle of
@@ -69,13 +64,13 @@ void Merlon::Form_Load() {
     subReadHiScore();
 
     m_state.lngScore = 2500;
-    LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
+    m_panel->showScore(m_state.lngScore);
     m_state.intRun = 0;
-    LbRun->setText(QStringLiteral("0"));
+    m_panel->showRun(m_state.intRun);
     m_state.intSpeedBonus = 1200;
-    LbRound->setText(QStringLiteral("Round 1"));
-    LbSpeed->setText(QString::fromStdString(formatGrouped(m_state.intSpeedBonus)));
-    Gauge1->setValue(0);
+    m_panel->showRound(QStringLiteral("Round 1"));
+    m_panel->showSpeed(m_state.intSpeedBonus);
+    m_panel->Gauge1->setValue(0);
     m_state.intRound = 0;
     m_flow.loaded();
     m_state.intNewHiScore = 1;
@@ -99,7 +94,7 @@ void Merlon::Form_Activate() {
             intFirstDeal = 0;
             TimerNewRound->start();
         }
-        subNewCards();
+        m_view.subNewCards();
     }
 }
 
