@@ -82,6 +82,9 @@ void Merlon::subCallHiLo() {
         gambleClosed();
         hilo->deleteWhenIdle();
     };
+    // Above the game window: clicking the disabled game window must not
+    // bury the gamble that waits for the player.
+    hilo->stayAbove(*this);
     hilo->load();
     hilo->showForm();
     hilo->focusSmiley();
@@ -107,6 +110,7 @@ void Merlon::subShowHiScores() {
         hiScoresClosed();
         screen->deleteWhenIdle();
     };
+    screen->stayAbove(*this);
     screen->load();
     if (ports().programEnd.ended()) {
         // The program ends at once: nothing is saved.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 
 #include "platform/time_port.h"
 
@@ -77,6 +78,12 @@ void Form::showForm() {
 }
 
 void Form::hideForm() { hide(); }
+
+void Form::stayAbove(QWidget& owner) {
+    winId();
+    owner.winId();
+    if (QWindow* window = windowHandle()) window->setTransientParent(owner.windowHandle());
+}
 
 void Form::unload() {
     if (!m_loaded || m_unloading) return;

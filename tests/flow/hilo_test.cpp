@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 
 #include "flow/hilo_window.h"
 #include "flow/number_format.h"
@@ -194,6 +195,15 @@ TEST_F(HiLoTest, ClosingTheGameWindowWhileTheCardsFlashBetsNothing) {
     EXPECT_EQ(state.lngScore, 4000);
     EXPECT_EQ(soundsFrom(sounds).size(), 1u) << "no result sound";
     EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(HiLoTest, TheGambleStaysAboveTheDisabledGameWindow) {
+    // A click on the disabled game window raises it; the gamble must not
+    // end up buried under it.
+    bool above = false;
+    f.time.at(0, [&] { above = window()->windowHandle()->transientParent() == game.windowHandle(); });
+    gamble();
+    EXPECT_TRUE(above);
 }
 
 TEST_F(HiLoTest, AReactivatedGambleKeepsItsClockOrWaitsForItsBet) {
