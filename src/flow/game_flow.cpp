@@ -97,6 +97,7 @@ void GameFlow::enter(FlowState next) { m_flow = next; }
 
 void GameFlow::loaded() {
     m_firstActivationDone = false;
+    m_highScoresDue = false;
     m_queued.clear();
     m_bet = Bet::None;
     enter(FlowState::Starting);
@@ -114,6 +115,7 @@ FlowOutcome GameFlow::gameWindowClosed(Interruption how) {
     const FlowOutcome outcome = interruptionOutcome(m_flow, how);
     m_queued.clear();
     m_bet = Bet::None;
+    m_highScoresDue = false;
     enter(FlowState::Closed);
     m_state.intAttScreen = 2;
     m_state.intHiLoDone = 1;
@@ -167,7 +169,9 @@ void GameFlow::roundGoesOn() {
 }
 
 void GameFlow::gameOver() {
-    if (!closed()) enter(FlowState::GameOver);
+    if (closed()) return;
+    enter(FlowState::GameOver);
+    m_highScoresDue = true;
 }
 
 void GameFlow::gambleOffered() {
@@ -224,6 +228,7 @@ void GameFlow::gambleOver() {
 }
 
 void GameFlow::highScoresShown(bool entersTable) {
+    m_highScoresDue = false;
     if (!closed()) enter(entersTable ? FlowState::NameEntry : FlowState::HighScoreDisplay);
 }
 

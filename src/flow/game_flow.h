@@ -114,7 +114,9 @@ public:
     // The end of a round.
     void roundCountStarts();
     void roundGoesOn();
+    // The game is over; its high-score screen is due once.
     void gameOver();
+    bool highScoresDue() const { return m_highScoresDue; }
 
     // The gamble.
     void gambleOffered();
@@ -144,6 +146,7 @@ private:
     FlowState m_flow = FlowState::Closed;
     bool m_firstActivationDone = false;
     bool m_offerClockStarted = false;
+    bool m_highScoresDue = false;
     Bet m_bet = Bet::None;
     std::deque<TablePress> m_queued;
 };

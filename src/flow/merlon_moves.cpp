@@ -80,7 +80,7 @@ void Merlon::subMoveCards(std::int16_t& place) {
     subShowCastleImg(castle);
     if (ports().programEnd.ended()) return;
     subCastleBonus(castle);
-    if (m_state.intGameOver == 1 && !m_flow.closed()) subShowHiScores();
+    if (m_flow.highScoresDue()) subShowHiScores();
 }
 
 } // namespace merlonia

@@ -45,12 +45,12 @@ void Merlon::cmdtakescore_Click() {
     m_state.intStackEnabled = 0;
     Timer1->stop();
     subRoundEnd();
-    if (m_state.intGameOver == 1 && !m_flow.closed()) subShowHiScores();
+    if (m_flow.highScoresDue()) subShowHiScores();
 }
 
 void Merlon::subRoundEndByTimeOut() {
     subRoundEnd();
-    if (m_state.intGameOver == 1 && !m_flow.closed()) subShowHiScores();
+    if (m_flow.highScoresDue()) subShowHiScores();
 }
 
 void Merlon::subRoundEnd() {

@@ -25,12 +25,16 @@ void release(QPointer<Window>& window) {
 } // namespace
 
 Merlon::~Merlon() {
-    // The program ends with the game still open: its screens keep what the
-    // flow's table keeps for that (a high score in entry is saved).
-    if (!m_flow.closed()) m_flow.gameWindowClosed(Interruption::ProgramEnds);
+    programEnds();
     release(m_hiscores);
     release(m_hilo);
     release(m_message);
+}
+
+void Merlon::programEnds() {
+    if (m_flow.closed()) return;
+    m_flow.gameWindowClosed(Interruption::ProgramEnds);
+    closeOwnWindows();
 }
 
 void Merlon::closeOwnWindows() {

@@ -153,7 +153,9 @@ TEST_F(GameFlowTest, AGambleLeftEarlyBetsNothing) {
 TEST_F(GameFlowTest, TheGameWindowClosedDuringTheNameEntrySavesTheScore) {
     flow.roundCountStarts();
     flow.gameOver();
+    EXPECT_TRUE(flow.highScoresDue());
     flow.highScoresShown(true);
+    EXPECT_FALSE(flow.highScoresDue()) << "once per game";
     EXPECT_EQ(flow.state(), NameEntry);
     const FlowOutcome outcome = flow.gameWindowClosed();
     EXPECT_TRUE(outcome.savesHighScore);

@@ -179,15 +179,17 @@ TEST_F(HiScoreScreenTest, ClosedByItsFrameDuringTheWaitTheScreenGoesAtOnceAndOut
 }
 
 TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
-    struct Case { const char* typed; bool gameClosed; const char* saved; };
+    enum class Way { Frame, GameWindow, ProgramEnd };
+    struct Case { const char* typed; Way way; const char* saved; };
     const Case cases[] = {
-        {"ada", false, "ADA"},
-        {"", false, "No Name"}, // by its frame: nobody chose an empty name
-        {"ada", true, "ADA"},
-        {"", true, "No Name"},
+        {"ada", Way::Frame, "ADA"},
+        {"", Way::Frame, "No Name"}, // nobody chose an empty name
+        {"ada", Way::GameWindow, "ADA"},
+        {"", Way::GameWindow, "No Name"},
+        {"ada", Way::ProgramEnd, "ADA"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.gameClosed ? "game window closed, " : "frame closed, ") + "typed '" + c.typed + "'");
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.way)) + ", typed '" + c.typed + "'");
         if (!game.isLoaded()) {
             game.showForm();
             f.time.waitUntil([this] { return state.intCardsDealt == 1; });
@@ -196,14 +198,18 @@ TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
         QPointer<Zephhisc> s = openScreen(4500, true);
         ASSERT_TRUE(s);
         QTest::keyClicks(s->TxbHighScore, c.typed);
-        if (c.gameClosed) game.close();
-        else s->close();
+        switch (c.way) {
+        case Way::Frame: s->close(); break;
+        case Way::GameWindow: game.close(); break;
+        case Way::ProgramEnd: game.programEnds(); break;
+        }
         settle();
         EXPECT_TRUE(s.isNull());
         EXPECT_EQ(folder.read("Scores.log").substr(48, 18), "4500  " + std::to_string(state.intHiRun) + " " +
                                                                 padField(c.saved, 10));
         EXPECT_EQ(state.strHiName[1], c.saved);
-        EXPECT_EQ(game.isEnabled(), !c.gameClosed);
+        EXPECT_EQ(game.isEnabled(), c.way == Way::Frame);
+        if (c.way == Way::ProgramEnd) game.unload();
     }
 }
 
