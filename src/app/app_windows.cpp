@@ -1,5 +1,8 @@
 #include "app/app_windows.h"
 
+#include <QApplication>
+#include <QEvent>
+
 #include "about/about_window.h"
 #include "flow/merlon_window.h"
 #include "game/shared_state.h"
@@ -8,10 +11,31 @@
 
 namespace merlonia {
 
+namespace {
+
+// Sees the application's quit before Qt closes the windows for it.
+class QuitWatcher final : public QObject {
+public:
+    explicit QuitWatcher(std::function<void()> onQuit) : m_onQuit(std::move(onQuit)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit) m_onQuit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onQuit;
+};
+
+} // namespace
+
 AppWindows::AppWindows(SharedState& state, Ports& ports, WindowPorts windowPorts, std::string programFolder,
                        std::function<void()> quit)
     : m_state(state), m_ports(ports), m_windowPorts(windowPorts), m_folder(std::move(programFolder)),
-      m_quit(std::move(quit)) {}
+      m_quit(std::move(quit)), m_quitWatcher(std::make_unique<QuitWatcher>([this] { closeForQuit(); })) {
+    qApp->installEventFilter(m_quitWatcher.get());
+}
 
 AppWindows::~AppWindows() {
     delete m_game.data();
@@ -31,7 +55,13 @@ void AppWindows::start() {
     // The menu is unloaded by Exit, by its frame, and by the game window's
     // load; only when no game window takes over does the program end.
     m_menu->onUnloaded = [this] {
+        if (m_quitting) return;
         if (!m_game || !m_game->isLoaded()) m_quit();
+    };
+    // A disabled menu waits for the window it opened; on screen that is the
+    // picture tour, which comes forward when the menu's close is refused.
+    m_menu->onCloseRefused = [this] {
+        if (m_tour) m_tour->showForm();
     };
     m_menu->showForm();
 }
@@ -43,7 +73,7 @@ void AppWindows::startGame() {
     m_game->onUnloaded = [this] {
         m_game.data()->deleteWhenIdle();
         m_game = nullptr;
-        m_menu->showForm();
+        if (!m_quitting) m_menu->showForm();
     };
     m_game->showForm();
 }
@@ -54,7 +84,7 @@ void AppWindows::openAbout() {
     m_about->onUnloaded = [this] {
         m_about.data()->deleteWhenIdle();
         m_about = nullptr;
-        showMenuAgain();
+        if (!m_quitting) showMenuAgain();
     };
     m_about->showForm();
 }
@@ -65,7 +95,7 @@ void AppWindows::openTour() {
     m_tour->onUnloaded = [this] {
         m_tour.data()->deleteWhenIdle();
         m_tour = nullptr;
-        showMenuAgain();
+        if (!m_quitting) showMenuAgain();
     };
     m_tour->showForm();
 }
@@ -73,6 +103,36 @@ void AppWindows::openTour() {
 void AppWindows::showMenuAgain() {
     m_menu->setEnabled(true);
     m_menu->showForm();
+    // The window manager may have made the disabled menu the active window
+    // while the other window was open (its activation did nothing then); it
+    // gets no new activation on being shown, so it is run here, once the
+    // close that brought the menu back is over.
+    QMetaObject::invokeMethod(
+        m_menu.data(),
+        [menu = m_menu] {
+            if (menu && menu->isEnabled() && menu->isActiveWindow()) menu->notifyActivated();
+        },
+        Qt::QueuedConnection);
+}
+
+// The program is asked to end (the desktop session ends it through Qt's
+// quit): Qt closes the visible windows and gives up if one stays. The tour,
+// the About box and the menu close here, and none brings the menu back; a
+// game window meets the quit through its own close.
+void AppWindows::closeForQuit() {
+    m_quitting = true;
+    if (m_tour) m_tour->unload();
+    if (m_about) m_about->unload();
+    if (m_menu) m_menu->unload();
+    // Events after the quit mean a window refused it: the program goes on,
+    // and must not go on without a window.
+    QMetaObject::invokeMethod(
+        m_quitWatcher.get(),
+        [this] {
+            m_quitting = false;
+            if (!m_game && m_menu && !m_menu->isLoaded()) m_menu->showForm();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace merlonia

@@ -4,6 +4,7 @@
 // back to the menu when they close.
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/ports.h"
@@ -49,12 +50,15 @@ private:
     void openAbout();
     void openTour();
     void showMenuAgain();
+    void closeForQuit();
 
     SharedState& m_state;
     Ports& m_ports;
     WindowPorts m_windowPorts;
     std::string m_folder;
     std::function<void()> m_quit;
+    std::unique_ptr<QObject> m_quitWatcher;
+    bool m_quitting = false;
     QPointer<Zephmenu> m_menu;
     QPointer<Merlon> m_game;
     QPointer<About> m_about;

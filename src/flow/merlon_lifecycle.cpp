@@ -31,6 +31,9 @@ void Merlon::showMissingFile(const std::string& file) {
 }
 
 void Merlon::Form_Load() {
+    // Closed while disabled (the gamble, the high scores), the window comes
+    // back enabled when it is loaded again.
+    setEnabled(true);
     m_state.intStackEnabled = 1;
     intFirstDeal = 1;
     m_state.intTitleToggle = 0;

@@ -1,5 +1,6 @@
 #include "menu/menu_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -187,6 +188,17 @@ void Zephmenu::Form_Activate() {
 
 void Zephmenu::Form_Unload() {
     if (onUnloaded) onUnloaded();
+}
+
+void Zephmenu::closeEvent(QCloseEvent* event) {
+    // A disabled menu waits for the window it opened; closing it would pull
+    // the program away under that window.
+    if (!isEnabled() && isLoaded()) {
+        event->ignore();
+        if (onCloseRefused) onCloseRefused();
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void Zephmenu::Form_KeyDown(std::int16_t& keyCode, int shift) {

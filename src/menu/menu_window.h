@@ -33,6 +33,8 @@ public:
 
     // Exit or the frame's close.
     std::function<void()> onUnloaded;
+    // The frame's close came while the menu was disabled: it was refused.
+    std::function<void()> onCloseRefused;
 
     QPushButton* CmdAbout = nullptr;
     QPushButton* CmdHelp = nullptr;
@@ -60,6 +62,7 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     void Form_KeyDown(std::int16_t& keyCode, int shift) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void resetControls();

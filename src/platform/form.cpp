@@ -97,7 +97,11 @@ void Form::unload() {
 }
 
 void Form::notifyActivated() {
-    if (!m_loaded || g_lastActive == this) return;
+    // A disabled window is waiting for another of ours (the start menu while
+    // the tour is open): the window manager may still activate it, but its
+    // activation must not run, and it does not count as the window the
+    // player came from.
+    if (!m_loaded || !isEnabled() || g_lastActive == this) return;
     g_lastActive = this;
     if (m_loading) {
         m_activatePending = true;

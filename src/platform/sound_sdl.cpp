@@ -101,6 +101,9 @@ bool SdlSound::deviceReady() {
     }
 
     m_state = DeviceState::Failed;
+    // SDL would catch SIGINT and SIGTERM and turn them into events nobody
+    // reads: the program could then no longer be ended by kill or a logout.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     m_subsystemUp = true;
 

@@ -103,6 +103,7 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
 }
 
 void Zephtour::Form_Load() {
+    m_opened = false;
     setWindowTitle(QString::fromStdString(m_state.strShowTitle));
     Label2->setText(QString::fromStdString(m_state.strShowTitle));
     // At its maximized size from the start: the picture is placed by the
@@ -123,6 +124,10 @@ void Zephtour::Form_Load() {
 }
 
 void Zephtour::Form_Activate() {
+    // Only the opening steps on: coming back to the tour from another of the
+    // program's windows (Alt+Tab) must not skip a picture.
+    if (m_opened) return;
+    m_opened = true;
     CmdNext_Click();
     for (auto* button : {CmdPrevious, CmdNext, CmdSlide, Cmd_Exit, CmdPrintPic}) button->setVisible(true);
 }

@@ -67,6 +67,7 @@ private:
     std::string m_programFolder;
     std::vector<std::string> m_pictures;
     std::string m_infoText;
+    bool m_opened = false; // the opening's activation has run
 };
 
 } // namespace merlonia

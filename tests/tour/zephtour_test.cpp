@@ -23,6 +23,19 @@ TEST_F(ZephtourTest, OpensOnTheSecondPictureAndStepsBothWays) {
     EXPECT_TRUE(f.dialogs.boxes.empty());
 }
 
+TEST_F(ZephtourTest, ComingBackFromAnotherWindowKeepsThePicture) {
+    open();
+    ASSERT_EQ(shown(), "b.gif");
+    Form other(f.ports); // the start menu, Alt+Tab away and back
+    other.load();
+    for (int i = 0; i < 2; ++i) {
+        other.notifyActivated();
+        tour->notifyActivated();
+        EXPECT_EQ(shown(), "b.gif");
+    }
+    EXPECT_EQ(state.intPicture, 1);
+}
+
 TEST_F(ZephtourTest, ClosingKeepsThePlaceForTheNextOpening) {
     open();
     tour->CmdNext->click();

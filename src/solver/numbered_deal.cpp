@@ -1,0 +1,20 @@
+#include "solver/numbered_deal.h"
+
+#include "game/shared_state.h"
+#include "game/table.h"
+
+namespace merlonia {
+
+double FixedStartRandom::fraction() {
+    return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+}
+
+std::array<std::int16_t, kCards> dealNumbered(std::uint64_t number) {
+    SharedState state;
+    TableState table;
+    FixedStartRandom random(number);
+    dealTable(state, table, random);
+    return state.intDeck;
+}
+
+} // namespace merlonia
