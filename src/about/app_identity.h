@@ -11,9 +11,12 @@ inline constexpr int kVersionRevision = 1;
 
 inline std::string aboutCaption() { return std::string("About ") + kAppTitle; }
 
-inline std::string versionLine() {
-    return "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-           std::to_string(kVersionRevision) + "  (Windows 95/98)";
+// "4.1.1"
+inline std::string versionNumber() {
+    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+           std::to_string(kVersionRevision);
 }
+
+inline std::string versionLine() { return "Version " + versionNumber() + "  (Windows 95/98)"; }
 
 } // namespace merlonia

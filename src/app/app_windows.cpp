@@ -7,6 +7,7 @@
 #include "flow/merlon_window.h"
 #include "game/shared_state.h"
 #include "menu/menu_window.h"
+#include "platform/file_io.h"
 #include "tour/zephtour.h"
 
 namespace merlonia {
@@ -30,9 +31,9 @@ private:
 
 } // namespace
 
-AppWindows::AppWindows(SharedState& state, Ports& ports, WindowPorts windowPorts, std::string programFolder,
+AppWindows::AppWindows(SharedState& state, Ports& ports, WindowPorts windowPorts, DataFolders folders,
                        std::function<void()> quit)
-    : m_state(state), m_ports(ports), m_windowPorts(windowPorts), m_folder(std::move(programFolder)),
+    : m_state(state), m_ports(ports), m_windowPorts(windowPorts), m_folders(std::move(folders)),
       m_quit(std::move(quit)), m_quitWatcher(std::make_unique<QuitWatcher>([this] { closeForQuit(); })) {
     qApp->installEventFilter(m_quitWatcher.get());
 }
@@ -50,8 +51,11 @@ About* AppWindows::about() const { return m_about.data(); }
 Zephtour* AppWindows::tour() const { return m_tour.data(); }
 
 void AppWindows::start() {
+    // A save killed half way leaves its temporary behind; Inf.log's holds
+    // the password.
+    removeStaleTemporaries(m_folders.writable, {"Scores.log", "Scores.log.bad", "Inf.log"});
     MenuActions actions{[this] { startGame(); }, [this] { openAbout(); }, [this] { openTour(); }};
-    m_menu = new Zephmenu(m_state, m_ports, m_windowPorts.display, m_windowPorts.help, m_folder, actions);
+    m_menu = new Zephmenu(m_state, m_ports, m_windowPorts.display, m_windowPorts.help, m_folders, actions);
     // The menu is unloaded by Exit, by its frame, and by the game window's
     // load; only when no game window takes over does the program end.
     m_menu->onUnloaded = [this] {
@@ -68,7 +72,7 @@ void AppWindows::start() {
 
 void AppWindows::startGame() {
     if (m_game) return;
-    m_game = new Merlon(m_state, m_ports, m_folder);
+    m_game = new Merlon(m_state, m_ports, m_folders);
     m_game->onLoaded = [this] { m_menu->unload(); };
     m_game->onUnloaded = [this] {
         m_game.data()->deleteWhenIdle();
@@ -91,7 +95,7 @@ void AppWindows::openAbout() {
 
 void AppWindows::openTour() {
     if (m_tour) return;
-    m_tour = new Zephtour(m_state, m_ports, m_windowPorts.printer, m_folder);
+    m_tour = new Zephtour(m_state, m_ports, m_windowPorts.printer, m_folders.data);
     m_tour->onUnloaded = [this] {
         m_tour.data()->deleteWhenIdle();
         m_tour = nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data_folders.h"
 #include "platform/ports.h"
 
 namespace merlonia {
@@ -33,7 +34,8 @@ struct WindowPorts {
 class AppWindows {
 public:
     // quit ends the program the ordinary way, once no window is left.
-    AppWindows(SharedState& state, Ports& ports, WindowPorts windowPorts, std::string programFolder,
+    // folders: where the game reads its data and keeps its files.
+    AppWindows(SharedState& state, Ports& ports, WindowPorts windowPorts, DataFolders folders,
                std::function<void()> quit);
     ~AppWindows();
 
@@ -55,7 +57,7 @@ private:
     SharedState& m_state;
     Ports& m_ports;
     WindowPorts m_windowPorts;
-    std::string m_folder;
+    DataFolders m_folders;
     std::function<void()> m_quit;
     std::unique_ptr<QObject> m_quitWatcher;
     bool m_quitting = false;

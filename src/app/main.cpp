@@ -1,11 +1,15 @@
-// Merlonia: sets up the shared state and the real ports, then opens the start
-// menu.
+// Merlonia: answers the command line, finds its folders, sets up the shared
+// state and the real ports, then opens the start menu.
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 
+#include "app/app_folders.h"
 #include "app/app_windows.h"
+#include "app/command_line.h"
 #include "game/shared_state.h"
 #include "menu/help_window.h"
+#include "platform/app_icon.h"
 #include "platform/card_faces_qt.h"
 #include "platform/dialogs_qt.h"
 #include "platform/display_qt.h"
@@ -18,9 +22,26 @@
 #include "platform/sound_sdl.h"
 #include "platform/time_qt.h"
 
+#ifdef MERLONIA_TEST_HOOKS
+#include "app/test_player.h"
+#endif
+
 int main(int argc, char** argv) {
+    // Answered before QApplication, which needs a display: --version works
+    // anywhere and touches nothing.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const merlonia::CommandLineOutcome command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
+    if (!command.run) {
+        std::fputs(command.out.c_str(), stdout);
+        std::fputs(command.err.c_str(), stderr);
+        return command.exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
+    QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
+    QApplication::setWindowIcon(merlonia::windowIcon());
     // The windows hide and show each other; the program ends when the start
     // menu says so, not when the last window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -40,9 +61,15 @@ int main(int argc, char** argv) {
     merlonia::QtProgramStarter starter;
     merlonia::WindowPorts windowPorts{display, help, printer, registry, starter};
 
+    const merlonia::FolderChoice folders = merlonia::locateFolders();
+    merlonia::prepareWritableFolder(folders, dialogs);
+
     merlonia::SharedState state;
-    merlonia::AppWindows windows(state, ports, windowPorts, merlonia::programFolder().string(),
+    merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
+#ifdef MERLONIA_TEST_HOOKS
+    merlonia::TestPlayer player(windows, state);
+#endif
     windows.start();
     return QApplication::exec();
 }

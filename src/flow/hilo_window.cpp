@@ -56,7 +56,10 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
     setObjectName(QStringLiteral("HiLo"));
     setWindowTitle(QStringLiteral("     High/Low Card"));
     setFixedSize(kHiLoWidth, kHiLoHeight);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A title bar without a close button: the offer ends by the Smiley, the
+    // gauge or the cards. A close by other means still counts as declined
+    // (Form_Unload).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     LbGamble = new QLabel(this);

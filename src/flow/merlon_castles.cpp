@@ -21,6 +21,10 @@ void Merlon::subShowCastleImg(int castle) {
         m_view.setCastlePicture(castle - 1, picture.image);
         break;
     case PictureStatus::MissingFile:
+        // Gone since the load checked it: the castle keeps the picture it
+        // has. A box here would come at every castle cleared while the round
+        // clock runs on.
+        break;
     case PictureStatus::CannotDecode:
     {
         const std::string lines[] = {"A required picture file castle2.bmp", "could not be found. Although you can",

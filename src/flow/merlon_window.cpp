@@ -10,8 +10,9 @@
 
 namespace merlonia {
 
-Merlon::Merlon(SharedState& state, Ports& ports, std::string programFolder, QWidget* parent)
-    : Form(ports, parent), m_state(state), m_programFolder(std::move(programFolder)), m_flow(state),
+Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
+    : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
+      m_writableFolder(std::move(folders.writable)), m_flow(state),
       m_panel(new ScorePanel(this)), m_view(*this, *m_panel, state, ports) {
     setObjectName(QStringLiteral("Merlon"));
     setWindowTitle(QStringLiteral("MERLONIA"));

@@ -10,11 +10,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "flow/game_flow.h"
 #include "flow/score_panel.h"
 #include "game/table_view.h"
+#include "platform/data_folders.h"
 #include "platform/form.h"
 
 namespace merlonia {
@@ -28,7 +30,9 @@ struct HiScores;
 class Merlon : public Form {
     Q_OBJECT
 public:
-    Merlon(SharedState& state, Ports& ports, std::string programFolder, QWidget* parent = nullptr);
+    // The pictures and sounds come from folders.data, the scores file goes
+    // to folders.writable.
+    Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent = nullptr);
     ~Merlon() override;
 
     // What the game window hands to windows that come after it.
@@ -72,6 +76,10 @@ public:
     void subShowHiScores();
     void subReadHiScore();
     void subNewHiRun();
+    void subSaveHiScores();
+    // What the player reads when subSaveHiScores fails.
+    std::string cannotSaveHiScores(const std::system_error& error) const;
+    void showHiScores(const HiScores& scores);
 
     std::int16_t intFirstDeal = 0;
 
@@ -116,6 +124,7 @@ private:
 
     SharedState& m_state;
     std::string m_programFolder;
+    std::string m_writableFolder;
     GameFlow m_flow;
     ScorePanel* m_panel;
     TableView m_view;

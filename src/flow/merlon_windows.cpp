@@ -5,8 +5,10 @@
 #include "flow/merlon_window.h"
 #include "flow/message_screen.h"
 #include "game/shared_state.h"
+#include "platform/dialogs.h"
 #include "platform/ports.h"
 #include "platform/program_end.h"
+#include "scores/hiscore_state.h"
 #include "scores/hiscore_window.h"
 
 namespace merlonia {
@@ -109,7 +111,16 @@ void Merlon::subShowHiScores() {
     setEnabled(false);
     m_flow.highScoresShown(m_state.intNewHiScore == 1);
     auto* screen = new Zephhisc(m_state, ports(), m_programFolder);
-    screen->onTableSaved = [this](const HiScores& scores) { m_panel->showTopEntry(scores); };
+    screen->onTableTaken = [this] {
+        m_panel->showTopEntry(hiScoresOf(m_state));
+        // A disk that refuses the file costs the saved table, not the one in
+        // memory: the game goes on with it and the player is told why.
+        try {
+            subSaveHiScores();
+        } catch (const std::system_error& error) {
+            ports().dialogs.messageBox(cannotSaveHiScores(error), Buttons::Ok, Icon::None, "Merlonia");
+        }
+    };
     screen->onUnloaded = [this, screen] {
         hiScoresClosed();
         screen->deleteWhenIdle();

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "flow/number_format.h"
+#include "platform/shrink_label.h"
 #include "scores/scores_file.h"
 
 namespace merlonia {
@@ -12,8 +13,9 @@ namespace {
 
 const QColor kPanelGrey(192, 192, 192);
 
+template <class Label = QLabel>
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
@@ -21,6 +23,18 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
 }
 
 QString grouped(double value) { return QString::fromStdString(formatGrouped(value)); }
+
+// A disabled window greys its controls out; the game window stays on screen
+// disabled during the gamble and the high-score screen and should look as it
+// did.
+void keepLookWhenDisabled(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Disabled, colourRole, palette.brush(QPalette::Active, colourRole));
+    }
+    widget->setPalette(palette);
+}
 
 } // namespace
 
@@ -51,6 +65,8 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     Gauge1->setRange(0, 24);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(false);
+    keepLookWhenDisabled(Gauge1);
+    keepLookWhenDisabled(cmdtakescore);
 
     // Colours are given outright so that the panel keeps its look while the
     // window is disabled (the gamble, the high-score screen).
@@ -65,7 +81,7 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     LbHiScoreLb = makeLabel(this, "LbHiScoreLb", QRect(112, 52, 64, 15), QStringLiteral("High Score"));
     LbHiScore = makeLabel(this, "LbHiScore", QRect(178, 52, 74, 15));
     LbHiNameLB = makeLabel(this, "LbHiNameLB", QRect(112, 68, 64, 15), QStringLiteral("Name"));
-    LbHiName = makeLabel(this, "LbHiName", QRect(178, 68, 74, 15));
+    LbHiName = makeLabel<ShrinkToFitLabel>(this, "LbHiName", QRect(178, 68, 74, 15));
     LbHiRunLb = makeLabel(this, "LbHiRunLb", QRect(112, 84, 64, 15), QStringLiteral("High Run"));
     LbHiRun = makeLabel(this, "LbHiRun", QRect(178, 84, 74, 15));
     LbScoreLb = makeLabel(this, "LbScoreLb", QRect(520, 8, 89, 17), QStringLiteral("Score"));

@@ -54,7 +54,8 @@ struct SharedState {
     std::string strEntry;
     std::string strFirstName;
     std::string strShowTitle;
-    std::int16_t intPicture = 0; // the picture tour's place in its list, kept between openings
+    int intPicture = 0; // the picture tour's place in its list, kept between openings;
+                        // a plain int, so a folder of 32,768 pictures or more still steps
 
     SharedState() {
         for (int i = 0; i < kCards; ++i) varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);

@@ -16,6 +16,8 @@ namespace {
 
 const QColor kTableGreen(11, 93, 30);
 const QColor kPanelGrey(192, 192, 192);
+// One pixel left of castles 2 to 5's top cards, as the window was designed.
+constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry) {
     auto* label = new QLabel(parent);
@@ -30,13 +32,17 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry) {
 TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports)
     : m_state(state), m_ports(ports), m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
     for (int k = 0; k < 5; ++k) {
-        const int left = 5 + 140 * k;
+        const int left = kCastleLeft[k];
         PanCastle[k] = new PictureBox(&window);
         PanCastle[k]->setGeometry(left, 24, 72, 64);
         PanCastle[k]->setObjectName(QStringLiteral("PanCastle%1").arg(k + 1));
         LbCastle[k] = makeLabel(&window, QStringLiteral("LbCastle%1").arg(k + 1), QRect(left, 88, 72, 17));
         LbCastle[k]->setAlignment(Qt::AlignCenter);
         LbCastle[k]->setStyleSheet(QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
+        // A press on a castle's picture or label is a press on that control,
+        // which does nothing: it never reaches the table as a refused move.
+        for (QWidget* control : {static_cast<QWidget*>(PanCastle[k]), static_cast<QWidget*>(LbCastle[k])})
+            control->setAttribute(Qt::WA_NoMousePropagation);
         // Placed at every new round; they never receive a picture.
         ImgCastle[k] = makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
         ImgCastle[k]->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -11,13 +11,6 @@ namespace merlonia {
 
 namespace {
 
-// The record is padded with spaces, or with zero bytes where the file is
-// shorter than a record: neither is part of the text.
-std::string recordText(const std::string& record) {
-    const auto end = record.find_last_not_of(std::string(" \0", 2));
-    return trimSpaces(end == std::string::npos ? std::string() : record.substr(0, end + 1));
-}
-
 void showFailure(Dialogs& dialogs, const std::string& description) {
     dialogs.messageBox(description, Buttons::Ok, Icon::None, kProgramTitle);
 }
@@ -64,6 +57,13 @@ bool scoresFileEmpty(const std::filesystem::path& folder) {
     return !length || *length == 0;
 }
 
+std::string nameRecordText(const std::string& record) {
+    // The record is padded with spaces, or with zero bytes where the file is
+    // shorter than a record: neither is part of the text.
+    const auto end = record.find_last_not_of(std::string(" \0", 2));
+    return trimSpaces(end == std::string::npos ? std::string() : record.substr(0, end + 1));
+}
+
 bool splitShowNames(const std::string& latin1Text, SharedState& state) {
     const auto at = latin1Text.find('@');
     if (at == std::string::npos) {
@@ -77,11 +77,12 @@ bool splitShowNames(const std::string& latin1Text, SharedState& state) {
     return true;
 }
 
-void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs) {
+void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs, bool mayCreate) {
     std::string text;
     try {
         state.varLoop = 1;
-        text = recordText(readRecord(findFile(folder, "name.log"), kNameRecordLength, state.varLoop));
+        const std::filesystem::path file = findFile(folder, "name.log");
+        if (mayCreate || fileLength(file)) text = nameRecordText(readRecord(file, kNameRecordLength, state.varLoop));
     } catch (const std::system_error& error) {
         showFailure(dialogs, error.what());
     }

@@ -33,9 +33,15 @@ DisplayCheck checkDisplay(int bitsPerPixel, bool firstLoad, SharedState& state, 
 bool scoresFileEmpty(const std::filesystem::path& folder);
 
 // The person name and the picture-show title from name.log into
-// strFirstName and strShowTitle. A missing file is created empty; a failure
-// is shown in a box and the steps after it still run.
-void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs);
+// strFirstName and strShowTitle. A missing file is created empty when
+// mayCreate (a folder the game keeps its files in), else it reads as an empty
+// record: a read-only data folder is never written. A failure is shown in a
+// box and the steps after it still run.
+void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs,
+                   bool mayCreate = true);
+
+// The text of name.log's record: padding of spaces or zero bytes removed.
+std::string nameRecordText(const std::string& record);
 
 // The split of name.log's text (spaces and padding already removed) at its
 // first "@". Returns false, changing nothing but strShowTitle, when there is

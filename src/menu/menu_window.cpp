@@ -12,6 +12,7 @@
 #include "menu/help_file.h"
 #include "menu/menu_load.h"
 #include "menu/password.h"
+#include "platform/coloured_button.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/help_viewer.h"
@@ -60,10 +61,10 @@ private:
 
 } // namespace
 
-Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewer& help, std::string programFolder,
+Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewer& help, DataFolders folders,
                    MenuActions actions)
-    : Form(ports), m_state(state), m_display(display), m_help(help), m_folder(std::move(programFolder)),
-      m_actions(std::move(actions)) {
+    : Form(ports), m_state(state), m_display(display), m_help(help), m_folder(std::move(folders.data)),
+      m_writable(std::move(folders.writable)), m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("Zephmenu"));
     setWindowTitle(QStringLiteral("Merlonia Start Menu"));
     setFixedSize(kZephmenuWidth, kZephmenuHeight);
@@ -124,12 +125,7 @@ QPushButton* Zephmenu::makeButton(const char* name, const char* caption, int lef
     auto* button = new QPushButton(QString::fromLatin1(caption), this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(px(left), px(top), px(width), px(375));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; font: bold 8.25pt;"
-                                         " border: 2px outset %1; }"
-                                         "QPushButton:pressed { border-style: inset; }"
-                                         "QPushButton:focus { border-color: white; }"
-                                         "QPushButton:disabled { color: #707070; }")
-                              .arg(QLatin1String(colour)));
+    button->setStyleSheet(colouredButtonStyle(QLatin1String(colour), QStringLiteral("font: bold 8.25pt;")));
     return button;
 }
 
@@ -163,18 +159,18 @@ void Zephmenu::Form_Load() {
     if (display.programEnded) return;
     LbScreen->setText(QString::fromStdString(display.screenText));
 
-    if (scoresFileEmpty(m_folder)) {
+    if (scoresFileEmpty(m_writable)) {
         CmdHighScore->setEnabled(false);
         CmdPassword->setEnabled(false);
     }
-    readShowNames(m_folder, m_state, ports().dialogs);
+    readShowNames(m_folder, m_state, ports().dialogs, m_folder == m_writable);
     CmdFirstName->setText(plainCaption(m_state.strFirstName));
     LbContents->setText(QString::fromStdString(menuHelpText(m_state)));
 }
 
 void Zephmenu::Form_Activate() {
     if (ports().programEnd.ended()) return;
-    switch (runPasswordStartupCheck(m_folder, m_state, ports().dialogs, ports().programEnd)) {
+    switch (runPasswordStartupCheck(m_writable, m_state, ports().dialogs, ports().programEnd)) {
     case StartupCheck::PasswordStored: CmdPassword->setEnabled(true); break;
     case StartupCheck::Failed:
     case StartupCheck::ProgramEnded: return;
@@ -237,7 +233,7 @@ void Zephmenu::CmdFirstName_Click() {
 }
 
 void Zephmenu::CmdPassword_Click() {
-    switch (runPasswordButton(m_folder, m_state, ports().dialogs)) {
+    switch (runPasswordButton(m_writable, m_state, ports().dialogs)) {
     case PasswordButtonResult::EnableEraseFocus:
         CmdHighScore->setEnabled(true);
         CmdHighScore->setFocus();
@@ -247,7 +243,7 @@ void Zephmenu::CmdPassword_Click() {
 }
 
 void Zephmenu::CmdHighScore_Click() {
-    if (eraseHighScores(m_folder) == EraseResult::Erased) {
+    if (eraseHighScores(m_writable) == EraseResult::Erased) {
         CmdHighScore->setEnabled(false);
         CmdPassword->setEnabled(false);
     }

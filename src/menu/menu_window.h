@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/data_folders.h"
 #include "platform/form.h"
 
 class QLabel;
@@ -28,7 +29,9 @@ struct MenuActions {
 class Zephmenu : public Form {
     Q_OBJECT
 public:
-    Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewer& help, std::string programFolder,
+    // name.log and the help come from folders.data; Inf.log and the scores
+    // file live in folders.writable.
+    Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewer& help, DataFolders folders,
              MenuActions actions);
 
     // Exit or the frame's close.
@@ -73,6 +76,7 @@ private:
     Display& m_display;
     HelpViewer& m_help;
     std::string m_folder;
+    std::string m_writable;
     MenuActions m_actions;
 };
 

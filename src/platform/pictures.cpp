@@ -1,6 +1,9 @@
 #include "platform/pictures.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 
 namespace merlonia {
@@ -19,7 +22,16 @@ Picture loadPicture(const std::string& path) {
         picture.status = PictureStatus::MissingFile;
         return picture;
     }
-    QImageReader reader(QString::fromStdString(path));
+    // The name goes to the system as the bytes it is: Qt's own file names are
+    // Unicode, and a name that is not valid UTF-8 would not survive the trip.
+    QFile device;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || !device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        picture.status = PictureStatus::MissingFile;
+        return picture;
+    }
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull()) {

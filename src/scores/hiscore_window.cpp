@@ -20,6 +20,7 @@
 #include "platform/pictures.h"
 #include "platform/ports.h"
 #include "platform/random_port.h"
+#include "platform/shrink_label.h"
 #include "platform/time_port.h"
 #include "scores/hiscore_table.h"
 
@@ -39,8 +40,9 @@ constexpr int kFrameLeft = 130, kFrameTop = 16, kFrameSize = 217;
 
 const char* const kPlaceNames[] = {"Label2", "Label5", "Label8", "Label11", "Label14"};
 
+template <class Label = QLabel>
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
@@ -82,7 +84,8 @@ void Zephhisc::buildControls() {
                                QString::number(r + 1));
         LbHiS[r] = makeLabel(this, QStringLiteral("LbHiS%1").arg(r + 1), QRect(kScoreLeft, rowTop(r), 89, kRowHeight));
         LbHiS[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        LbHiN[r] = makeLabel(this, QStringLiteral("LbHiN%1").arg(r + 1), QRect(kNameLeft, rowTop(r), 137, kRowHeight));
+        LbHiN[r] = makeLabel<ShrinkToFitLabel>(this, QStringLiteral("LbHiN%1").arg(r + 1),
+                                               QRect(kNameLeft, rowTop(r), 137, kRowHeight));
         for (auto* label : {LbPlace[r], LbHiS[r], LbHiN[r]}) label->setFont(rowFont);
     }
 
@@ -256,14 +259,8 @@ void Zephhisc::saveTable() {
     m_state.dblHiScore = scores.dblHiScore;
     m_state.strHiName = scores.strHiName;
     m_state.dblLowHiScore = scores.dblLowHiScore;
-    if (onTableSaved) onTableSaved(scores);
-    // A disk that refuses the file costs the saved table, not the one in
-    // memory: the game goes on with it and the player is told why.
-    try {
-        writeHiScores(scoresFile(m_programFolder), scores);
-    } catch (const std::system_error& error) {
-        ports().dialogs.messageBox(error.what(), Buttons::Ok, Icon::None, "Merlonia");
-    }
+    // The game window writes the table and shows its top entry.
+    if (onTableTaken) onTableTaken();
     m_state.intGameOver = 0;
     m_state.lngScore = 0;
 }

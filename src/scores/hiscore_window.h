@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/form.h"
-#include "scores/scores_file.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,8 +24,9 @@ class Zephhisc : public Form {
 public:
     Zephhisc(SharedState& state, Ports& ports, std::string programFolder);
 
-    // The table was taken back and written: the game window shows its top.
-    std::function<void(const HiScores&)> onTableSaved;
+    // The table was taken back into the shared state: the game window
+    // writes it and shows its top entry.
+    std::function<void()> onTableTaken;
     // The screen has gone: the game window comes back.
     std::function<void()> onUnloaded;
 

@@ -8,42 +8,23 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/app_windows.h"
-#include "fakes/fake_about_ports.h"
-#include "fakes/fake_menu_ports.h"
-#include "fakes/fake_ports.h"
-#include "fakes/fake_printer.h"
+#include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
 #include "flow/merlon_window.h"
 #include "menu/menu_window.h"
-#include "scores/hiscore_window.h"
 
 namespace merlonia::testing {
 namespace {
 
-Zephhisc* hiScoreScreen() {
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* screen = qobject_cast<Zephhisc*>(widget); screen && screen->isVisible()) return screen;
-    }
-    return nullptr;
-}
-
 std::string zeros(std::size_t n) { return std::string(n, '\0'); }
 
 // The program as main() puts it together, with fakes for every port.
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public ::testing::Test, protected FakeProgramPorts {
 protected:
-    FakePorts f;
-    FakeDisplay display;
-    FakeHelpViewer help;
-    FakePrinter printer;
-    FakeRegistry registry;
-    FakeProgramStarter starter;
     TempProgramFolder folder;
     SharedState state;
     int quits = 0;
-    AppWindows windows{state, f.ports, WindowPorts{display, help, printer, registry, starter}, folder.str(),
-                       [this] { ++quits; }};
+    AppWindows windows{state, f.ports, windowPorts(), folder.str(), [this] { ++quits; }};
 };
 
 TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {

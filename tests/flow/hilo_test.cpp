@@ -57,15 +57,19 @@ TEST_F(HiLoTest, WithoutAClickTheOfferRunsOutAfterThreeAndAHalfSeconds) {
     state.intCastleBonus = 10000;
     const std::size_t sounds = f.sound.played.size();
     std::string title;
+    Qt::WindowFlags flags;
     int gaugeAfterThreeTicks = -1;
     bool gameEnabled = true;
     f.time.at(0, [&] {
         title = window()->windowTitle().toStdString();
+        flags = window()->windowFlags();
         gameEnabled = game.isEnabled();
     });
     f.time.at(3 * 700 + 10, [&] { gaugeAfterThreeTicks = window()->Gauge1->value(); });
     EXPECT_EQ(gamble(), 3500);
     EXPECT_EQ(title, "     High/Low Card");
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint)) << "no close button in the frame";
     EXPECT_FALSE(gameEnabled);
     EXPECT_EQ(gaugeAfterThreeTicks, 40);
     EXPECT_EQ(window(), nullptr);

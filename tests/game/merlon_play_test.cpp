@@ -1,4 +1,5 @@
 // Playing the table: presses, scoring, castles, the round clock and sounds.
+#include <QImage>
 #include <QTest>
 
 #include "flow/number_format.h"
@@ -35,6 +36,23 @@ TEST_F(MerlonTest, ARefusedPressBuzzesAndAGoodOneRightAfterCutsItOff) {
     // The card sound starts last and so replaces the buzz.
     EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"wrongcrd.wav", "takecard.wav"}));
     for (std::size_t i = before; i < f.sound.played.size(); ++i) EXPECT_FALSE(f.sound.played[i].sync);
+}
+
+TEST_F(MerlonTest, CastlePicturesStandOverTheirCastlesAndPressesOnThemOrTheirLabelsDoNothing) {
+    const int lefts[] = {5, 144, 284, 424, 564};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(game.view().PanCastle[k]->geometry(), QRect(lefts[k], 24, 72, 64)) << k;
+        EXPECT_EQ(game.view().LbCastle[k]->pos(), QPoint(lefts[k], 88)) << k;
+    }
+    const auto before = f.sound.played.size();
+    QTest::mousePress(game.view().PanCastle[1], Qt::LeftButton, {}, QPoint(30, 30));
+    // Over the face-down top card of castle 4: the label takes the press.
+    QTest::mousePress(game.view().LbCastle[3], Qt::LeftButton, {}, QPoint(30, 8));
+    f.time.advance(5);
+    EXPECT_TRUE(soundsSince(before).empty());
+    QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(100, 50)); // the table between two castles
+    f.time.advance(5);
+    EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
 }
 
 TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
@@ -115,16 +133,30 @@ TEST_F(MerlonTest, CastlesClearedInTheOrderThreeOneFive) {
     EXPECT_EQ(soundsSince(before).size(), 3u) << "a castle top makes no card sound";
 }
 
-TEST_F(MerlonTest, MissingClearedCastlePictureIsReportedAndPlayGoesOn) {
+TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIsReported) {
+    arrangeIdentityDeck(card(1, 1)); // a Two
+    auto& table = game.view().table();
+    for (int p = 0; p < 2; ++p) table.intCardState[p] = kFaceUp;
+    state.intDeck[1] = card(12); // a King on castle 2
+    const QImage before = game.view().PanCastle[0]->pixmap().toImage();
+
+    // Deleted while playing: no box, the picture stays, play goes on.
     folder.remove("castle2.bmp");
-    arrangeIdentityDeck(card(1));
-    game.view().table().intCardState[0] = kFaceUp; // card 0, an Ace, on a Two
-    pressPlace(0);
+    pressPlace(0); // card 0, an Ace, on the Two
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+    EXPECT_EQ(game.view().PanCastle[0]->pixmap().toImage(), before);
+    EXPECT_EQ(text(game.view().LbCastle[0]), "2,000");
+
+    // There but not a picture: the box names the file, and play goes on.
+    folder.writeText(folder.path() / "castle2.bmp", "BM but nothing after");
+    pressPlace(1); // the King on the Ace
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     EXPECT_EQ(f.dialogs.boxes[0].title, "Missing File ( " + folder.str() + "/castle2.bmp )");
-    EXPECT_EQ(f.dialogs.boxes[0].text.substr(0, 35), "A required picture file castle2.bmp");
+    EXPECT_EQ(f.dialogs.boxes[0].text, "A required picture file castle2.bmp\rcould not be found. Although you can\r"
+                                       "continue to play, we recommend to reinstall\rMerlonia from the installation "
+                                       "diskettes\ror CD-ROM.");
     EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
-    EXPECT_EQ(text(game.view().LbCastle[0]), "2,000");
+    EXPECT_EQ(text(game.view().LbCastle[1]), "4,000");
     EXPECT_FALSE(f.programEnd.ended());
 }
 

@@ -1,7 +1,9 @@
 // The deal and the drawing of the table.
 #include <QImage>
 
+#include "fakes/label_ink.h"
 #include "game/merlon_fixture.h"
+#include "platform/shrink_label.h"
 
 namespace merlonia::testing {
 namespace {
@@ -70,6 +72,32 @@ TEST_F(MerlonTest, ADealWithoutTheCastlePictureKeepsThePicturesItHas) {
     game.view().subNewCards();
     EXPECT_FALSE(game.view().PanCastle[0]->pixmap().isNull());
     EXPECT_EQ(state.intCardsDealt, 1);
+}
+
+TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
+    game.panel().Gauge1->setValue(12);
+    game.view().LbCastle[2]->setText("6,000");
+    std::vector<QWidget*> controls = {game.panel().Gauge1, game.panel().cmdtakescore, game.view().PanCastle[2], game.view().LbCastle[2],
+                                      game.panel().LbScore, game.view().PicStack};
+    std::vector<QImage> enabled;
+    for (QWidget* control : controls) enabled.push_back(control->grab().toImage());
+    game.setEnabled(false); // as during the gamble and the high-score screen
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->grab().toImage(), enabled[i]) << controls[i]->objectName().toStdString();
+    game.setEnabled(true);
+}
+
+TEST_F(MerlonTest, TheTopNameShowsWholeInItsLabel) {
+    for (const char* name : {"WWWWWWWWWW", "NEWCOMER", "MMMMMMMMMM"}) {
+        game.panel().LbHiName->setText(QString::fromLatin1(name));
+        EXPECT_TRUE(shownWhole(game.panel().LbHiName)) << name;
+    }
+    // A name that fits keeps the panel's font.
+    game.panel().LbHiName->setText("No Name");
+    const auto* label = dynamic_cast<const ShrinkToFitLabel*>(game.panel().LbHiName);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->fittedFont(), label->font());
+    EXPECT_EQ(game.panel().LbHiName->geometry(), QRect(178, 68, 74, 15));
 }
 
 TEST_F(MerlonTest, FaceIndexStaysInsideTheFaceTable) {

@@ -8,10 +8,7 @@
 
 #include "about/about_window.h"
 #include "app/app_windows.h"
-#include "fakes/fake_about_ports.h"
-#include "fakes/fake_menu_ports.h"
-#include "fakes/fake_ports.h"
-#include "fakes/fake_printer.h"
+#include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
 #include "game/shared_state.h"
 #include "menu/menu_window.h"
@@ -109,17 +106,12 @@ protected:
     }
 
     QuitCatcher catcher; // before the windows, so that it sees the quit after them
-    FakePorts f;
-    FakeDisplay display;
-    FakeHelpViewer help;
-    FakePrinter printer;
-    FakeRegistry registry;
-    FakeProgramStarter starter;
+    FakeProgramPorts program;
+    FakePorts& f = program.f;
     TempProgramFolder folder{3};
     SharedState state;
     int quits = 0;
-    AppWindows windows{state, f.ports, WindowPorts{display, help, printer, registry, starter}, folder.str(),
-                       [this] { ++quits; }};
+    AppWindows windows{state, f.ports, program.windowPorts(), folder.str(), [this] { ++quits; }};
 };
 
 TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "fakes/label_ink.h"
 #include "game/merlon_fixture.h"
 #include "platform/files.h"
 #include "scores/hiscore_window.h"
@@ -34,10 +35,14 @@ protected:
         }
         return nullptr;
     }
+    // The table as the game window read it, in memory and on disk.
     void setTable(const std::array<double, 5>& scores, const std::array<std::string, 5>& names) {
         state.dblHiScore = scores;
         state.strHiName = names;
         state.dblLowHiScore = scores[4];
+        std::string table;
+        for (std::size_t i = 0; i < 5; ++i) table += record(std::to_string(std::lround(scores[i])), "0", names[i]);
+        folder.writeText(folder.path() / "Scores.log", table);
     }
     // What the game's end leaves behind before it opens the screen.
     Zephhisc* openScreen(std::int32_t finalScore, bool entersTable) {
@@ -104,6 +109,20 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
     EXPECT_EQ(state.intGameOver, 0);
     EXPECT_EQ(state.intNewHiScore, 1);
     EXPECT_EQ(state.intStackEnabled, 1);
+}
+
+TEST_F(HiScoreScreenTest, NamesOfTenCapitalsShowWholeInBothLayouts) {
+    const std::string wide = "WWWWWWWWWW";
+    setTable({50000, 40000, 30000, 20000, 10000}, {wide, wide, wide, wide, "MMMMMMMMMM"});
+    for (const bool entersTable : {false, true}) {
+        SCOPED_TRACE(entersTable ? "entry" : "display");
+        QPointer<Zephhisc> s = openScreen(entersTable ? 35000 : 100, entersTable);
+        ASSERT_TRUE(s);
+        if (entersTable) QTest::keyClicks(s->TxbHighScore, "wwwwwwwwww");
+        for (int r = 0; r < 5; ++r) EXPECT_TRUE(shownWhole(s->LbHiN[r])) << s->LbHiN[r]->text().toStdString();
+        s->unload();
+        settle();
+    }
 }
 
 TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefaultTable) {
@@ -309,11 +328,34 @@ TEST_F(HiScoreScreenTest, AScoresFileThatCannotBeWrittenIsReportedAndTheTableKep
     EXPECT_TRUE(s.isNull());
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     EXPECT_EQ(f.dialogs.boxes[0].title, "Merlonia");
-    EXPECT_FALSE(f.dialogs.boxes[0].text.empty());
+    EXPECT_EQ(f.dialogs.boxes[0].text.rfind("Merlonia cannot save the high scores in " + folder.str() + ": ", 0), 0u)
+        << f.dialogs.boxes[0].text;
     EXPECT_EQ(state.strHiName, (std::array<std::string, 5>{"A", "ANN", "B", "C", "D"}));
     EXPECT_EQ(state.dblLowHiScore, 2000);
     EXPECT_TRUE(game.isEnabled());
     EXPECT_EQ(state.intNewHiScore, 1);
+}
+
+TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) {
+    std::filesystem::remove(folder.path() / "Scores.log");
+    std::filesystem::create_directory(folder.path() / "Scores.log");
+    const std::string message =
+        "The file " + (folder.path() / "Scores.log").string() + " is a folder, not a file, so Merlonia cannot use it.";
+    const std::size_t before = f.dialogs.boxes.size();
+    game.subReadHiScore();
+    ASSERT_EQ(f.dialogs.boxes.size(), before + 1);
+    EXPECT_EQ(f.dialogs.boxes.back().text, message);
+    EXPECT_EQ(text(game.panel().LbHiScore), "0") << "the default table stands in";
+
+    QPointer<Zephhisc> s = openScreen(5000, true);
+    ASSERT_TRUE(s);
+    QTest::keyClicks(s->TxbHighScore, "kim");
+    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.dialogs.boxes.back().text, "Merlonia cannot save the high scores in " + folder.str() +
+                                               ": is a directory.\rScores.log could not be written there. "
+                                               "The game goes on.");
+    EXPECT_EQ(text(game.panel().LbHiName), "KIM") << "the table in memory goes on";
 }
 
 } // namespace

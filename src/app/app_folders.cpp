@@ -1,0 +1,36 @@
+#include "app/app_folders.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <system_error>
+
+#include "about/app_identity.h"
+#include "platform/dialogs.h"
+#include "platform/file_messages.h"
+#include "platform/files.h"
+
+namespace merlonia {
+
+FolderChoice locateFolders() {
+    const fs::path exe = programFolder();
+    // Relative first, so that a copy installed under another prefix (a
+    // package's staging tree, a test's temporary prefix) finds its own data.
+    std::vector<fs::path> installed{(exe / MERLONIA_DATA_FROM_BIN).lexically_normal(),
+                                    fs::path(MERLONIA_INSTALLED_DATA)};
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    const fs::path user = fs::path(QDir::cleanPath(base).toStdString()) / "merlonia";
+    return chooseFolders(exe, installed, user);
+}
+
+void prepareWritableFolder(const FolderChoice& choice, Dialogs& dialogs) {
+    if (!choice.userFolder) return;
+    try {
+        makePrivateFolder(choice.folders.writable);
+    } catch (const std::system_error& error) {
+        dialogs.messageBox(cannotCreateFolderMessage(choice.folders.writable, error), Buttons::Ok, Icon::None,
+                           kAppTitle);
+    }
+}
+
+} // namespace merlonia

@@ -1,0 +1,17 @@
+#pragma once
+// This copy of the game's folders: where its data lies (beside the
+// executable, or where it was installed) and where this user's files go.
+#include "platform/data_folders.h"
+
+namespace merlonia {
+
+class Dialogs;
+
+// Looks, writes nothing: safe for --paths.
+FolderChoice locateFolders();
+
+// Makes the user's own folder on first use, readable by its owner only. A
+// failure is told in a box that says what to do, and the game goes on.
+void prepareWritableFolder(const FolderChoice& choice, Dialogs& dialogs);
+
+} // namespace merlonia

@@ -1,0 +1,90 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+
+#include "about/app_identity.h"
+
+namespace merlonia {
+
+namespace {
+
+// Qt's own options, which QApplication takes out of the command line after
+// this check; they are allowed through without being listed.
+const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                                       "geometry", "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",
+                                       "stylesheet", "session", "name"};
+const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+
+std::string pathsText(const FolderChoice& choice) {
+    std::string text = "Data folder: " + choice.folders.data + "\n";
+    text += "Player files (Scores.log, Inf.log): " + choice.folders.writable + "\n";
+    return text;
+}
+
+} // namespace
+
+CommandLineOutcome readCommandLine(const QStringList& arguments, const std::function<FolderChoice()>& folders) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Merlonia, a card game: take five castles of cards down onto the stack,\n"
+                       "one rank up or down at a time, against the round clock."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption paths(QStringLiteral("paths"),
+                                   QStringLiteral("Show the folder the game's data is read from and the folder "
+                                                  "your high scores and password are kept in, then exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(paths);
+    for (const char* name : kQtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kQtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    CommandLineOutcome outcome;
+    const std::string program = "merlonia";
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const std::string problem = parser.positionalArguments().isEmpty() || !parser.errorText().isEmpty()
+                                        ? parser.errorText().toStdString()
+                                        : "Unexpected argument '" +
+                                              parser.positionalArguments().front().toStdString() + "'.";
+        outcome.run = false;
+        outcome.exitCode = kUsageExitCode;
+        outcome.err = program + ": " + problem + "\nTry '" + program + " --help' for the options.\n";
+        return outcome;
+    }
+    if (parser.isSet(help)) {
+        outcome.run = false;
+        // The parser would name the program by its path, or not at all
+        // before QApplication; the help names it as the player types it.
+        QString text = parser.helpText();
+        text = QStringLiteral("Usage: %1 [options]").arg(QString::fromStdString(program)) +
+               text.mid(text.indexOf(QChar('\n')));
+        outcome.out = text.toStdString();
+        outcome.out += "\nYour high scores and password are kept in the folder that\n'" + program +
+                       " --paths' shows.\n";
+        return outcome;
+    }
+    if (parser.isSet(version)) {
+        outcome.run = false;
+        outcome.out = program + " " + versionNumber() + "\n";
+        return outcome;
+    }
+    if (parser.isSet(paths)) {
+        outcome.run = false;
+        outcome.out = pathsText(folders());
+        return outcome;
+    }
+    return outcome;
+}
+
+} // namespace merlonia

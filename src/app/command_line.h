@@ -1,0 +1,26 @@
+#pragma once
+// The command line: --help, --version and --paths answer and end the program
+// before any window opens or any file is touched; anything else it does not
+// know ends it with a message and exit code 2.
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "platform/data_folders.h"
+
+namespace merlonia {
+
+inline constexpr int kUsageExitCode = 2;
+
+struct CommandLineOutcome {
+    bool run = true;  // start the game
+    int exitCode = 0; // when not run
+    std::string out;  // for standard output
+    std::string err;  // for standard error
+};
+
+// arguments: as the program got them, its own name first. folders is asked
+// only for --paths.
+CommandLineOutcome readCommandLine(const QStringList& arguments, const std::function<FolderChoice()>& folders);
+
+} // namespace merlonia

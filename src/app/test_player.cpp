@@ -1,0 +1,111 @@
+#include "app/test_player.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app_windows.h"
+#include "flow/merlon_window.h"
+#include "game/shared_state.h"
+#include "menu/menu_window.h"
+#include "scores/hiscore_window.h"
+
+namespace merlonia {
+
+namespace {
+
+Zephhisc* openHiScoreScreen() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Zephhisc*>(widget); screen && screen->isVisible()) return screen;
+    }
+    return nullptr;
+}
+
+// Runs a handler that may wait for a while; ticks that come meanwhile only
+// answer boxes.
+template <typename F> void busyWith(bool& busy, F&& work) {
+    busy = true;
+    work();
+    busy = false;
+}
+
+} // namespace
+
+TestPlayer::TestPlayer(AppWindows& windows, SharedState& state)
+    : m_windows(windows), m_state(state), m_password(qEnvironmentVariable("MERLONIA_TEST_PLAYER")) {
+    if (m_password.isEmpty()) return;
+    m_timer = new QTimer(this);
+    m_timer->setInterval(50);
+    connect(m_timer, &QTimer::timeout, this, [this] { tick(); });
+    m_timer->start();
+}
+
+bool TestPlayer::answerBox() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->windowTitle() == QStringLiteral("Password")) {
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    }
+    if (auto* input = qobject_cast<QInputDialog*>(modal);
+        input && input->windowTitle() == QStringLiteral("Password Entry")) {
+        input->setTextValue(m_password);
+        input->accept();
+        return true;
+    }
+    const QString text = qobject_cast<QMessageBox*>(modal) ? qobject_cast<QMessageBox*>(modal)->text() : QString();
+    std::fprintf(stderr, "test player: unexpected box \"%s\": %s\n", qPrintable(modal->windowTitle()),
+                 qPrintable(text));
+    std::fflush(stderr);
+    std::_Exit(3);
+}
+
+void TestPlayer::tick() {
+    if (answerBox() || m_busy) return;
+    Zephmenu* menu = m_windows.menu();
+    Merlon* game = m_windows.game();
+    switch (m_step) {
+    case 0: // the menu, once its buttons show
+        if (menu && menu->CmdStart->isVisible() && menu->CmdStart->isEnabled()) {
+            m_step = 1;
+            busyWith(m_busy, [&] { menu->CmdStart->click(); });
+        }
+        break;
+    case 1: // take the score as soon as a deal lies on the table, twice
+        if (game && game->isEnabled() && game->isActiveWindow() && m_state.intCardsDealt == 1 &&
+            m_state.intGameOver == 0) {
+            busyWith(m_busy, [&] { game->cmdtakescore_Click(); });
+            if (++m_rounds == 2) m_step = 2;
+        }
+        break;
+    case 2: // the high-score screen takes a name
+        if (Zephhisc* screen = openHiScoreScreen(); screen && screen->TxbHighScore->isVisible()) {
+            m_step = 3;
+            screen->TxbHighScore->setText(QStringLiteral("tester"));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            busyWith(m_busy, [&] { QApplication::sendEvent(screen->TxbHighScore, &press); });
+        }
+        break;
+    case 3: // back at the table once the screen has closed: leave the game
+        if (game && game->isEnabled() && !openHiScoreScreen()) {
+            m_step = 4;
+            busyWith(m_busy, [&] { game->close(); });
+        }
+        break;
+    case 4: // and the program
+        if (menu && menu->isLoaded() && menu->CmdExit->isVisible() && menu->CmdExit->isEnabled()) {
+            m_step = 5;
+            busyWith(m_busy, [&] { menu->CmdExit->click(); });
+        }
+        break;
+    default: break;
+    }
+}
+
+} // namespace merlonia

@@ -1,0 +1,24 @@
+#pragma once
+// Merlonia's icon: a castle on a card, drawn once as a list of plain shapes
+// so that the installed SVG, the PNG sizes of the icon theme and the
+// window's own icon are one and the same picture.
+#include <QIcon>
+#include <QImage>
+#include <string>
+#include <vector>
+
+namespace merlonia {
+
+// The sizes of the icon theme's PNGs, in pixels.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The icon as an SVG document on a 256 x 256 canvas.
+std::string iconSvg();
+
+// The icon painted at size x size pixels, transparent around the card.
+QImage iconImage(int size);
+
+// The window icon: the picture at every size of the icon theme.
+QIcon windowIcon();
+
+} // namespace merlonia

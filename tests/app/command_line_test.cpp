@@ -1,0 +1,51 @@
+// The command line: what each option prints and whether the game starts.
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace merlonia::testing {
+namespace {
+
+TEST(CommandLine, AnswersItsOptionsAndRefusesWhatItDoesNotKnow) {
+    struct Case {
+        QStringList arguments;
+        bool run;
+        int exitCode;
+        std::string out, err; // expected to be found in the output
+    };
+    const Case cases[] = {
+        {{}, true, 0, "", ""},
+        {{"-platform", "offscreen", "-style", "Fusion", "-reverse"}, true, 0, "", ""},
+        {{"--version"}, false, 0, "merlonia 4.1.1\n", ""},
+        {{"-v"}, false, 0, "merlonia 4.1.1\n", ""},
+        {{"--help"}, false, 0, "Usage: merlonia [options]", ""},
+        {{"-h"}, false, 0, "--paths", ""},
+        {{"--paths"}, false, 0, "Data folder: /usr/share/merlonia\n"
+                                "Player files (Scores.log, Inf.log): /home/ada/.local/share/merlonia\n", ""},
+        {{"--bogus"}, false, 2, "", "merlonia: Unknown option 'bogus'.\nTry 'merlonia --help' for the options.\n"},
+        {{"scores.log"}, false, 2, "", "merlonia: Unexpected argument 'scores.log'."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        int asked = 0;
+        const auto folders = [&] {
+            ++asked;
+            FolderChoice choice;
+            choice.folders = DataFolders("/usr/share/merlonia", "/home/ada/.local/share/merlonia");
+            return choice;
+        };
+        const CommandLineOutcome outcome =
+            readCommandLine(QStringList{"/usr/games/merlonia"} + c.arguments, folders);
+        EXPECT_EQ(outcome.run, c.run);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_NE(outcome.out.find(c.out), std::string::npos) << outcome.out;
+        EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.out.empty(), c.out.empty()) << outcome.out;
+        EXPECT_EQ(outcome.err.empty(), c.err.empty()) << outcome.err;
+        // Only --paths looks at the disk at all.
+        EXPECT_EQ(asked, c.arguments == QStringList{"--paths"} ? 1 : 0);
+    }
+}
+
+} // namespace
+} // namespace merlonia::testing

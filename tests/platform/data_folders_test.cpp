@@ -1,0 +1,100 @@
+// Which folder the game reads its data from and which it keeps its files in.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "fakes/temp_folder.h"
+#include "platform/data_folders.h"
+
+namespace merlonia::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+mode_t modeOf(const fs::path& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// A portable copy (the executable beside its data), an installed copy
+// (bin/ and share/merlonia/) and the user's folder, side by side.
+class DataFoldersTest : public ::testing::Test {
+protected:
+    TempFolder root;
+    fs::path portable = root.path() / "portable";
+    fs::path bin = root.path() / "usr/bin";
+    fs::path installed = root.path() / "usr/share/merlonia";
+    fs::path user = root.path() / "home/.local/share/merlonia";
+
+    void SetUp() override {
+        root.write("portable/castle.bmp", "BM");
+        root.write("usr/bin/merlonia", "");
+        root.write("usr/share/merlonia/CASTLE.BMP", "BM");
+    }
+    FolderChoice choose(const fs::path& exe, bool writable) {
+        return chooseFolders(exe, {installed}, user, [=](const fs::path&) { return writable; });
+    }
+};
+
+TEST_F(DataFoldersTest, EachCopyReadsItsDataAndKeepsItsFilesWhereItMay) {
+    struct Case {
+        const char* name;
+        fs::path exe;
+        bool writable;
+        fs::path data, files;
+        bool portable, userFolder;
+    };
+    const Case cases[] = {
+        {"portable, ours", portable, true, portable, portable, true, false},
+        {"portable, not ours", portable, false, portable, user, true, true},
+        {"installed", bin, false, installed, user, false, true},
+        {"installed, run by root", bin, true, installed, user, false, true},
+        {"executable inside the installed data folder", installed, true, installed, user, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FolderChoice choice = choose(c.exe, c.writable);
+        EXPECT_EQ(choice.folders.data, c.data.string());
+        EXPECT_EQ(choice.folders.writable, c.files.string());
+        EXPECT_EQ(choice.portable, c.portable);
+        EXPECT_EQ(choice.userFolder, c.userFolder);
+    }
+}
+
+TEST_F(DataFoldersTest, WithNoDataAnywhereTheInstalledPlaceIsStillTheDataFolder) {
+    fs::remove(installed / "CASTLE.BMP");
+    const FolderChoice choice = choose(bin, true);
+    EXPECT_EQ(choice.folders.data, installed.string());
+    EXPECT_EQ(choice.folders.writable, user.string());
+    EXPECT_FALSE(fs::exists(user)) << "choosing writes nothing";
+}
+
+TEST_F(DataFoldersTest, TheUserFolderIsMadePrivateAndAnExistingOneLeftAsItIs) {
+    makePrivateFolder(user);
+    for (fs::path p = user; p != root.path(); p = p.parent_path()) {
+        EXPECT_EQ(modeOf(p), 0700u) << p;
+    }
+    ::chmod(user.c_str(), 0750);
+    makePrivateFolder(user);
+    EXPECT_EQ(modeOf(user), 0750u);
+
+    root.write("blocked/merlonia", "a file in the way");
+    EXPECT_THROW(makePrivateFolder(root.path() / "blocked/merlonia"), std::system_error);
+}
+
+TEST_F(DataFoldersTest, AFolderIsOursWhenWeMayWriteItAndItsFiles) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anything; the installed-game test covers a real user";
+    EXPECT_TRUE(mayKeepFilesIn(portable));
+    root.write("portable/Inf.log", std::string(48, '\0'), 0600);
+    EXPECT_TRUE(mayKeepFilesIn(portable));
+    ::chmod((portable / "Inf.log").c_str(), 0400); // another user's, as far as we are concerned
+    EXPECT_FALSE(mayKeepFilesIn(portable));
+    ::chmod((portable / "Inf.log").c_str(), 0600);
+    ::chmod(portable.c_str(), 0555);
+    EXPECT_FALSE(mayKeepFilesIn(portable));
+    ::chmod(portable.c_str(), 0755);
+}
+
+} // namespace
+} // namespace merlonia::testing

@@ -1,0 +1,40 @@
+// The box a player reads when a file of the game cannot be written.
+#include <cerrno>
+#include <gtest/gtest.h>
+
+#include "platform/file_messages.h"
+
+namespace merlonia::testing {
+namespace {
+
+TEST(FileMessages, NameTheFolderTheReasonAndWhatToDo) {
+    struct Case {
+        int error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {EACCES, "Merlonia cannot save the high scores in /games/merlonia: permission denied.\r"
+                 "Give your user the right to write Scores.log in that folder. The game goes on."},
+        {ENOSPC, "Merlonia cannot save the high scores in /games/merlonia: no space left on device.\r"
+                 "Free some space on that disk for Scores.log. The game goes on."},
+        {EROFS, "Merlonia cannot save the high scores in /games/merlonia: read-only file system.\r"
+                "That disk is read-only, so Scores.log cannot be written there. The game goes on."},
+        {EISDIR, "Merlonia cannot save the high scores in /games/merlonia: is a directory.\r"
+                 "Scores.log could not be written there. The game goes on."},
+    };
+    for (const Case& c : cases) {
+        const std::system_error error(c.error, std::generic_category(), "create /games/merlonia/Scores.log.tmp");
+        EXPECT_EQ(cannotSaveMessage("the high scores", "/games/merlonia/Scores.log", error), c.text);
+    }
+}
+
+TEST(FileMessages, AFolderThatCannotBeMadeSaysWhereToLook) {
+    const std::system_error error(EACCES, std::generic_category(), "create");
+    EXPECT_EQ(cannotCreateFolderMessage("/home/ada/.local/share/merlonia", error),
+              "Merlonia cannot create its folder /home/ada/.local/share/merlonia: permission denied.\r"
+              "It keeps your high scores and your password there.\r"
+              "Make sure you may write in /home/ada/.local/share, then start Merlonia again.");
+}
+
+} // namespace
+} // namespace merlonia::testing

@@ -1,0 +1,30 @@
+// Writes Merlonia's icon into an icon-theme tree: the SVG under scalable/ and
+// one PNG per size, all from the picture the game's window shows.
+#include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+#include "platform/app_icon.h"
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_icon <hicolor folder>\n");
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    const QString scalable = root + QStringLiteral("/scalable/apps");
+    if (!QDir().mkpath(scalable)) return 1;
+    QFile svg(scalable + QStringLiteral("/merlonia.svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    const std::string text = merlonia::iconSvg();
+    if (svg.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) return 1;
+    svg.close();
+    for (int size : merlonia::kIconSizes) {
+        const QString folder = root + QStringLiteral("/%1x%1/apps").arg(size);
+        if (!QDir().mkpath(folder)) return 1;
+        if (!merlonia::iconImage(size).save(folder + QStringLiteral("/merlonia.png"))) return 1;
+    }
+    return 0;
+}
