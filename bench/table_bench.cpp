@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_ports.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "game/table.h"
 
 namespace {
@@ -18,7 +18,7 @@ struct ShownTable {
 
     ShownTable() {
         bench::showAndSettle(game);
-        game.subNewCards();
+        game.view().subNewCards();
         QApplication::processEvents();
     }
 };
@@ -39,8 +39,8 @@ BENCHMARK(BM_Deal);
 void BM_RedrawShownTableWhole(benchmark::State& run) {
     ShownTable t;
     for (auto _ : run) {
-        t.game.tableSurface().image(); // the surface forgets what it shows
-        t.game.subRedrawCards();
+        t.game.view().tableSurface().image(); // the surface forgets what it shows
+        t.game.view().subRedrawCards();
         QApplication::processEvents();
     }
 }
@@ -50,7 +50,7 @@ BENCHMARK(BM_RedrawShownTableWhole);
 void BM_RedrawShownTableUnchanged(benchmark::State& run) {
     ShownTable t;
     for (auto _ : run) {
-        t.game.subRedrawCards();
+        t.game.view().subRedrawCards();
         QApplication::processEvents();
     }
 }
@@ -60,28 +60,27 @@ BENCHMARK(BM_RedrawShownTableUnchanged);
 void BM_DealWithRepaint(benchmark::State& run) {
     ShownTable t;
     for (auto _ : run) {
-        t.game.subNewCards();
+        t.game.view().subNewCards();
         QApplication::processEvents();
     }
 }
 BENCHMARK(BM_DealWithRepaint);
 
 // One press on the stack card: the new stack card, the table, the score and
-// run labels, all on screen.
+// run labels, all on screen. The first press starts the round clock, as in
+// play; a benchmark this short ends long before its 96 seconds.
 void BM_StackTurnWithRepaint(benchmark::State& run) {
     ShownTable t;
     for (auto _ : run) {
-        if (t.game.table().intStackPos < kFirstPilePlace) {
+        if (t.game.view().table().intStackPos < kFirstPilePlace) {
             run.PauseTiming();
-            t.game.subNewCards();
+            t.game.view().subNewCards();
             QApplication::processEvents();
             run.ResumeTiming();
         }
         std::int16_t place = kStackPlace;
         t.game.subMoveCards(place);
         QApplication::processEvents();
-        // The round clock would end the round after 96 s of benchmarking.
-        t.game.Timer1->stop();
     }
 }
 BENCHMARK(BM_StackTurnWithRepaint);

@@ -4,9 +4,10 @@
 #include <QEvent>
 
 #include "about/about_window.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "game/shared_state.h"
 #include "menu/menu_window.h"
+#include "platform/file_io.h"
 #include "tour/zephtour.h"
 
 namespace merlonia {
@@ -50,6 +51,9 @@ About* AppWindows::about() const { return m_about.data(); }
 Zephtour* AppWindows::tour() const { return m_tour.data(); }
 
 void AppWindows::start() {
+    // A save killed half way leaves its temporary behind; Inf.log's holds
+    // the password.
+    removeStaleTemporaries(m_folders.writable, {"Scores.log", "Scores.log.bad", "Inf.log"});
     MenuActions actions{[this] { startGame(); }, [this] { openAbout(); }, [this] { openTour(); }};
     m_menu = new Zephmenu(m_state, m_ports, m_windowPorts.display, m_windowPorts.help, m_folders, actions);
     // The menu is unloaded by Exit, by its frame, and by the game window's

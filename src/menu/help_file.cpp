@@ -1,8 +1,8 @@
 #include "menu/help_file.h"
 
+#include "platform/file_io.h"
+
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -112,9 +112,16 @@ HelpFile parseHelpText(const std::string& text) {
 }
 
 HelpFile readHelpFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return parseHelpText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    try {
+        const auto text = readFileBounded(path, kHelpMaxBytes);
+        if (!text) return {};
+        return parseHelpText(*text);
+    } catch (const std::system_error& error) {
+        HelpFile file;
+        file.status = HelpStatus::Unreadable;
+        file.problem = error.what();
+        return file;
+    }
 }
 
 } // namespace merlonia

@@ -17,11 +17,17 @@ struct HelpTopic {
     std::vector<int> links;              // topics named by "@see", in order
 };
 
-enum class HelpStatus { Ok, Missing, Malformed };
+// The help is text of a few pages; a file over this is not a help file and
+// would hold the window up for seconds while it is read.
+inline constexpr std::size_t kHelpMaxBytes = 1024 * 1024;
+
+// Unreadable: there is a file but it cannot be used (a folder or a device in
+// its place, over kHelpMaxBytes, no permission); problem says which.
+enum class HelpStatus { Ok, Missing, Malformed, Unreadable };
 
 struct HelpFile {
     HelpStatus status = HelpStatus::Missing;
-    std::string problem;           // what is wrong, for a malformed file
+    std::string problem;           // what is wrong, for a malformed or unreadable file
     std::vector<HelpTopic> topics; // in file order; empty unless Ok
 
     // The topic of that number, or null.

@@ -1,11 +1,15 @@
 #include "menu/help_window.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 namespace merlonia {
@@ -18,6 +22,13 @@ QListWidgetItem* topicItem(const HelpTopic& topic) {
     item->setData(kTopicRole, topic.number);
     return item;
 }
+
+// A list as tall as its rows, which never scrolls on its own.
+void fitHeightToRows(QListWidget* list) {
+    int height = 2 * list->frameWidth();
+    for (int row = 0; row < list->count(); ++row) height += list->sizeHintForRow(row);
+    list->setFixedHeight(height);
+}
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
@@ -27,7 +38,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
 
     TopicList = new QListWidget(this);
     TopicList->setObjectName(QStringLiteral("TopicList"));
-    TopicList->setMaximumWidth(240);
+    TopicList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LbTitle = new QLabel(this);
     LbTitle->setObjectName(QStringLiteral("LbTitle"));
     LbTitle->setTextFormat(Qt::PlainText);
@@ -36,13 +47,40 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     LbTitle->setFont(titleFont);
-    TxtTopic = new QPlainTextEdit(this);
+
+    // The page reads top to bottom: the text, then its links right under it.
+    Page = new QScrollArea(this);
+    Page->setObjectName(QStringLiteral("Page"));
+    Page->setWidgetResizable(true);
+    Page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* sheet = new QWidget;
+    sheet->setBackgroundRole(QPalette::Base);
+    sheet->setAutoFillBackground(true);
+    TxtTopic = new QLabel(sheet);
     TxtTopic->setObjectName(QStringLiteral("TxtTopic"));
-    TxtTopic->setReadOnly(true);
-    auto* seeLabel = new QLabel(QStringLiteral("See also:"), this);
-    SeeList = new QListWidget(this);
+    TxtTopic->setTextFormat(Qt::PlainText);
+    TxtTopic->setWordWrap(true);
+    TxtTopic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TxtTopic->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LbSeeAlso = new QLabel(QStringLiteral("See also:"), sheet);
+    LbSeeAlso->setObjectName(QStringLiteral("LbSeeAlso"));
+    SeeList = new QListWidget(sheet);
     SeeList->setObjectName(QStringLiteral("SeeList"));
-    SeeList->setMaximumHeight(90);
+    SeeList->setFrameShape(QFrame::NoFrame);
+    SeeList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SeeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette links = SeeList->palette();
+    links.setColor(QPalette::Text, links.color(QPalette::Link));
+    SeeList->setPalette(links);
+    SeeList->setCursor(Qt::PointingHandCursor);
+    auto* sheetLayout = new QVBoxLayout(sheet);
+    sheetLayout->addWidget(TxtTopic);
+    sheetLayout->addSpacing(4);
+    sheetLayout->addWidget(LbSeeAlso);
+    sheetLayout->addWidget(SeeList);
+    sheetLayout->addStretch(1);
+    Page->setWidget(sheet);
+
     CmdContents = new QPushButton(QStringLiteral("&Contents"), this);
     CmdContents->setObjectName(QStringLiteral("CmdContents"));
     CmdBack = new QPushButton(QStringLiteral("&Back"), this);
@@ -54,9 +92,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
     buttons->addStretch();
     auto* page = new QVBoxLayout;
     page->addWidget(LbTitle);
-    page->addWidget(TxtTopic, 1);
-    page->addWidget(seeLabel);
-    page->addWidget(SeeList);
+    page->addWidget(Page, 1);
     auto* body = new QHBoxLayout;
     body->addWidget(TopicList);
     body->addLayout(page, 1);
@@ -86,16 +122,41 @@ void HelpWindow::openHelp(const std::string& file, int topic) {
         for (const auto& entry : m_file.topics) TopicList->addItem(topicItem(entry));
         display(m_file.find(topic) ? topic : m_file.topics.front().number);
     }
+    fitListsToContent();
+    // An open help window stays where the player put it.
+    if (!isVisible()) placeOverActiveWindow();
     show();
     raise();
     activateWindow();
 }
 
+void HelpWindow::placeOverActiveWindow() {
+    QWidget* anchor = QApplication::activeWindow();
+    if (anchor == this) anchor = nullptr;
+    const QScreen* screen = anchor ? anchor->screen() : this->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QPoint centre = anchor ? anchor->frameGeometry().center() : area.center();
+    const QSize size = frameGeometry().size();
+    // Wholly on the screen, its top-left corner first.
+    const int left = std::max(area.left(), std::min(centre.x() - size.width() / 2, area.right() + 1 - size.width()));
+    const int top = std::max(area.top(), std::min(centre.y() - size.height() / 2, area.bottom() + 1 - size.height()));
+    move(left, top);
+}
+
+void HelpWindow::fitListsToContent() {
+    const int scrollBar = TopicList->verticalScrollBar()->sizeHint().width();
+    TopicList->setFixedWidth(TopicList->sizeHintForColumn(0) + 2 * TopicList->frameWidth() + scrollBar);
+    fitHeightToRows(SeeList);
+}
+
 void HelpWindow::showFailure(const std::string& file) {
     const std::string name = std::filesystem::path(file).filename().string();
     LbTitle->setText(QString::fromStdString("The help file " + name + " could not be opened."));
-    TxtTopic->clear();
+    TxtTopic->setText(QString::fromStdString(m_file.problem));
     SeeList->clear();
+    LbSeeAlso->hide();
+    SeeList->hide();
     CmdBack->setEnabled(false);
     CmdContents->setEnabled(false);
 }
@@ -121,15 +182,22 @@ void HelpWindow::display(int number) {
     const HelpTopic* topic = m_file.find(number);
     if (!topic) return;
     m_current = number;
+    const bool contents = number == m_file.topics.front().number;
     LbTitle->setText(QString::fromStdString(topic->title));
     QString text;
     for (const auto& paragraph : topic->paragraphs) {
         if (!text.isEmpty()) text += QStringLiteral("\n\n");
         text += QString::fromStdString(paragraph);
     }
-    TxtTopic->setPlainText(text);
+    TxtTopic->setText(text);
     SeeList->clear();
     for (const int link : topic->links) SeeList->addItem(topicItem(*m_file.find(link)));
+    // The contents' own text ends by asking for a topic: its links follow it
+    // as the answer, not as "See also".
+    LbSeeAlso->setVisible(!contents && SeeList->count() > 0);
+    SeeList->setVisible(SeeList->count() > 0);
+    fitHeightToRows(SeeList);
+    Page->verticalScrollBar()->setValue(0);
     for (int row = 0; row < TopicList->count(); ++row) {
         if (TopicList->item(row)->data(kTopicRole).toInt() == number) {
             const QSignalBlocker quiet(TopicList);
@@ -137,7 +205,7 @@ void HelpWindow::display(int number) {
         }
     }
     CmdBack->setEnabled(!m_history.empty());
-    CmdContents->setEnabled(number != m_file.topics.front().number);
+    CmdContents->setEnabled(!contents);
 }
 
 } // namespace merlonia

@@ -10,8 +10,8 @@
 
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace merlonia {
 
@@ -21,7 +21,8 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Reads the file afresh and shows the topic (the first one when the file
-    // has no such topic).
+    // has no such topic). A window not on screen yet opens centred over the
+    // program's active window (the start menu).
     void openHelp(const std::string& file, int topic) override;
 
     // Goes to a topic of the open file; the one shown before goes on the
@@ -33,7 +34,9 @@ public:
 
     QListWidget* TopicList = nullptr; // every topic of the file
     QLabel* LbTitle = nullptr;
-    QPlainTextEdit* TxtTopic = nullptr;
+    QScrollArea* Page = nullptr;      // the topic's text with its links below it
+    QLabel* TxtTopic = nullptr;
+    QLabel* LbSeeAlso = nullptr;      // "See also:", left out under the contents' own text
     QListWidget* SeeList = nullptr;   // the topic's links
     QPushButton* CmdBack = nullptr;
     QPushButton* CmdContents = nullptr;
@@ -41,6 +44,8 @@ public:
 private:
     void display(int number);
     void showFailure(const std::string& file);
+    void placeOverActiveWindow();
+    void fitListsToContent();
 
     HelpFile m_file;
     int m_current = 0;

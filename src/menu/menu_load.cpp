@@ -11,13 +11,6 @@ namespace merlonia {
 
 namespace {
 
-// The record is padded with spaces, or with zero bytes where the file is
-// shorter than a record: neither is part of the text.
-std::string recordText(const std::string& record) {
-    const auto end = record.find_last_not_of(std::string(" \0", 2));
-    return trimSpaces(end == std::string::npos ? std::string() : record.substr(0, end + 1));
-}
-
 void showFailure(Dialogs& dialogs, const std::string& description) {
     dialogs.messageBox(description, Buttons::Ok, Icon::None, kProgramTitle);
 }
@@ -64,6 +57,13 @@ bool scoresFileEmpty(const std::filesystem::path& folder) {
     return !length || *length == 0;
 }
 
+std::string nameRecordText(const std::string& record) {
+    // The record is padded with spaces, or with zero bytes where the file is
+    // shorter than a record: neither is part of the text.
+    const auto end = record.find_last_not_of(std::string(" \0", 2));
+    return trimSpaces(end == std::string::npos ? std::string() : record.substr(0, end + 1));
+}
+
 bool splitShowNames(const std::string& latin1Text, SharedState& state) {
     const auto at = latin1Text.find('@');
     if (at == std::string::npos) {
@@ -82,7 +82,7 @@ void readShowNames(const std::filesystem::path& folder, SharedState& state, Dial
     try {
         state.varLoop = 1;
         const std::filesystem::path file = findFile(folder, "name.log");
-        if (mayCreate || fileLength(file)) text = recordText(readRecord(file, kNameRecordLength, state.varLoop));
+        if (mayCreate || fileLength(file)) text = nameRecordText(readRecord(file, kNameRecordLength, state.varLoop));
     } catch (const std::system_error& error) {
         showFailure(dialogs, error.what());
     }

@@ -40,6 +40,9 @@ bool scoresFileEmpty(const std::filesystem::path& folder);
 void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs,
                    bool mayCreate = true);
 
+// The text of name.log's record: padding of spaces or zero bytes removed.
+std::string nameRecordText(const std::string& record);
+
 // The split of name.log's text (spaces and padding already removed) at its
 // first "@". Returns false, changing nothing but strShowTitle, when there is
 // no "@".

@@ -12,6 +12,7 @@
 #include "menu/help_file.h"
 #include "menu/menu_load.h"
 #include "menu/password.h"
+#include "platform/coloured_button.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/help_viewer.h"
@@ -124,12 +125,7 @@ QPushButton* Zephmenu::makeButton(const char* name, const char* caption, int lef
     auto* button = new QPushButton(QString::fromLatin1(caption), this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(px(left), px(top), px(width), px(375));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; font: bold 8.25pt;"
-                                         " border: 2px outset %1; }"
-                                         "QPushButton:pressed { border-style: inset; }"
-                                         "QPushButton:focus { border-color: white; }"
-                                         "QPushButton:disabled { color: #707070; }")
-                              .arg(QLatin1String(colour)));
+    button->setStyleSheet(colouredButtonStyle(QLatin1String(colour), QStringLiteral("font: bold 8.25pt;")));
     return button;
 }
 

@@ -1,9 +1,7 @@
 #include "menu/password.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "menu/menu_load.h"
 #include "platform/dialogs.h"
@@ -37,16 +35,6 @@ void tell(Dialogs& dialogs, const std::string& text) {
     dialogs.messageBox(text, Buttons::Ok, Icon::None, kProgramTitle);
 }
 
-// Creates a missing Inf.log empty and private before record access opens it.
-void createPrivately(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
-        return;
-    }
-    if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "create " + file.string());
-}
-
 } // namespace
 
 std::filesystem::path passwordFile(const std::filesystem::path& folder) { return findFile(folder, "Inf.log"); }
@@ -73,7 +61,9 @@ PasswordProblem checkPassword(const std::string& password) {
 
 bool storePassword(const std::filesystem::path& folder, const std::string& password, Dialogs& dialogs) {
     try {
-        writeRecords(passwordFile(folder), kInfRecordLength, 1, passwordRecord(password), true);
+        // The file is one record: nothing else in it is worth keeping.
+        const FolderLock lock(folder);
+        replaceFile(passwordFile(folder), passwordRecord(password), CreateMode::OwnerOnly);
         return true;
     } catch (const std::system_error& error) {
         tell(dialogs, cannotSaveMessage("your password", passwordFile(folder), error));
@@ -85,12 +75,20 @@ StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, Shared
                                      ProgramEnd& programEnd) {
     const std::filesystem::path file = passwordFile(folder);
     try {
-        createPrivately(file);
         state.varLoop = 1;
-        state.strPassword = passwordFromRecord(readRecord(file, kInfRecordLength, state.varLoop));
+        // Past the end of a short file the record reads as spaces, as the
+        // other record files do, so no zero byte ever joins the password.
+        state.strPassword =
+            passwordFromRecord(readRecord(file, kInfRecordLength, state.varLoop, CreateMode::OwnerOnly, ' '));
+        // A password file others may read is made private again.
+        restrictToOwner(file);
         const auto length = fileLength(file);
         if (!length) throw std::system_error(ENOENT, std::generic_category(), "read " + file.string());
-        if (*length != 0) return StartupCheck::PasswordStored;
+        // A file cut inside its password field holds no password worth the
+        // name: the right one would be refused for ever. Nor does an empty
+        // field, which the rules never store. Either way a new one is asked for.
+        if (*length < kPasswordOffset + kPasswordWidth) state.strPassword.clear();
+        if (*length != 0 && !state.strPassword.empty()) return StartupCheck::PasswordStored;
     } catch (const std::system_error& error) {
         tell(dialogs, error.what());
         return StartupCheck::Failed;
@@ -125,7 +123,9 @@ StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, Shared
 PasswordButtonResult runPasswordButton(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs) {
     for (;;) {
         state.strEntry = askPassword(dialogs, "Enter your password", "Password Entry");
-        if (state.strEntry != state.strPassword) {
+        // Cancel gives an empty text, which is never a password, whatever the
+        // file holds.
+        if (state.strEntry.empty() || state.strEntry != state.strPassword) {
             state.strEntry = askYesNo(dialogs,
                                       std::string("You entered a wrong password.") + kLineBreak +
                                           "Would you like to try again?",

@@ -1,25 +1,12 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <system_error>
-#include <unistd.h>
-#include <sys/stat.h>
-#include <fcntl.h>
 
 namespace merlonia {
 
 namespace {
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
-}
 
 bool endsWithIgnoringCase(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && equalsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
@@ -31,26 +18,12 @@ std::string lowerCopy(const std::string& s) {
     return out;
 }
 
-[[noreturn]] void throwErrno(const std::string& what) {
-    throw std::system_error(errno, std::generic_category(), what);
-}
-
-std::string readWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        // Only a missing file reads as empty. One that exists but cannot be
-        // read would otherwise be replaced by the new records alone, losing
-        // the records the caller meant to keep.
-        const int saved = errno;
-        std::error_code ec;
-        if (!fs::exists(file, ec) && !ec) return {};
-        errno = saved != 0 ? saved : EIO;
-        throwErrno("read " + file.string());
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
 
 fs::path programFolder() {
     std::error_code ec;
@@ -77,70 +50,11 @@ std::optional<std::uintmax_t> fileLength(const fs::path& file) {
     return size;
 }
 
-std::string readRecord(const fs::path& file, std::size_t length, int n) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    int readFd = fd;
-    if (fd < 0) {
-        // A file we may read but not write still reads.
-        readFd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (readFd < 0) throwErrno("open " + file.string());
-    }
-    std::string record(length, '\0');
-    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(length);
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(readFd, record.data() + done, length - done, offset + static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int saved = errno;
-            ::close(readFd);
-            errno = saved;
-            throwErrno("read " + file.string());
-        }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    ::close(readFd);
+std::string readRecord(const fs::path& file, std::size_t length, int n, CreateMode create, char fill) {
+    const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length;
+    std::string record = readRecordBytes(file, offset, length, create);
+    record.resize(length, fill);
     return record;
-}
-
-void writeRecords(const fs::path& file, std::size_t length, int n, const std::string& records,
-                  bool ownerOnly) {
-    std::string content = readWhole(file);
-    const std::size_t offset = static_cast<std::size_t>(n - 1) * length;
-    if (content.size() < offset + records.size()) content.resize(offset + records.size(), '\0');
-    std::copy(records.begin(), records.end(), content.begin() + static_cast<std::ptrdiff_t>(offset));
-
-    const fs::path temp = file.parent_path() / (file.filename().string() + ".tmp");
-    const mode_t mode = ownerOnly ? 0600 : 0666;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) throwErrno("create " + temp.string());
-    if (ownerOnly) ::fchmod(fd, 0600);
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            const int saved = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            errno = saved;
-            throwErrno("write " + temp.string());
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        throwErrno("write " + temp.string());
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        throwErrno("rename " + temp.string());
-    }
 }
 
 std::string utf8ToLatin1(const std::string& utf8) {

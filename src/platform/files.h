@@ -1,12 +1,14 @@
 #pragma once
 // File access as the game needs it: names matched without regard to letter
-// case, fixed-length records, one byte per character (Latin-1), and writes
-// that replace a file whole so a crash never leaves half a record behind.
+// case, fixed-length records, one byte per character (Latin-1). How a file
+// is opened, bounded and replaced safely is file_io.h.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/file_io.h"
 
 namespace merlonia {
 
@@ -14,6 +16,9 @@ namespace fs = std::filesystem;
 
 // The folder holding the running executable.
 fs::path programFolder();
+
+// Names compared as the game compares them: ASCII letter case ignored.
+bool equalsIgnoringCase(const std::string& a, const std::string& b);
 
 // The entry of folder whose name equals name ignoring ASCII letter case; when
 // none exists, folder / name (where a new file of that name would go).
@@ -23,18 +28,12 @@ fs::path findFile(const fs::path& folder, const std::string& name);
 std::optional<std::uintmax_t> fileLength(const fs::path& file);
 
 // Record n (1-based) of a file of fixed-length records, always length bytes:
-// bytes past the end of the file read as zero bytes. A missing file is created
-// empty first, as record access does. Throws std::system_error when the file
-// cannot be created or read.
-std::string readRecord(const fs::path& file, std::size_t length, int n);
-
-// Writes records starting at record n (1-based) and keeps every other byte of
-// the file. The new content goes to a temporary file beside the old one, which
-// is then renamed over it. ownerOnly creates the file readable and writable by
-// its owner alone. Throws std::system_error on failure; the old file is then
-// left as it was.
-void writeRecords(const fs::path& file, std::size_t length, int n, const std::string& records,
-                  bool ownerOnly = false);
+// bytes past the end of the file read as fill. A missing file is created
+// empty first, as record access does (see CreateMode). Throws FileError (a
+// std::system_error) when the file is not a regular file or cannot be created
+// or read.
+std::string readRecord(const fs::path& file, std::size_t length, int n, CreateMode create = CreateMode::Shared,
+                       char fill = '\0');
 
 // Text fields hold one byte per character in Latin-1; a character outside it
 // is stored as '?'.

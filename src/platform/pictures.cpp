@@ -1,8 +1,11 @@
 #include "platform/pictures.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 
 namespace merlonia {
@@ -24,7 +27,16 @@ Picture load(const std::string& path, int maxSide) {
         picture.status = PictureStatus::MissingFile;
         return picture;
     }
-    QImageReader reader(QString::fromStdString(path));
+    // The name goes to the system as the bytes it is: Qt's own file names are
+    // Unicode, and a name that is not valid UTF-8 would not survive the trip.
+    QFile device;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || !device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        picture.status = PictureStatus::MissingFile;
+        return picture;
+    }
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     // The header alone tells the size; only a format that cannot say so is
     // decoded whole first and shrunk afterwards.

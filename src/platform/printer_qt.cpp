@@ -1,6 +1,8 @@
 #include "platform/printer_qt.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -8,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <optional>
 
 #include "platform/pictures.h"
@@ -38,6 +41,22 @@ struct PageMapping {
     QSizeF size(double w, double h) const { return {w / width * deviceWidth, h / height * deviceHeight}; }
 };
 
+constexpr char kPdfStem[] = "Merlonia picture";
+
+// A file name not yet taken in the folder (the user's documents by default,
+// created when missing): "Merlonia picture.pdf", "Merlonia picture 2.pdf", ...
+std::string freePdfPath(const std::string& folderName) {
+    QString folder = QString::fromStdString(folderName);
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    QString path = dir.filePath(QString::fromLatin1(kPdfStem) + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 %2.pdf").arg(QString::fromLatin1(kPdfStem)).arg(n));
+    return path.toStdString();
+}
+
 } // namespace
 
 QtPrinter::QtPrinter(QWidget* dialogParent)
@@ -55,9 +74,22 @@ QtPrinter::~QtPrinter() = default;
 
 PrintSetup QtPrinter::setup() {
     if (m_toFile) return PrintSetup::Ok;
-    if (QPrinterInfo::availablePrinters().isEmpty()) return PrintSetup::NoDefaultPrinter;
+    // With no printer at all, printing would silently do nothing: the dialog
+    // then offers its PDF file as the printer, named afresh each time so an
+    // earlier page is not overwritten.
+    const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
+    if (noPrinter) {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(QString::fromStdString(freePdfPath(m_pdfFolder)));
+        m_printer->setDocName(QString::fromLatin1(kPdfStem));
+        m_toPdfForLackOfPrinter = true;
+    } else if (m_toPdfForLackOfPrinter) {
+        m_printer->setOutputFileName(QString());
+        m_printer->setOutputFormat(QPrinter::NativeFormat);
+        m_toPdfForLackOfPrinter = false;
+    }
     QPrintDialog dialog(m_printer.get(), m_dialogParent ? m_dialogParent : QApplication::activeWindow());
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, noPrinter);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

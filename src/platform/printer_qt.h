@@ -1,7 +1,8 @@
 #pragma once
 // The page printer on Qt: QPrintDialog to choose the printer and the paper,
-// QPainter on a QPrinter to draw the page. It can also print to a PDF file
-// without a dialog, which is how the printed page is checked.
+// QPainter on a QPrinter to draw the page. With no printer installed the
+// dialog offers a PDF file instead. It can also print to a PDF file without a
+// dialog, which is how the printed page is checked.
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     ~QtPrinter() override;
 
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    // Where the page goes as a PDF file when there is no printer at all
+    // (the user's documents folder unless set).
+    void setPdfFolder(const std::string& folder) { m_pdfFolder = folder; }
 
     PrintSetup setup() override;
     PageMetrics pageMetrics() override;
@@ -30,6 +34,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QWidget* m_dialogParent = nullptr;
     bool m_toFile = false;
+    bool m_toPdfForLackOfPrinter = false;
+    std::string m_pdfFolder;
 };
 
 } // namespace merlonia

@@ -1,5 +1,7 @@
 #include "platform/sound_sdl.h"
 
+#include "platform/wave_header.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <climits>
@@ -16,11 +18,6 @@ constexpr int kDeviceRate = 44100;
 constexpr Uint8 kDeviceChannels = 2;
 constexpr Uint16 kDeviceSamples = 1024;
 
-// Real waves are recorded at a few thousand to 192,000 frames a second, in
-// one to eight channels.
-constexpr int kLowestRate = 4000;
-constexpr int kHighestRate = 192000;
-constexpr int kMostChannels = 8;
 // The game's waves are a few kilobytes; ten seconds of the richest format
 // SDL reads stay under this.
 constexpr std::uintmax_t kLargestWaveFile = 16u << 20;
@@ -44,8 +41,9 @@ SDL_AudioSpec deviceSpec() {
 
 bool waveHeaderMakesSense(const SDL_AudioSpec& wave) {
     const int bits = SDL_AUDIO_BITSIZE(wave.format);
-    return wave.freq >= kLowestRate && wave.freq <= kHighestRate && wave.channels >= 1 &&
-           wave.channels <= kMostChannels && (bits == 8 || bits == 16 || bits == 32);
+    // The same bounds as the check of a wave file's own header.
+    return wave.freq >= static_cast<int>(kWaveMinRate) && wave.freq <= static_cast<int>(kWaveMaxRate) &&
+           wave.channels >= 1 && wave.channels <= kWaveMaxChannels && (bits == 8 || bits == 16 || bits == 32);
 }
 
 std::vector<Uint8> decodeWave(SDL_RWops* source, const SDL_AudioSpec& target) {

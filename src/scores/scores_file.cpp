@@ -16,6 +16,7 @@ constexpr std::size_t kScoreOffset = 0, kScoreWidth = 6;
 constexpr std::size_t kRunOffset = 6, kRunWidth = 2;
 constexpr std::size_t kNameOffset = 8, kNameWidth = 10;
 constexpr std::size_t kReservedWidth = 30;
+constexpr std::size_t kTableLength = kRecordLength * kHiScoreCount;
 
 // The largest values the fields can hold.
 constexpr double kMaxStoredScore = 999999;
@@ -61,19 +62,20 @@ HiScores defaultHiScores() {
 
 std::filesystem::path scoresFile(const std::filesystem::path& folder) { return findFile(folder, "Scores.log"); }
 
-HiScores readHiScores(const std::filesystem::path& file) {
-    // Reading record 1 first creates a missing file, so its length is known.
-    const std::string first = readRecord(file, kRecordLength, 1);
-    const std::uintmax_t length = fileLength(file).value_or(0);
-
+ParsedHiScores parseHiScores(const std::string& bytes) {
+    const std::size_t length = bytes.size();
+    ParsedHiScores parsed;
+    parsed.clean = length % kRecordLength == 0 && length <= kTableLength;
     // A file shorter than the table is what a first game leaves behind: its
     // high run writes record 1 alone. Records wholly past the end therefore
     // read as empty entries, so record 1 and its high run survive; only a file
     // without even record 1 (an empty one) is the default table. A record cut
     // short is read as it is, zero-filled, which usually fails to the default.
-    if (length == 0) return defaultHiScores();
-
-    HiScores scores;
+    if (length == 0) {
+        parsed.table = defaultHiScores();
+        return parsed;
+    }
+    HiScores& scores = parsed.table;
     for (int n = 1; n <= kHiScoreCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         if (i * kRecordLength >= length) {
@@ -81,34 +83,101 @@ HiScores readHiScores(const std::filesystem::path& file) {
             scores.strHiName[i] = kNoName;
             continue;
         }
-        const std::string record = n == 1 ? first : readRecord(file, kRecordLength, n);
+        std::string record = bytes.substr(i * kRecordLength, kRecordLength);
+        record.resize(kRecordLength, '\0');
         const auto score = fieldNumber(record, kScoreOffset, kScoreWidth);
-        if (!score) return defaultHiScores();
+        const auto run = n == 1 ? fieldNumber(record, kRunOffset, kRunWidth) : std::optional<double>(0);
+        if (!score || !run) return {defaultHiScores(), false};
         scores.dblHiScore[i] = *score;
         scores.strHiName[i] = latin1ToUtf8(trimSpaces(record.substr(kNameOffset, kNameWidth)));
-        if (n == 1) {
-            const auto run = fieldNumber(record, kRunOffset, kRunWidth);
-            if (!run) return defaultHiScores();
-            // Two characters hold at most "99" or "-9", so the rounded value fits.
-            scores.intHiRun = static_cast<std::int16_t>(std::nearbyint(*run));
-        }
+        // Two characters hold at most "99" or "-9", so the rounded value fits.
+        if (n == 1) scores.intHiRun = static_cast<std::int16_t>(std::nearbyint(*run));
     }
     scores.dblLowHiScore = scores.dblHiScore[kHiScoreCount - 1];
-    return scores;
+    return parsed;
 }
 
-void writeNewHiRun(const std::filesystem::path& file, const HiScores& scores) {
-    writeRecords(file, kRecordLength, 1, encodeRecord(scores.dblHiScore[0], scores.intHiRun, scores.strHiName[0]));
+HiScores readHiScores(const std::filesystem::path& file) {
+    // One byte more than a table tells a file that holds more than one apart.
+    return parseHiScores(readFileBounded(file, kTableLength + 1, CreateMode::Shared, OverLimit::Cut).value_or(""))
+        .table;
 }
 
-void writeHiScores(const std::filesystem::path& file, const HiScores& scores) {
+HiScores enterScore(const HiScores& onDisk, double score, const std::string& name, std::int16_t run) {
+    HiScores result = onDisk;
+    result.intHiRun = std::max(onDisk.intHiRun, run);
+    result.isDefault = false;
+    std::size_t place = 0;
+    while (place < kHiScoreCount && !(std::nearbyint(score) > std::nearbyint(onDisk.dblHiScore[place]))) ++place;
+    if (place < kHiScoreCount) {
+        for (std::size_t i = kHiScoreCount - 1; i > place; --i) {
+            result.dblHiScore[i] = onDisk.dblHiScore[i - 1];
+            result.strHiName[i] = onDisk.strHiName[i - 1];
+        }
+        result.dblHiScore[place] = score;
+        result.strHiName[place] = name;
+    }
+    result.dblLowHiScore = result.dblHiScore[kHiScoreCount - 1];
+    return result;
+}
+
+namespace {
+
+// What the file holds now, read under the lock; a missing file is an empty one.
+struct OnDisk {
+    std::string bytes;
+    ParsedHiScores parsed;
+};
+
+OnDisk readOnDisk(const std::filesystem::path& file) {
+    OnDisk disk;
+    disk.bytes = readFileBounded(file, kTableLength + 1, CreateMode::None, OverLimit::Cut).value_or("");
+    disk.parsed = parseHiScores(disk.bytes);
+    if (!disk.parsed.clean) keepCopy(file, saveTarget(file).string() + ".bad");
+    return disk;
+}
+
+std::string tableBytes(const HiScores& scores) {
     // The high run goes into every record though only record 1's is read.
     std::string records;
-    for (int i = 0; i < kHiScoreCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        records += encodeRecord(scores.dblHiScore[k], scores.intHiRun, scores.strHiName[k]);
+    for (std::size_t i = 0; i < kHiScoreCount; ++i) {
+        records += encodeRecord(scores.dblHiScore[i], scores.intHiRun, scores.strHiName[i]);
     }
-    writeRecords(file, kRecordLength, 1, records);
+    return records;
+}
+
+} // namespace
+
+HiScores writeNewHiRun(const std::filesystem::path& file, const HiScores& scores) {
+    const FolderLock lock(file.parent_path());
+    const OnDisk disk = readOnDisk(file);
+    std::string content = disk.bytes.substr(0, kTableLength);
+    HiScores written = scores;
+    if (disk.parsed.clean && !content.empty()) {
+        // Record 1 as it stands, only with the longer of the two high runs.
+        written = disk.parsed.table;
+        written.intHiRun = std::max(written.intHiRun, scores.intHiRun);
+        content.replace(kRunOffset, kRunWidth, runField(written.intHiRun));
+    } else {
+        // Record 1 alone, as over an empty file: the damaged rest is in the
+        // copy, and the file now reads cleanly, so a later save does not
+        // replace the copy with what is left of the table.
+        content = encodeRecord(scores.dblHiScore[0], scores.intHiRun, scores.strHiName[0]);
+    }
+    replaceFile(file, content);
+    return written;
+}
+
+HiScores writeHiScores(const std::filesystem::path& file, const HiScores& scores, std::optional<int> newRow) {
+    const FolderLock lock(file.parent_path());
+    const OnDisk disk = readOnDisk(file);
+    HiScores written = scores;
+    if (newRow && *newRow >= 0 && *newRow < kHiScoreCount && disk.parsed.clean) {
+        const auto row = static_cast<std::size_t>(*newRow);
+        written = enterScore(disk.parsed.table, scores.dblHiScore[row], scores.strHiName[row], scores.intHiRun);
+    }
+    replaceFile(file, tableBytes(written));
+    return written;
 }
 
 std::string hiScoreLabel(const HiScores& scores) {

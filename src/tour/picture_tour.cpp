@@ -8,17 +8,9 @@
 
 namespace merlonia {
 
-namespace {
-constexpr std::size_t kInfoBytes = 1000;
-}
+int nextPicture(int current, int count) { return current < count - 1 ? current + 1 : 0; }
 
-std::int16_t nextPicture(std::int16_t current, std::int16_t count) {
-    return current < count - 1 ? static_cast<std::int16_t>(current + 1) : std::int16_t{0};
-}
-
-std::int16_t previousPicture(std::int16_t current, std::int16_t count) {
-    return current > 0 ? static_cast<std::int16_t>(current - 1) : static_cast<std::int16_t>(count - 1);
-}
+int previousPicture(int current, int count) { return current > 0 ? current - 1 : count - 1; }
 
 std::string infoFileName(const std::string& pictureName) {
     const auto dot = pictureName.find('.');
@@ -26,20 +18,20 @@ std::string infoFileName(const std::string& pictureName) {
     return pictureName.substr(0, dot + 1) + "log";
 }
 
+PictureInfo pictureInfoFromBytes(const std::string& bytes) {
+    if (bytes.empty()) return {true, "No information available"};
+    return {true, latin1ToUtf8(bytes.substr(0, kInfoBytes))};
+}
+
 PictureInfo readPictureInfo(const std::filesystem::path& infoFile) {
-    const auto length = fileLength(infoFile);
-    if (!length) return {};
-    if (*length == 0) return {true, "No information available"};
-    std::string bytes;
     try {
-        bytes = readRecord(infoFile, kInfoBytes, 1);
-    } catch (const std::system_error&) {
-        // Unreadable: shown like a file that is not there.
-        return {};
+        // The rest of a longer file is never shown, so it is never read.
+        const auto bytes = readFileBounded(infoFile, kInfoBytes, CreateMode::None, OverLimit::Cut);
+        if (!bytes) return {};
+        return pictureInfoFromBytes(*bytes);
+    } catch (const std::system_error& error) {
+        return {true, error.what()};
     }
-    // The record is padded with zero bytes past the end of a short file.
-    bytes.resize(std::min<std::uintmax_t>(*length, kInfoBytes));
-    return {true, latin1ToUtf8(bytes)};
 }
 
 PicturePlace placePicture(double naturalWidth, double naturalHeight, double clientWidth, double clientHeight) {

@@ -11,9 +11,10 @@ namespace merlonia {
 // The largest width and height a picture is shown at, in pixels.
 inline constexpr double kTourMaxSize = 378;
 
-// Both wrap around the ends of the list.
-std::int16_t nextPicture(std::int16_t current, std::int16_t count);
-std::int16_t previousPicture(std::int16_t current, std::int16_t count);
+// Both wrap around the ends of the list. Plain ints, not the 16 bits the
+// game's counters have: a folder of 32,768 pictures or more must still step.
+int nextPicture(int current, int count);
+int previousPicture(int current, int count);
 
 // The picture's name up to and including its first ".", then "log":
 // beach.jpg -> beach.log, my.photo.jpg -> my.log.
@@ -24,8 +25,15 @@ struct PictureInfo {
     std::string text; // UTF-8, line breaks as in the file
 };
 
-// No file: nothing to show. An empty file: "No information available".
-// Otherwise its first 1000 bytes, read as Latin-1.
+// Only this much of an information file is read and shown.
+inline constexpr std::size_t kInfoBytes = 1000;
+
+// The text of an information file's bytes: "No information available" for
+// none, else the first kInfoBytes read as Latin-1.
+PictureInfo pictureInfoFromBytes(const std::string& bytes);
+
+// No file: nothing to show. A file that cannot be used (a folder or a device
+// in its place, no permission) shows why, naming it.
 PictureInfo readPictureInfo(const std::filesystem::path& infoFile);
 
 struct PicturePlace {

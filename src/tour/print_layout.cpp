@@ -1,5 +1,7 @@
 #include "tour/print_layout.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 
 namespace merlonia {
@@ -65,14 +67,27 @@ std::vector<PrintStep> printLayout(const PrintRequest& request) {
 
     const double w = request.pictureWidth;
     const double h = request.pictureHeight;
+    double pictureBottom = 0;
     if (request.hasPicture) {
         const double dpi = request.screenDpi > 0 ? request.screenDpi : 96;
         // Placed as if its pixels were page units, drawn at its size on paper.
-        steps.push_back({PrintStep::Kind::Picture, kPageWidth / 2 - w / 2, kPictureTop, w / dpi * unitsPerInchX,
-                         h / dpi * unitsPerInchY, 0, request.picturePath});
+        double width = w / dpi * unitsPerInchX;
+        double height = h / dpi * unitsPerInchY;
+        // A picture larger than the printable area below its top would run
+        // off the page: it is made smaller, keeping its proportions, and
+        // moved inside the area only as far as it must.
+        const double scale = std::min({1.0, kPageWidth / width, (kPageHeight - kPictureTop) / height});
+        width *= scale;
+        height *= scale;
+        const double x = std::clamp(kPageWidth / 2 - w / 2, kPageLeft, kPageLeft + kPageWidth - width);
+        steps.push_back({PrintStep::Kind::Picture, x, kPictureTop, width, height, 0, request.picturePath});
+        pictureBottom = kPictureTop + height;
     }
 
-    double y = 7 * h;
+    // The text begins one line below 7 h, or one line below the picture when
+    // the picture reaches further down: for pictures under about 250 pixels
+    // 7 h lies inside the picture itself.
+    double y = std::max(7 * h, pictureBottom);
     steps.push_back(textStep(kTextPositionX, y, {}));
     y += line14;
     for (const auto& wrapped : wrapPrintText(request.text)) {

@@ -1,7 +1,7 @@
 #pragma once
 // The printed page of a picture: the picture at its natural size near the
-// top, and below it the information text broken into lines of about 70
-// characters. Worked out as drawing steps in the page's units: x from -20 at
+// top (smaller when the printable area has no room for it), and below it the
+// information text broken into lines of about 70 characters. Worked out as drawing steps in the page's units: x from -20 at
 // the left edge of the printable area to 670 at its right, y from 0 at its top
 // to 5000 at its bottom.
 #include <string>

@@ -6,10 +6,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 
 #include "flow/picture_messages.h"
 #include "game/shared_state.h"
+#include "platform/coloured_button.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/time_port.h"
@@ -39,9 +42,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; }"
-                                         "QPushButton:disabled { color: #404040; }")
-                              .arg(QLatin1String(colour)));
+    button->setStyleSheet(colouredButtonStyle(QLatin1String(colour)));
     button->setVisible(false);
     return button;
 }
@@ -73,14 +74,24 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips(3360, 600, 5790, 5790));
 
-    Label1 = new QLabel(this);
+    // All of the first 1000 bytes are shown: a text taller than the label's
+    // place gets a scroll bar there instead of being cut off.
+    Label1Area = new QScrollArea(this);
+    Label1Area->setObjectName(QStringLiteral("Label1Area"));
+    Label1Area->setGeometry(twips(240, 1800, 2775, 2775));
+    Label1Area->setFrameShape(QFrame::NoFrame);
+    Label1Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label1Area->setWidgetResizable(true);
+    setBackgroundColour(Label1Area->viewport(), Qt::black);
+    Label1 = new QLabel;
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips(240, 1800, 2775, 2775));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
     Label1->setStyleSheet(QStringLiteral("color: #ffff00;"));
+    Label1Area->setWidget(Label1);
+    Label1->setAutoFillBackground(false); // yellow on the window's black, as before
 
     CmdPrevious = makeButton(this, "CmdPrevious", QStringLiteral("Previous"), twips(240, 4800, 1335, 375), "#00ff00");
     CmdNext = makeButton(this, "CmdNext", QStringLiteral("Next"), twips(1680, 4800, 1335, 375), "#00ff00");
@@ -120,7 +131,7 @@ void Zephtour::Form_Load() {
         return;
     }
     m_pictures = std::move(*list);
-    intFileCount = static_cast<std::int16_t>(m_pictures.size());
+    intFileCount = static_cast<int>(m_pictures.size());
 }
 
 void Zephtour::Form_Activate() {
@@ -133,24 +144,25 @@ void Zephtour::Form_Activate() {
 }
 
 void Zephtour::CmdNext_Click() {
-    intFileCount = static_cast<std::int16_t>(m_pictures.size());
+    intFileCount = static_cast<int>(m_pictures.size());
     m_state.intPicture = nextPicture(m_state.intPicture, intFileCount);
     showPicture(m_state.intPicture);
 }
 
 void Zephtour::CmdPrevious_Click() {
-    intFileCount = static_cast<std::int16_t>(m_pictures.size());
+    intFileCount = static_cast<int>(m_pictures.size());
     m_state.intPicture = previousPicture(m_state.intPicture, intFileCount);
     showPicture(m_state.intPicture);
 }
 
-void Zephtour::showPicture(std::int16_t index) {
+void Zephtour::showPicture(int index) {
     // With no such entry (an empty list) the step ends before anything changes.
-    if (index < 0 || index >= static_cast<std::int16_t>(m_pictures.size())) return;
+    if (index < 0 || index >= static_cast<int>(m_pictures.size())) return;
     const std::string& name = m_pictures[static_cast<std::size_t>(index)];
     strPictureName = name;
     const std::string path = (fs::path(strImagePath) / name).string();
-    strInfoFile = (fs::path(strImagePath) / infoFileName(name)).string();
+    // Like every file of the game, found whatever its letter case.
+    strInfoFile = findFile(fs::path(strImagePath), infoFileName(name)).string();
     subReadPictureInfo();
 
     Image1->clear();
@@ -186,9 +198,9 @@ void Zephtour::showPicture(std::int16_t index) {
 
     // While the player looks at this one, the pictures Next and Previous
     // would show are decoded on another thread.
-    const auto count = static_cast<std::int16_t>(m_pictures.size());
+    const auto count = static_cast<int>(m_pictures.size());
     std::vector<std::string> neighbours;
-    for (const std::int16_t other : {nextPicture(index, count), previousPicture(index, count)}) {
+    for (const int other : {nextPicture(index, count), previousPicture(index, count)}) {
         if (other != index)
             neighbours.push_back((fs::path(strImagePath) / m_pictures[static_cast<std::size_t>(other)]).string());
     }
@@ -200,6 +212,8 @@ void Zephtour::subReadPictureInfo() {
     m_infoText = info.text;
     Label1->setText(shownText(info.text));
     Label1->setVisible(info.visible);
+    Label1Area->setVisible(info.visible);
+    Label1Area->verticalScrollBar()->setValue(0);
 }
 
 void Zephtour::setBrowsingEnabled(bool enabled) {

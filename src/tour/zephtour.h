@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace merlonia {
 
@@ -26,6 +27,8 @@ public:
     std::function<void()> onUnloaded;
 
     QLabel* Label1 = nullptr;
+    // Label1's place: it scrolls a text too long for it.
+    QScrollArea* Label1Area = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
@@ -46,7 +49,7 @@ public:
 
     // The window's own variables.
     std::string strImagePath;
-    std::int16_t intFileCount = 0;
+    int intFileCount = 0;
     std::string strPictureName;
     std::string strInfoFile;
     // Label1's text exactly as read, line breaks as in the file.
@@ -60,7 +63,7 @@ protected:
     void Form_Unload() override;
 
 private:
-    void showPicture(std::int16_t index);
+    void showPicture(int index);
     void setBrowsingEnabled(bool enabled);
 
     SharedState& m_state;

@@ -52,10 +52,18 @@ TEST_F(MovesTest, PressesThatAreRefusedOrIgnored) {
     // The upper part of a face-down card of row 3 (no free card under it).
     EXPECT_EQ(pressPlace(13, 10, 5).outcome, PressOutcome::Refused);
     EXPECT_EQ(pressPlace(13, 10, 5).place, 26);
-    // A taken card's spot refuses even with a free card further down.
+    // A taken card's spot refuses, even with a free card further down the
+    // search under the pointer: taken 13 and free 20 (a legal Six on the
+    // Five) both lie under (120, 220).
     table.intCardState[20] = kTaken;
     EXPECT_EQ(pressPlace(20, 10, 60).outcome, PressOutcome::Refused);
     EXPECT_EQ(pressPlace(20, 10, 60).place, 20);
+    table.intCardState[20] = kFaceUp;
+    table.intCardState[13] = kTaken;
+    setStackCard(4 * 4); // a Five; place 20 holds card 20, a Six
+    ASSERT_EQ(judgePress(state, table, 120, 290, kSourceTable).outcome, PressOutcome::TakeCard);
+    EXPECT_EQ(judgePress(state, table, 120, 220, kSourceTable).outcome, PressOutcome::Refused);
+    EXPECT_EQ(judgePress(state, table, 120, 220, kSourceTable).place, 13);
     // No deal: nothing at all.
     state.intCardsDealt = 0;
     EXPECT_EQ(pressPlace(21).outcome, PressOutcome::Ignored);

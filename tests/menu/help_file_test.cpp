@@ -1,7 +1,9 @@
 // Photavo.hlp as the help window reads it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <sys/stat.h>
 
 #include "help_text.h"
 #include "menu/help_file.h"
@@ -61,6 +63,37 @@ TEST(HelpFile, AMissingFileIsToldApartFromADamagedOne) {
     EXPECT_EQ(readHelpFile(folder.path() / "Photavo.hlp").status, HelpStatus::Missing);
     folder.write("Photavo.hlp", "MERLONIA HELP\n@topic 1 A\n");
     EXPECT_EQ(readHelpFile(folder.path() / "Photavo.hlp").status, HelpStatus::Ok);
+}
+
+TEST(HelpFile, APipeADeviceOrAHugeFileIsRefusedWithAMessageNamingIt) {
+    TempFolder folder;
+    const auto file = folder.path() / "Photavo.hlp";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "is a device"},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is a named pipe"},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, "is a folder"},
+        {"over 1 MB", [&] { folder.write("Photavo.hlp", "MERLONIA HELP\n" + std::string(kHelpMaxBytes, 'x')); },
+         "is larger than the 1 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        c.make();
+        const HelpFile help = readHelpFile(file);
+        EXPECT_EQ(help.status, HelpStatus::Unreadable);
+        EXPECT_NE(help.problem.find(file.string() + " " + c.says), std::string::npos) << help.problem;
+    }
+    // A help of just under the cap still reads.
+    std::filesystem::remove_all(file);
+    std::string text = "MERLONIA HELP\n@topic 1 A\n";
+    text += std::string(kHelpMaxBytes - text.size(), 'x');
+    folder.write("Photavo.hlp", text);
+    EXPECT_EQ(readHelpFile(file).status, HelpStatus::Ok);
 }
 
 TEST(HelpFile, TheGamesHelpReachesEveryTopicFromTopicOne) {

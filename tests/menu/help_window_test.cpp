@@ -1,9 +1,13 @@
 // The help window: a topic, the way to every other topic, and a clear word
 // when the file is not there.
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "fakes/program_folder.h"
@@ -21,7 +25,7 @@ TEST(HelpWindow, OpensAtTheTopicAndFollowsLinksBackAndToTheContents) {
     window.openHelp((folder.path() / "Photavo.hlp").string(), 2);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.LbTitle->text().toStdString(), "Rules");
-    EXPECT_EQ(window.TxtTopic->toPlainText().toStdString(), "Take <b>cards</b>.\n\nQuickly.");
+    EXPECT_EQ(window.TxtTopic->text().toStdString(), "Take <b>cards</b>.\n\nQuickly.");
     EXPECT_EQ(window.TopicList->count(), 3);
     ASSERT_EQ(window.SeeList->count(), 1);
     EXPECT_EQ(window.SeeList->item(0)->text().toStdString(), "Keys");
@@ -39,6 +43,62 @@ TEST(HelpWindow, OpensAtTheTopicAndFollowsLinksBackAndToTheContents) {
     // A topic the file does not have opens the contents.
     window.openHelp((folder.path() / "Photavo.hlp").string(), 9);
     EXPECT_EQ(window.currentTopic(), 1);
+}
+
+// The game's own help file, as the build lays it out.
+std::string gameHelpFile() {
+    const char* assets = std::getenv("MERLONIA_ASSETS");
+    return assets ? (std::filesystem::path(assets) / "Photavo.hlp").string() : std::string();
+}
+
+TEST(HelpWindow, TheContentsListTheTopicsUnderItsTextAndEveryListShowsAllItsRows) {
+    const std::string file = gameHelpFile();
+    if (file.empty() || !std::filesystem::exists(file)) GTEST_SKIP() << "no built help file";
+    HelpWindow window;
+    window.openHelp(file, 1);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(window.LbTitle->text().toStdString(), "Contents");
+    ASSERT_TRUE(window.TxtTopic->text().endsWith("Choose a topic:"));
+    EXPECT_FALSE(window.LbSeeAlso->isVisible()) << "the text itself asks for the topic";
+    EXPECT_EQ(window.SeeList->count(), window.TopicList->count() - 1);
+    EXPECT_TRUE(window.SeeList->isVisible());
+    // Right under the text, each row in view without scrolling the list.
+    EXPECT_LT(window.SeeList->y() - (window.TxtTopic->y() + window.TxtTopic->height()), 24);
+    const auto allRowsShown = [](QListWidget* list) {
+        int rows = 0;
+        for (int row = 0; row < list->count(); ++row) rows += list->sizeHintForRow(row);
+        return list->viewport()->height() >= rows && list->verticalScrollBar()->maximum() == 0;
+    };
+    EXPECT_TRUE(allRowsShown(window.SeeList));
+    EXPECT_TRUE(allRowsShown(window.TopicList));
+    EXPECT_GE(window.TopicList->viewport()->width(), window.TopicList->sizeHintForColumn(0))
+        << "the longest title is not cut";
+
+    window.showTopic(2); // How to Play: its links under "See also:"
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(window.LbSeeAlso->isVisible());
+    EXPECT_EQ(window.SeeList->count(), 2);
+    EXPECT_TRUE(allRowsShown(window.SeeList));
+}
+
+TEST(HelpWindow, OpensCentredOverTheActiveWindowAndStaysWhereItIsOnceOpen) {
+    TempProgramFolder folder(0);
+    const std::string file = (folder.path() / "Photavo.hlp").string();
+    folder.writeText(file, "MERLONIA HELP\n@topic 1 Contents\nPick one.\n");
+    QWidget menu;
+    menu.setGeometry(260, 150, 322, 320);
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    ASSERT_EQ(QApplication::activeWindow(), &menu);
+    HelpWindow window;
+    window.openHelp(file, 1);
+    const QPoint centre = window.frameGeometry().center();
+    EXPECT_NEAR(centre.x(), menu.frameGeometry().center().x(), 2);
+    EXPECT_NEAR(centre.y(), menu.frameGeometry().center().y(), 2);
+
+    window.move(10, 20); // the player moves it; F1 again leaves it there
+    window.openHelp(file, 1);
+    EXPECT_EQ(window.pos(), QPoint(10, 20));
 }
 
 TEST(HelpWindow, AMissingOrDamagedFileIsSaidPlainly) {

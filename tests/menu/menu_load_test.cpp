@@ -2,6 +2,8 @@
 // help text.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "game/shared_state.h"
@@ -110,6 +112,18 @@ TEST(MenuNameLog, LatinOneBytesBecomeText) {
     readShowNames(folder.path(), state, dialogs);
     EXPECT_EQ(state.strFirstName, "Jos\xC3\xA9");
     EXPECT_EQ(state.strShowTitle, "Jos\xC3\xA9's Bilder");
+}
+
+TEST(MenuNameLog, APipeInItsPlaceIsReportedByNameAndDoesNotHangTheMenu) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.path() / "name.log").c_str(), 0600), 0);
+    ScriptedDialogs dialogs;
+    SharedState state;
+    readShowNames(folder.path(), state, dialogs);
+    ASSERT_EQ(dialogs.texts.size(), 2u);
+    EXPECT_EQ(dialogs.texts[0],
+              "The file " + (folder.path() / "name.log").string() + " is a named pipe, not a file, so Merlonia cannot use it.");
+    EXPECT_EQ(dialogs.texts[1], "Invalid procedure call or argument");
 }
 
 TEST(MenuHelpText, NamesThePersonTwice) {

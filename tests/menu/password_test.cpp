@@ -121,6 +121,52 @@ TEST(PasswordStartUp, AnInfLogThatCannotBeReadEndsTheActivationWithTheSystemsWor
     EXPECT_FALSE(end.ended());
 }
 
+TEST(PasswordStartUp, ADamagedInfLogAsksForANewPasswordAndAWideModeIsTightened) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool asks; // the first-password question comes
+        std::string password;
+    };
+    const Case cases[] = {
+        // Cut inside the password field: what is left is not the password.
+        {"cut to 1 byte", std::string(1, '\0'), true, ""},
+        {"cut to 20 bytes", record("Secret    ").substr(0, 20), true, ""},
+        {"cut to 27 bytes", record("Secret    ").substr(0, 27), true, ""},
+        {"ten spaces stored", record("          "), true, ""},
+        // The field whole, the reserved bytes after it missing: still the password.
+        {"cut to 28 bytes", record("Secret    ").substr(0, 28), false, "Secret"},
+        {"whole", record("Secret    "), false, "Secret"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("Inf.log", c.bytes, 0644);
+        ScriptedDialogs dialogs;
+        ScriptedEnd end;
+        SharedState state;
+        dialogs.answers = {6};
+        dialogs.inputs = {"Fresh"};
+        EXPECT_EQ(runPasswordStartupCheck(folder.path(), state, dialogs, end), StartupCheck::PasswordStored);
+        EXPECT_EQ(modeOf(folder.path() / "Inf.log"), 0600u);
+        EXPECT_EQ(!dialogs.shown.empty(), c.asks);
+        EXPECT_EQ(state.strPassword, c.asks ? "Fresh" : c.password);
+        EXPECT_EQ(folder.read("Inf.log"), c.asks ? record("Fresh     ") : c.bytes);
+        EXPECT_EQ(state.strPassword.find('\0'), std::string::npos);
+    }
+}
+
+TEST(PasswordButton, CancelNeverAuthenticatesWhateverIsStored) {
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    SharedState state;
+    state.strPassword = ""; // say, a file changed under the running game
+    dialogs.answers = {7};
+    dialogs.inputs = {""};
+    EXPECT_EQ(runPasswordButton(folder.path(), state, dialogs), PasswordButtonResult::FocusStart);
+    EXPECT_EQ(dialogs.shown, (Shown{"input: Password Entry", "Wrong Password"}));
+}
+
 struct ButtonCase {
     const char* name;
     std::deque<int> answers;
@@ -204,7 +250,9 @@ TEST(PasswordButton, TheQuestionsReadAsTheGameAsksThem) {
 TEST(PasswordButton, AFailedWriteKeepsTheStoredPassword) {
     TempFolder folder;
     folder.write("Inf.log", record("Secret    "));
-    std::filesystem::create_directory(folder.path() / "Inf.log.tmp"); // the safe replace cannot start
+    // A save refuses to create a file through a dangling link.
+    std::filesystem::remove(folder.path() / "Inf.log");
+    std::filesystem::create_symlink(folder.path() / "gone.log", folder.path() / "Inf.log");
     ScriptedDialogs dialogs;
     SharedState state;
     state.strPassword = "Secret";
@@ -214,7 +262,7 @@ TEST(PasswordButton, AFailedWriteKeepsTheStoredPassword) {
     EXPECT_EQ(dialogs.shown.back(), "Merlonia");
     EXPECT_NE(dialogs.texts.back().find("Inf.log"), std::string::npos);
     EXPECT_EQ(state.strPassword, "Secret");
-    EXPECT_EQ(folder.read("Inf.log"), record("Secret    "));
+    EXPECT_FALSE(folder.exists("gone.log"));
 }
 
 TEST(PasswordRules, ACharacterOutsideTheFilesCharacterSetIsStoredAndComparedAsAQuestionMark) {

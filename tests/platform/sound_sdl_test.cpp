@@ -115,12 +115,12 @@ TEST(DecodeWave, RejectsWhatIsNotAWave) {
 // 100 Hz made seconds of samples last minutes) and blow it up in memory.
 TEST(DecodeWave, RefusesHeadersThatMakeNoSense) {
     const SDL_AudioSpec target = specOf(44100, AUDIO_S16SYS, 2);
-    const WaveShape damaged[] = {{100, 1, 8}, {3999, 2, 16}, {1000000, 1, 16}, {22050, 9, 16}, {22050, 0, 16}};
+    const WaveShape damaged[] = {{100, 1, 8}, {7999, 2, 16}, {1000000, 1, 16}, {22050, 9, 16}, {22050, 0, 16}};
     for (const WaveShape& shape : damaged) {
         SCOPED_TRACE(testing::Message() << shape.rate << " Hz x" << shape.channels);
         EXPECT_TRUE(decode(makeWave(shape, 2000), target).empty());
     }
-    for (const WaveShape& fine : {WaveShape{4000, 1, 8}, WaveShape{192000, 8, 16}}) {
+    for (const WaveShape& fine : {WaveShape{8000, 1, 8}, WaveShape{192000, 8, 16}}) {
         SCOPED_TRACE(fine.rate);
         EXPECT_FALSE(decode(makeWave(fine, 2000), target).empty());
     }

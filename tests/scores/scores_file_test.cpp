@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "scores/scores_file.h"
 #include "scores_fixture.h"
@@ -173,6 +176,7 @@ TEST_F(ScoresFileTest, ValuesTooLongForTheirFieldsAreStoredAsTheLargestThatFits)
         {13.5, 7, "14    7 "},
     };
     for (const Case& c : cases) {
+        fs::remove(dir / "Scores.log");
         HiScores s = defaultHiScores();
         s.dblHiScore[0] = c.score;
         s.intHiRun = c.run;
@@ -210,9 +214,138 @@ TEST_F(ScoresFileTest, GarbageOfAnyLengthReadsWithoutHarm) {
     }
 }
 
-TEST_F(ScoresFileTest, AFileThatCannotBeOpenedIsReported) {
+TEST_F(ScoresFileTest, AFolderInPlaceOfTheFileIsReportedByName) {
     fs::create_directories(dir / "Scores.log");
-    EXPECT_THROW(readHiScores(scoresFile(dir)), std::system_error);
+    for (const auto& call : std::vector<std::function<void()>>{
+             [&] { readHiScores(scoresFile(dir)); }, [&] { writeNewHiRun(scoresFile(dir), defaultHiScores()); },
+             [&] { writeHiScores(scoresFile(dir), defaultHiScores(), 0); }}) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "The file " + (dir / "Scores.log").string() + " is a folder, not a file, so Merlonia cannot use it.");
+        }
+    }
+}
+
+// A table as another copy of the game left it, and one more score for it.
+HiScores withEntry(HiScores table, std::size_t row, double score, const std::string& name) {
+    table.dblHiScore[row] = score;
+    table.strHiName[row] = name;
+    return table;
+}
+
+TEST_F(ScoresFileTest, ASaveEntersItsScoreIntoTheTableAnotherCopySavedMeanwhile) {
+    put(goodTable());
+    const HiScores loaded = readHiScores(scoresFile(dir));
+    // Another copy saves 16,000 for ZOE; this one then saves 13,000 for MAX
+    // into the table it read, as row 3.
+    put(record("20000", "9", "ANNA") + record("16000", "9", "ZOE") + record("15000", "9", "BO B") +
+        record("12000", "9", "CAROL") + record("9000", "9", "X"));
+    HiScores mine = loaded;
+    mine.dblHiScore = {20000, 15000, 13000, 12000, 9000};
+    mine.strHiName = {"ANNA", "BO B", "MAX", "CAROL", ""};
+    const HiScores saved = writeHiScores(scoresFile(dir), mine, 2);
+    EXPECT_EQ(saved.dblHiScore, (std::array<double, 5>{20000, 16000, 15000, 13000, 12000}));
+    EXPECT_EQ(saved.strHiName, (std::array<std::string, 5>{"ANNA", "ZOE", "BO B", "MAX", "CAROL"}));
+    EXPECT_EQ(saved.intHiRun, 9) << "the longer high run of the two";
+    EXPECT_EQ(saved.dblLowHiScore, 12000);
+    EXPECT_EQ(readHiScores(scoresFile(dir)).strHiName, saved.strHiName);
+    EXPECT_FALSE(fs::exists(dir / "Scores.log.bad"));
+
+    // An equal score goes below the one there; one that beats none is not entered.
+    EXPECT_EQ(enterScore(saved, 12000, "EQ", 0).strHiName[4], "CAROL");
+    EXPECT_EQ(enterScore(saved, 13000, "EQ", 0).strHiName[4], "EQ");
+    EXPECT_EQ(enterScore(saved, 100, "LOW", 0).dblHiScore, saved.dblHiScore);
+
+    // A high run alone keeps the other copy's record 1 and raises only the run.
+    HiScores stale = loaded;
+    stale.intHiRun = 11;
+    writeNewHiRun(scoresFile(dir), stale);
+    EXPECT_EQ(slurp().substr(0, 48), record("20000", "11", "ANNA"));
+    EXPECT_EQ(readHiScores(scoresFile(dir)).strHiName[1], "ZOE");
+}
+
+TEST_F(ScoresFileTest, AFileThatDidNotReadCleanlyIsKeptAsBadBeforeTheFirstSaveOverIt) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool kept;
+    };
+    const std::string table = goodTable();
+    const Case cases[] = {
+        {"a letter in a score", table.substr(0, 96) + record("12a", "7", "X") + table.substr(144), true},
+        {"a record cut short", table.substr(0, 100), true},
+        {"more than five records", table + "trailing text\n", true},
+        {"a whole table", table, false},
+        {"record 1 alone", table.substr(0, 48), false},
+        {"an empty file", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(c.bytes);
+        fs::remove(dir / "Scores.log.bad");
+        EXPECT_EQ(parseHiScores(c.bytes).clean, !c.kept);
+        HiScores s = readHiScores(scoresFile(dir));
+        s.intHiRun = 3;
+        writeNewHiRun(scoresFile(dir), s);
+        EXPECT_EQ(fs::exists(dir / "Scores.log.bad"), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(slurp("Scores.log.bad"), c.bytes);
+        }
+        // The file now reads cleanly: a second save leaves the copy alone.
+        writeHiScores(scoresFile(dir), withEntry(readHiScores(scoresFile(dir)), 0, 999999, "TOP"), 0);
+        if (c.kept) {
+            EXPECT_EQ(slurp("Scores.log.bad"), c.bytes);
+        }
+    }
+    // The next damaged file replaces the old copy.
+    put("garbage");
+    writeNewHiRun(scoresFile(dir), defaultHiScores());
+    EXPECT_EQ(slurp("Scores.log.bad"), "garbage");
+}
+
+TEST_F(ScoresFileTest, TwoProcessesSavingAtOnceLoseNoScore) {
+    // Each process enters rising scores, as many copies of the game ending
+    // games at once would; the two interleave so that the best five at the
+    // end come from both, and a save lost to the other's leaves a gap.
+    constexpr int kSaves = 150;
+    const auto file = scoresFile(dir);
+    std::vector<pid_t> children;
+    for (int k = 0; k < 2; ++k) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int status = 0;
+            try {
+                HiScores table = defaultHiScores();
+                for (int i = 1; i <= kSaves; ++i) {
+                    // As the game does: a score that does not beat the fifth
+                    // it holds is not entered.
+                    const double score = 10.0 * i + k;
+                    if (score <= table.dblLowHiScore) continue;
+                    table = enterScore(table, score, k == 0 ? "EVEN" : "ODD", static_cast<std::int16_t>(k + 1));
+                    int row = 0;
+                    while (row < kHiScoreCount && table.dblHiScore[static_cast<std::size_t>(row)] != score) ++row;
+                    table = writeHiScores(file, table, row);
+                }
+            } catch (...) {
+                status = 1;
+            }
+            ::_exit(status);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const HiScores table = readHiScores(file);
+    EXPECT_EQ(table.dblHiScore, (std::array<double, 5>{1501, 1500, 1491, 1490, 1481}));
+    EXPECT_EQ(table.strHiName, (std::array<std::string, 5>{"ODD", "EVEN", "ODD", "EVEN", "ODD"}));
+    EXPECT_EQ(table.intHiRun, 2);
 }
 
 } // namespace

@@ -69,16 +69,60 @@ TEST(PrintLayout, PictureNearTheTopTextBelowIt) {
     EXPECT_DOUBLE_EQ(picture.y, 600);
     EXPECT_DOUBLE_EQ(picture.width, 3.125 * 690 / 8);
     EXPECT_DOUBLE_EQ(picture.height, 200.0 / 96 * 500);
-    EXPECT_EQ(steps[6], (PrintStep{Kind::Text, 600, 1400, 0, 0, 0, ""}));
+    // 7 h = 1400 lies inside the picture, which ends at 1641.7: the text
+    // starts one line below the picture instead.
+    const double bottom = 600 + 200.0 / 96 * 500;
+    EXPECT_EQ(steps[6], (PrintStep{Kind::Text, 600, bottom, 0, 0, 0, ""}));
 
     const auto lines = std::vector<PrintStep>(steps.begin() + 7, steps.end() - 1);
     const auto wrapped = wrapPrintText(textWithSpaceAt75());
     ASSERT_EQ(lines.size(), wrapped.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i], (PrintStep{Kind::Text, 30, 1400 + 125.0 * static_cast<double>(i + 1), 0, 0, 0, wrapped[i]}));
+        EXPECT_EQ(lines[i], (PrintStep{Kind::Text, 30, bottom + 125.0 * static_cast<double>(i + 1), 0, 0, 0, wrapped[i]}));
     }
     EXPECT_EQ(steps.back().kind, Kind::EndDoc);
     EXPECT_TRUE(ofKind(steps, Kind::NewPage).empty());
+}
+
+TEST(PrintLayout, TheTextNeverOverlapsThePictureAndThePictureStaysOnThePage) {
+    // On 8 x 10 inches at 96 dpi a pixel is 0.898 units across and 5.21 down.
+    struct Case {
+        int w, h;
+        double x, width, height; // the picture as printed
+        double textAt;           // the empty line before the text
+    };
+    const double across = 690.0 / 8 / 96, down = 500.0 / 96;
+    const Case cases[] = {
+        // Small: the text goes below the picture rather than over its lower part.
+        {200, 150, 245, 200 * across, 150 * down, 600 + 150 * down},
+        // Tall and narrow: 7 h is below the picture already.
+        {100, 800, 295, 100 * across, 800 * down, 5600},
+        // Wider than the page (718.75 units): fitted to its width, moved to its left edge.
+        {800, 450, -20, 690, 450 * down * 690 / (800 * across), 3150},
+        // As wide as the page allows, but 345 - w / 2 starts left of it: only moved.
+        {760, 400, -20, 760 * across, 400 * down, 2800},
+        // Taller than the room below y 600: fitted to it, the Part's x kept.
+        {300, 1000, 195, 300 * across * 4400 / (1000 * down), 4400, 7000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        const auto steps = printLayout(request(c.w, c.h, "Some text."));
+        const auto pictures = ofKind(steps, Kind::Picture);
+        ASSERT_EQ(pictures.size(), 1u);
+        const PrintStep& picture = pictures[0];
+        EXPECT_NEAR(picture.x, c.x, 1e-9);
+        EXPECT_DOUBLE_EQ(picture.y, 600);
+        EXPECT_NEAR(picture.width, c.width, 1e-9);
+        EXPECT_NEAR(picture.height, c.height, 1e-9);
+        EXPECT_NEAR(picture.width / picture.height, c.w * across / (c.h * down), 1e-9) << "proportions kept";
+        EXPECT_GE(picture.x, -20);
+        EXPECT_LE(picture.x + picture.width, 670 + 1e-9);
+        EXPECT_LE(picture.y + picture.height, 5000 + 1e-9);
+        const auto texts = ofKind(steps, Kind::Text);
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_NEAR(texts[1].y, c.textAt, 1e-9);
+        if (ofKind(steps, Kind::NewPage).empty()) EXPECT_GE(texts[2].y, picture.y + picture.height + 125 - 1e-9);
+    }
 }
 
 TEST(PrintLayout, LineBreaksPrintAsBreaks) {
@@ -87,7 +131,7 @@ TEST(PrintLayout, LineBreaksPrintAsBreaks) {
     EXPECT_EQ(texts[2].text, "First line");
     EXPECT_EQ(texts[3].text, "second");
     EXPECT_EQ(texts[4].text, "third");
-    EXPECT_DOUBLE_EQ(texts[4].y, 1400 + 3 * 125.0);
+    EXPECT_DOUBLE_EQ(texts[4].y, 600 + 200.0 / 96 * 500 + 3 * 125.0); // below the picture
     EXPECT_DOUBLE_EQ(texts[4].x, 30);
 }
 

@@ -2,6 +2,8 @@
 // picture goes on the screen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -14,13 +16,15 @@ namespace {
 
 TEST(PictureSteps, WrapAroundBothEnds) {
     struct Case {
-        std::int16_t current, count, next, previous;
+        int current, count, next, previous;
     };
     for (const Case& c : {Case{0, 3, 1, 2}, Case{1, 3, 2, 0}, Case{2, 3, 0, 1}, Case{0, 1, 0, 0},
                           // A list that shrank since the last opening.
                           Case{5, 3, 0, 4},
                           // An empty list: Previous leaves -1, which the next step turns into 0.
-                          Case{0, 0, 0, -1}, Case{-1, 0, 0, -1}}) {
+                          Case{0, 0, 0, -1}, Case{-1, 0, 0, -1},
+                          // Past what 16 bits hold.
+                          Case{32767, 40000, 32768, 32766}, Case{39999, 40000, 0, 39998}, Case{0, 40000, 1, 39999}}) {
         EXPECT_EQ(nextPicture(c.current, c.count), c.next) << c.current << " of " << c.count;
         EXPECT_EQ(previousPicture(c.current, c.count), c.previous) << c.current << " of " << c.count;
     }
@@ -61,6 +65,17 @@ TEST_F(InfoFileTest, MissingEmptyAndLongFiles) {
 
     const PictureInfo shorter = readPictureInfo(write("short.log", "A harbour at dusk."));
     EXPECT_EQ(shorter.text, "A harbour at dusk.") << "no zero bytes of the record's padding";
+}
+
+TEST_F(InfoFileTest, APipeOrADeviceShowsWhyInsteadOfHangingTheTour) {
+    ASSERT_EQ(::mkfifo((dir / "pipe.log").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.log");
+    for (const char* name : {"pipe.log", "zero.log"}) {
+        const PictureInfo info = readPictureInfo(dir / name);
+        EXPECT_TRUE(info.visible);
+        EXPECT_NE(info.text.find((dir / name).string()), std::string::npos) << info.text;
+        EXPECT_NE(info.text.find("not a file"), std::string::npos) << info.text;
+    }
 }
 
 TEST(PicturePlacement, FitsIntoTheSquareAndCentres) {

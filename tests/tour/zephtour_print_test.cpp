@@ -1,7 +1,13 @@
 // Printing the picture on show.
+#include <QApplication>
 #include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <filesystem>
 
+#include "fakes/temp_folder.h"
 #include "platform/printer_qt.h"
 #include "tour/pdf_text.h"
 #include "tour/print_layout.h"
@@ -92,6 +98,43 @@ TEST_F(ZephtourTest, APageReallyPrintsToAPdfFile) {
         << text;
     EXPECT_NE(text.find("\nlie in a row.\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nPainted for Merlonia.\n"), std::string::npos) << text;
+}
+
+TEST(QtPrinterWithoutPrinters, OffersThePrintDialogWithAPdfFileThatIsNeverOverwritten) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    TempFolder documents;
+    const std::string folder = (documents.path() / "Documents").string(); // made when missing
+    QtPrinter printer;
+    printer.setPdfFolder(folder);
+    const auto answerDialog = [](bool accept, std::string* file, bool* pdfOffered) {
+        QTimer::singleShot(0, [=] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no print dialog shown";
+            *pdfOffered = dialog->testOption(QAbstractPrintDialog::PrintToFile) &&
+                          dialog->printer()->outputFormat() == QPrinter::PdfFormat;
+            *file = dialog->printer()->outputFileName().toStdString();
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    PrintRequest request;
+    request.text = "Printed without a printer.";
+    std::string file;
+    bool pdfOffered = false;
+    answerDialog(true, &file, &pdfOffered);
+    ASSERT_EQ(printer.setup(), PrintSetup::Ok);
+    EXPECT_TRUE(pdfOffered);
+    EXPECT_EQ(file, folder + "/Merlonia picture.pdf");
+    request.page = printer.pageMetrics();
+    printer.print(printLayout(request));
+    QFile pdf(QString::fromStdString(file));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_NE(PdfText(pdf.readAll()).text().find("Printed without a printer."), std::string::npos);
+
+    // The next page gets a name of its own; a cancel writes nothing.
+    answerDialog(false, &file, &pdfOffered);
+    EXPECT_EQ(printer.setup(), PrintSetup::Cancel);
+    EXPECT_EQ(file, folder + "/Merlonia picture 2.pdf");
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 } // namespace

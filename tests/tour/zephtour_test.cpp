@@ -1,4 +1,7 @@
 // Browsing the pictures, their information texts and the slide show.
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "tour/zephtour_fixture.h"
@@ -21,6 +24,20 @@ TEST_F(ZephtourTest, OpensOnTheSecondPictureAndStepsBothWays) {
     tour->CmdPrevious->click();
     EXPECT_EQ(shown(), "c.bmp");
     EXPECT_TRUE(f.dialogs.boxes.empty());
+}
+
+TEST_F(ZephtourTest, TheButtonsHaveTheirPlainColours) {
+    open();
+    const QColor green(0, 255, 0), red(255, 0, 0);
+    for (auto* button : {tour->CmdPrevious, tour->CmdNext, tour->CmdSlide, tour->Cmd_Exit, tour->CmdPrintPic}) {
+        const QColor colour = button == tour->Cmd_Exit ? red : green;
+        const QImage image = button->grab().toImage();
+        const int w = image.width(), h = image.height();
+        // Inside the edge, clear of the caption: one colour from top to bottom.
+        for (const QPoint at : {QPoint(4, 4), QPoint(4, h / 2), QPoint(4, h - 5), QPoint(w - 5, h - 5)})
+            EXPECT_EQ(image.pixelColor(at), colour) << button->objectName().toStdString() << " at " << at.x() << ","
+                                                     << at.y();
+    }
 }
 
 TEST_F(ZephtourTest, ComingBackFromAnotherWindowKeepsThePicture) {
@@ -97,6 +114,46 @@ TEST_F(ZephtourTest, InformationTextsFromTheFileBesideThePicture) {
     EXPECT_EQ(tour->Label1->text().toStdString(), "No information available");
     EXPECT_TRUE(tour->Label1->isVisible());
     EXPECT_EQ(tour->Label1->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ZephtourTest, ALongInformationTextScrollsInItsPlaceAndAShortOneDoesNot) {
+    std::string story;
+    while (story.size() < 1000) story += "The road wound up the hill to the castle gate. ";
+    story.resize(1000);
+    folder.writeText(folder.images() / "b.log", story);
+    folder.writeText(folder.images() / "c.log", "Small and square.");
+    open(); // b.gif
+    QCoreApplication::sendPostedEvents();
+    QScrollArea* area = tour->Label1Area;
+    EXPECT_EQ(area->geometry(), QRect(16, 120, 185, 185));
+    EXPECT_EQ(tour->Label1->text().toStdString(), story);
+    // The whole text has room on the label, which scrolls in its place.
+    EXPECT_GE(tour->Label1->height(), tour->Label1->heightForWidth(tour->Label1->width()));
+    EXPECT_GT(tour->Label1->height(), 185);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+
+    tour->CmdNext->click(); // c.bmp
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0) << "a new text starts at its top";
+    EXPECT_EQ(area->grab().toImage().pixelColor(180, 180), QColor(Qt::black)) << "yellow on the window's black";
+    tour->CmdNext->click(); // a.jpg: no information file
+    EXPECT_FALSE(area->isVisible());
+}
+
+TEST_F(ZephtourTest, InformationFilesAreFoundWhateverTheirLetterCase) {
+    folder.writeText(folder.images() / "B.LOG", "Upper case beside b.gif");
+    folder.writePicture(folder.images() / "Flowers.GIF", 40, 30);
+    folder.writeText(folder.images() / "flowers.log", "Lower case beside Flowers.GIF");
+    open(); // b.gif
+    EXPECT_EQ(tour->Label1->text().toStdString(), "Upper case beside b.gif");
+    tour->CmdNext->click(); // c.bmp
+    tour->CmdNext->click();
+    ASSERT_EQ(shown(), "Flowers.GIF");
+    EXPECT_EQ(tour->Label1->text().toStdString(), "Lower case beside Flowers.GIF");
+    EXPECT_TRUE(tour->Label1->isVisible());
 }
 
 TEST_F(ZephtourTest, SlideShowStepsEveryEightSecondsWithTheButtonsLocked) {
