@@ -7,6 +7,7 @@
 #include "app/app_folders.h"
 #include "app/app_windows.h"
 #include "app/command_line.h"
+#include "flow/merlon_window.h"
 #include "game/shared_state.h"
 #include "menu/help_window.h"
 #include "platform/app_icon.h"
@@ -18,6 +19,7 @@
 #include "platform/printer_qt.h"
 #include "platform/program_end_real.h"
 #include "platform/program_starter_qt.h"
+#include "platform/quit_on_signal.h"
 #include "platform/random_mt.h"
 #include "platform/registry_linux.h"
 #include "platform/sound_sdl.h"
@@ -68,6 +70,14 @@ int main(int argc, char** argv) {
     merlonia::SharedState state;
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
+    // Ended by the session or by kill, the program goes the way of a quit:
+    // a high score being entered is saved, the windows close. A window that
+    // stays (a box waiting for an answer) does not keep it alive.
+    merlonia::QuitOnSignal quitOnSignal([&windows] {
+        if (merlonia::Merlon* game = windows.game()) game->programEnds();
+        QApplication::quit();
+        QTimer::singleShot(0, [] { QApplication::exit(0); });
+    });
 #ifdef MERLONIA_TEST_HOOKS
     merlonia::TestPlayer player(windows, state);
 #endif
