@@ -4,7 +4,7 @@
 #include <QEvent>
 
 #include "about/about_window.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "game/shared_state.h"
 #include "menu/menu_window.h"
 #include "platform/file_io.h"

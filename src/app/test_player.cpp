@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "app/app_windows.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "game/shared_state.h"
 #include "menu/menu_window.h"
 #include "scores/hiscore_window.h"

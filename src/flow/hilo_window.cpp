@@ -11,10 +11,11 @@
 #include <QScreen>
 
 #include "flow/number_format.h"
-#include "game/merlon_window.h"
+#include "flow/game_flow.h"
 #include "game/shared_state.h"
 #include "platform/card_faces.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/ports.h"
 #include "platform/sound.h"
 #include "platform/time_port.h"
@@ -49,8 +50,8 @@ QPixmap smileyPicture(qreal ratio) {
 }
 } // namespace
 
-HiLo::HiLo(SharedState& state, Ports& ports, Merlon& game)
-    : Form(ports), m_state(state), m_game(game),
+HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
+    : Form(ports), m_state(state), m_flow(flow),
       m_surface(this, QSize(kHiLoWidth, kHiLoHeight), palette().color(QPalette::Window)) {
     setObjectName(QStringLiteral("HiLo"));
     setWindowTitle(QStringLiteral("     High/Low Card"));
@@ -106,13 +107,22 @@ void HiLo::Form_Load() {
         move((area.width() - frameGeometry().width()) / 2,
              static_cast<int>((area.height() - frameGeometry().height()) / 2.5));
     }
-    m_state.intHiLoDone = 0;
     m_cards = hiLoStart(ports().random);
     m_cardShown = 0;
 }
 
+std::string HiLo::soundFile(const std::string& name) const {
+    return findFile(fs::path(m_state.strAppPath), name).string();
+}
+
+void HiLo::focusSmiley() { CmdDouble->setFocus(); }
+
 void HiLo::Form_Activate() {
-    ports().sound.playAsync(m_game.appFile("hilostart.wav"));
+    // Only the activation that opens the offer starts its clock: coming back
+    // from the game window must neither give more time nor, once the Smiley
+    // is clicked, start a clock that would close the window without a bet.
+    if (!m_flow.startOfferClock()) return;
+    ports().sound.playAsync(soundFile("hilostart.wav"));
     Timer1->start();
 }
 
@@ -120,29 +130,30 @@ void HiLo::Timer1_Timer() {
     Gauge1->setValue(Gauge1->value() - kGaugeStep);
     if (Gauge1->value() != 0) return;
     Timer1->stop();
-    m_state.intHiLoDone = 1;
+    m_flow.offerRanOut();
     unload();
 }
 
 void HiLo::CmdDouble_Click() {
+    if (m_flow.state() != FlowState::Offer) return;
+    m_flow.gambleAccepted();
     Timer1->stop();
     CmdDouble->hide();
     LbGamble->hide();
     Gauge1->hide();
     if (m_state.intTitleToggle == 1) showGuessButtons();
     Timer2->start();
-    // High or Low ends this wait; so does closing the window by its frame.
-    waitUntil([this] { return m_state.intHiLoDone != 0 || !isLoaded(); });
+    // High or Low ends this wait; so does closing this window or the game's.
+    waitUntil([this] { return !m_flow.awaitsBet(); });
     Timer2->stop();
-    // Closed while the cards flashed: no bet was placed, the score stays.
-    if (!isLoaded()) return;
+    // Left without a bet: nothing is decided, the score stays.
+    if (m_flow.state() != FlowState::ResultPause || !isLoaded()) return;
 
     const bool won = hiLoWins(intGuess, m_cardShown);
     intGuess = won ? 1 : 0;
-    ports().sound.playSync(m_game.appFile(won ? "hilowin.wav" : "hiloloose.wav"));
+    ports().sound.playSync(soundFile(won ? "hilowin.wav" : "hiloloose.wav"));
     m_state.lngScore = hiLoScore(m_state.lngScore, won);
-    m_game.LbScore->setText(QString::fromStdString(formatGroupedZero(m_state.lngScore)));
-    m_game.LbScore->repaint();
+    if (onScoreChanged) onScoreChanged();
 
     // The last card stays in view for a moment; nothing else may run meanwhile.
     m_state.dblHiLoEnd = ports().time.now() + kResultPauseDays;
@@ -151,13 +162,15 @@ void HiLo::CmdDouble_Click() {
 }
 
 void HiLo::CmdHigh_Click() {
-    m_state.intHiLoDone = 1;
+    if (!m_flow.awaitsBet()) return;
     intGuess = kGuessHigh;
+    m_flow.betPlaced(Bet::High);
 }
 
 void HiLo::CmdLow_Click() {
-    m_state.intHiLoDone = 1;
+    if (!m_flow.awaitsBet()) return;
     intGuess = kGuessLow;
+    m_flow.betPlaced(Bet::Low);
 }
 
 void HiLo::Timer2_Timer() {
@@ -175,6 +188,7 @@ void HiLo::Timer2_Timer() {
     m_cardShown = hiLoStep(m_cards);
     ports().cards.cdtDraw(m_surface, kHiLoCardX, kHiLoCardY, m_cardShown, kModeFace, 0);
     m_surface.refresh();
+    m_flow.cardShown();
     if (CmdHigh->isHidden()) showGuessButtons();
 }
 
@@ -184,13 +198,13 @@ void HiLo::showGuessButtons() {
 }
 
 void HiLo::Form_Unload() {
-    // However the window goes, the offer is over: closing it by its frame
-    // counts as declined and ends every wait on it.
-    m_state.intHiLoDone = 1;
+    // However the window goes, the gamble is over; closed before a bet, it
+    // decides nothing (the flow's table says so).
+    if (m_flow.state() != FlowState::ResultPause) m_flow.gambleWindowClosed();
+    m_flow.gambleOver();
     m_state.intCastleBonus = 0;
     m_state.varCastlesCleared = 0;
-    m_game.setEnabled(true);
-    m_game.Pictakescore->setFocus();
+    if (onUnloaded) onUnloaded();
 }
 
 void HiLo::paintEvent(QPaintEvent*) {

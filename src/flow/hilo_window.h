@@ -3,6 +3,8 @@
 // score by half or lose half of it. Accepted in time, it flashes low and high
 // cards in turn until the player bets High or Low.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "flow/hilo_rules.h"
 #include "platform/form.h"
@@ -14,7 +16,7 @@ class QPushButton;
 
 namespace merlonia {
 
-class Merlon;
+class GameFlow;
 class Timer;
 struct SharedState;
 
@@ -26,7 +28,15 @@ inline constexpr int kHiLoCardY = 15;
 class HiLo : public Form {
     Q_OBJECT
 public:
-    HiLo(SharedState& state, Ports& ports, Merlon& game);
+    HiLo(SharedState& state, Ports& ports, GameFlow& flow);
+
+    // What the game window shows of the gamble: the score once it is
+    // decided, and the window gone.
+    std::function<void()> onScoreChanged;
+    std::function<void()> onUnloaded;
+
+    // Gives the Smiley the keyboard focus.
+    void focusSmiley();
 
     QLabel* LbGamble = nullptr;
     QPushButton* CmdDouble = nullptr;
@@ -54,8 +64,10 @@ private:
     void CmdLow_Click();
     void showGuessButtons();
 
+    std::string soundFile(const std::string& name) const;
+
     SharedState& m_state;
-    Merlon& m_game;
+    GameFlow& m_flow;
     RetainedSurface m_surface;
     HiLoCards m_cards;
     std::int16_t intGuess = kGuessLow;

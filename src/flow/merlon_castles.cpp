@@ -1,11 +1,10 @@
 // Cleared castles: their bonus, their picture and the picture folder check.
-#include <QLabel>
-#include <QPixmap>
-
+#include "flow/merlon_window.h"
 #include "flow/number_format.h"
+#include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
 #include "flow/scoring.h"
-#include "game/merlon_window.h"
+#include "game/shared_state.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "platform/ports.h"
@@ -19,7 +18,7 @@ void Merlon::subShowCastleImg(int castle) {
     const Picture picture = loadPicture(path);
     switch (picture.status) {
     case PictureStatus::Ok:
-        PanCastle[castle - 1]->setPixmap(QPixmap::fromImage(picture.image));
+        m_view.setCastlePicture(castle - 1, picture.image);
         break;
     case PictureStatus::MissingFile:
         // Gone since the load checked it: the castle keeps the picture it
@@ -42,39 +41,40 @@ void Merlon::subShowCastleImg(int castle) {
 
 void Merlon::subCastleBonus(int castle) {
     ++m_state.varCastlesCleared;
-    m_state.intCastleBonus = castleBonusFor(m_state.varCastlesCleared);
-    LbCastle[castle - 1]->setText(QString::fromStdString(formatGrouped(m_state.intCastleBonus)));
+    // Each castle pays the bonus it was cleared for.
+    const std::int16_t bonus = castleBonusFor(m_state.varCastlesCleared);
+    m_state.intCastleBonus = bonus;
+    m_view.showCastleBonus(castle, QString::fromStdString(formatGrouped(bonus)));
 
-    // The castle sound's timer ends this wait. An unload meanwhile (the
-    // player closed the window) ends it too instead of leaving it waiting.
-    m_state.intAttScreen = 0;
+    // The castle sound's timer ends this wait, and so does closing the game
+    // window. A press meanwhile waits its turn (the flow keeps it).
+    m_flow.castleWaitStarts();
     TimerNewCastle->start();
-    waitUntil([this] { return m_state.intAttScreen != 0; });
-    if (!isLoaded()) return;
+    waitUntil([this] { return !m_flow.castleWaiting(); });
+    if (m_flow.closed()) return;
     TimerCastle[castle - 1]->start();
 
-    if (m_state.intCastleBonus != kFifthCastleBonus) {
-        m_state.lngScore += m_state.intCastleBonus;
-        LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
+    if (bonus != kFifthCastleBonus) {
+        m_state.lngScore += bonus;
+        m_panel->showScore(m_state.lngScore);
         return;
     }
     // The fifth castle: the table is cleared and the round ends.
     Timer1->stop();
-    LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore + kFifthCastleBonus)));
-    repaintNow(LbScore);
+    m_panel->showScoreNow(m_state.lngScore + kFifthCastleBonus);
     m_state.lngScore += kFifthCastleBonus;
     subFifthCastle();
 }
 
 void Merlon::subNewCastleImg() {
-    const auto pictures = pictureList();
+    const auto pictures = gamePictures(m_programFolder);
     if (!pictures || pictures->size() < 5) {
         ports().dialogs.messageBox("Some image files are missing - you must re-install Merlonia!", Buttons::Ok,
                                    Icon::None, "Merlonia");
         ports().programEnd.endNow();
         return;
     }
-    for (int k = 0; k < 5; ++k) ImgCastle[k]->setGeometry(8 + 124 * k, ImgCastle[k]->y(), 121, ImgCastle[k]->height());
+    m_view.placeCastleImages();
     m_state.intCastleImg.fill(-1);
 }
 

@@ -2,65 +2,52 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "flow/number_format.h"
+#include "flow/merlon_window.h"
 #include "flow/scoring.h"
-#include "game/merlon_window.h"
+#include "game/shared_state.h"
 #include "game/surface_widget.h"
-#include "platform/card_faces.h"
-#include "platform/ports.h"
 #include "platform/time_port.h"
 
 namespace merlonia {
 
-namespace {
-double shownScore(const QLabel* label) { return parseShownNumber(label->text().toStdString()).value_or(0.0); }
-} // namespace
-
 void Merlon::subUpdateScores() {
     const RunStep step = addRunCard(m_state);
-    LbRun->setText(QString::number(m_state.intRun));
-    if (step.newHiRun) {
-        LbHiRun->setText(QString::number(m_state.intHiRun));
-        repaintNow(LbHiRun);
-    }
+    m_panel->showRun(m_state.intRun);
+    if (step.newHiRun) m_panel->showHiRun(m_state.intHiRun, true);
     if (step.cheer == Cheer::Wow) {
-        LbExpress1->setText(QStringLiteral("Wow!"));
-        repaintNow(LbExpress1);
+        m_view.cheer(m_view.LbExpress1, QStringLiteral("Wow!"));
         TimerHiRun->start();
     } else if (step.cheer == Cheer::Awesome) {
-        LbExpress2->setText(QStringLiteral("Awesome!"));
-        repaintNow(LbExpress2);
+        m_view.cheer(m_view.LbExpress2, QStringLiteral("Awesome!"));
         TimerHiRun->start();
     }
-    LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
+    m_panel->showScore(m_state.lngScore);
 }
 
 void Merlon::subGetScore() {
-    const RoundBonus bonus = payRoundBonus(m_state, m_table);
+    TableState& table = m_view.table();
+    const RoundBonus bonus = payRoundBonus(m_state, table);
     if (bonus.paid) {
         // The display counts up to the new score, paced by the sounds; no
         // other event runs meanwhile.
         for (int v = bonus.speedBonus; v > 0;) {
             v -= 50;
-            LbSpeed->setText(QString::number(v));
-            LbScore->setText(QString::fromStdString(formatGrouped(shownScore(LbScore) + 50)));
-            repaintNow(LbScore);
+            m_panel->LbSpeed->setText(QString::number(v));
+            m_panel->showScoreNow(static_cast<std::int32_t>(m_panel->shownScore() + 50));
             playSync("bonus.wav");
         }
-        Gauge1->setValue(0);
-        RetainedSurface& stack = PicStack->surface();
+        m_panel->Gauge1->setValue(0);
+        RetainedSurface& stack = m_view.PicStack->surface();
         for (int v = bonus.pileCards * 1000; v > 0;) {
             v -= 1000;
-            LbScore->setText(QString::fromStdString(formatGrouped(shownScore(LbScore) + 1000)));
-            repaintNow(LbScore);
+            m_panel->showScoreNow(static_cast<std::int32_t>(m_panel->shownScore() + 1000));
             playSync("stack.wav");
-            ports().cards.cdtDraw(stack, m_table.lngPosX[kStackPlace], m_table.lngPosY[kStackPlace], 0, kModeWipe,
-                                  kLightGrey);
-            m_table.lngPosX[kStackPlace] -= 2;
-            m_table.lngPosY[kStackPlace] = 0;
-            m_state.intCard = m_state.intDeck[static_cast<std::size_t>(m_table.intStackPos)];
-            m_table.intStackCard = m_state.intCard;
-            drawFace(stack, m_table.lngPosX[kStackPlace], m_table.lngPosY[kStackPlace], m_state.intCard);
+            m_view.drawWipe(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace]);
+            table.lngPosX[kStackPlace] -= 2;
+            table.lngPosY[kStackPlace] = 0;
+            m_state.intCard = m_state.intDeck[static_cast<std::size_t>(table.intStackPos)];
+            table.intStackCard = m_state.intCard;
+            m_view.drawFace(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace], m_state.intCard);
             stack.refresh();
         }
     }

@@ -1,11 +1,10 @@
 // Take Score, the end of a round by it or by time-out, the game over and New
 // Game, and the title toggle of the bottom panel.
-#include <QLabel>
 #include <QProgressBar>
 
-#include "flow/number_format.h"
+#include "flow/merlon_window.h"
 #include "flow/rounds.h"
-#include "game/merlon_window.h"
+#include "game/shared_state.h"
 #include "platform/dialogs.h"
 #include "platform/ports.h"
 #include "platform/time_port.h"
@@ -17,39 +16,41 @@ bool leftOrRight(Qt::MouseButtons buttons) { return buttons & (Qt::LeftButton | 
 } // namespace
 
 void Merlon::wireTakeScore() {
+    TakeScorePanel* cmdtakescore = m_panel->cmdtakescore;
+    ClickArea* Pictakescore = m_panel->Pictakescore;
     cmdtakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
-        if (m_state.intAttScreen != 1) {
+        if (!m_flow.takesScore()) {
             ports().dialogs.beep();
         } else if (leftOrRight(buttons)) {
-            cmdtakescore->setPressedLook(true);
+            m_panel->cmdtakescore->setPressedLook(true);
         }
     };
     cmdtakescore->onMouseUp = [this](Qt::MouseButtons buttons) {
-        if (m_state.intAttScreen == 1 && leftOrRight(buttons)) cmdtakescore->setPressedLook(false);
+        if (m_flow.takesScore() && leftOrRight(buttons)) m_panel->cmdtakescore->setPressedLook(false);
     };
     cmdtakescore->onClick = [this] { cmdtakescore_Click(); };
     Pictakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
-        if (leftOrRight(buttons)) cmdtakescore->setPressedLook(true);
+        if (leftOrRight(buttons)) m_panel->cmdtakescore->setPressedLook(true);
     };
     Pictakescore->onMouseUp = [this](Qt::MouseButtons buttons) {
-        if (leftOrRight(buttons)) cmdtakescore->setPressedLook(false);
+        if (leftOrRight(buttons)) m_panel->cmdtakescore->setPressedLook(false);
     };
     Pictakescore->onClick = [this] { cmdtakescore_Click(); };
-    SSPanel1->onDoubleClick = [this] { SSPanel1_DblClick(); };
+    m_panel->onDoubleClick = [this] { SSPanel1_DblClick(); };
 }
 
 void Merlon::cmdtakescore_Click() {
     // Ignored while a message screen is up or the castle sound is awaited.
-    if (m_state.intStackEnabled == 0 || m_state.intAttScreen != 1) return;
+    if (m_state.intStackEnabled == 0 || !m_flow.takesScore()) return;
     m_state.intStackEnabled = 0;
     Timer1->stop();
     subRoundEnd();
-    if (m_state.intGameOver == 1 && isLoaded()) subShowHiScores();
+    if (m_flow.highScoresDue()) subShowHiScores();
 }
 
 void Merlon::subRoundEndByTimeOut() {
     subRoundEnd();
-    if (m_state.intGameOver == 1 && isLoaded()) subShowHiScores();
+    if (m_flow.highScoresDue()) subShowHiScores();
 }
 
 void Merlon::subRoundEnd() {
@@ -58,17 +59,18 @@ void Merlon::subRoundEnd() {
         return;
     }
     const std::int16_t round = m_state.intRound;
+    m_flow.roundCountStarts();
     subGetScore();
     subCallHiLo();
-    if (!isLoaded()) return;
+    if (m_flow.closed()) return;
     if (round == kRoundOne) {
         raiseToStartScore(m_state);
-        LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
+        m_panel->showScore(m_state.lngScore);
     }
     if (roundEndContinues(m_state)) {
         subNewRound();
-        if (!isLoaded()) return;
-        cmdtakescore->setCaption(QStringLiteral("Take Score"));
+        if (m_flow.closed()) return;
+        m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
         setFocus();
         return;
     }
@@ -77,11 +79,11 @@ void Merlon::subRoundEnd() {
 }
 
 void Merlon::subGameOver() {
-    cmdtakescore->setCaption(QStringLiteral("New Game"));
-    LbRound->setText(QStringLiteral("Game Over"));
-    Pictakescore->setFocus();
-    Gauge1->setValue(0);
-    LbSpeed->setText(QStringLiteral("0"));
+    m_panel->cmdtakescore->setCaption(QStringLiteral("New Game"));
+    m_panel->showRound(QStringLiteral("Game Over"));
+    m_panel->Pictakescore->setFocus();
+    m_panel->Gauge1->setValue(0);
+    m_panel->LbSpeed->setText(QStringLiteral("0"));
     m_state.intGameOver = 0;
     m_state.intRound = kGameOver;
     subHighScoreCheck();
@@ -96,27 +98,28 @@ void Merlon::subHighScoreCheck() {
         m_state.intNewHiScore = 0;
     }
     m_state.intGameOver = 1;
+    m_flow.gameOver();
     repaint();
 }
 
 void Merlon::subNewGame() {
     subShowAttScreen("Get ready");
-    if (!isLoaded()) return;
+    if (m_flow.closed()) return;
     subNewRound();
-    if (!isLoaded()) return;
-    cmdtakescore->setCaption(QStringLiteral("Take Score"));
+    if (m_flow.closed()) return;
+    m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
     setFocus();
     m_state.lngScore = kStartScore;
-    LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
-    LbRound->setText(QStringLiteral("Round 1"));
+    m_panel->showScore(m_state.lngScore);
+    m_panel->showRound(QStringLiteral("Round 1"));
     m_state.intRound = kRoundOne;
 }
 
 void Merlon::subFlashTakeScore() {
-    cmdtakescore->setCaption(QString());
-    cmdtakescore->repaint();
-    cmdtakescore->setCaption(QStringLiteral("Take Score"));
-    cmdtakescore->repaint();
+    m_panel->cmdtakescore->setCaption(QString());
+    m_panel->cmdtakescore->repaint();
+    m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
+    m_panel->cmdtakescore->repaint();
 }
 
 void Merlon::SSPanel1_DblClick() { setWindowTitle(QString::fromStdString(toggledTitle(m_state))); }

@@ -1,10 +1,9 @@
 // The game window's timers: the round clock and the one-shot steps.
-#include <QLabel>
 #include <QProgressBar>
 
-#include "flow/number_format.h"
+#include "flow/merlon_window.h"
 #include "flow/scoring.h"
-#include "game/merlon_window.h"
+#include "game/shared_state.h"
 #include "platform/ports.h"
 #include "platform/time_port.h"
 
@@ -13,10 +12,10 @@ namespace merlonia {
 void Merlon::Timer1_Timer() {
     doEvents();
     if (!Timer1->isActive()) return; // a round end during the events stopped the clock
-    int gauge = Gauge1->value();
+    int gauge = m_panel->Gauge1->value();
     const bool timedOut = roundClockTick(m_state, gauge);
-    Gauge1->setValue(gauge);
-    LbSpeed->setText(QString::fromStdString(formatGrouped(m_state.intSpeedBonus)));
+    m_panel->Gauge1->setValue(gauge);
+    m_panel->showSpeed(m_state.intSpeedBonus);
     if (timedOut) {
         Timer1->stop();
         subRoundEndByTimeOut();
@@ -24,13 +23,12 @@ void Merlon::Timer1_Timer() {
 }
 
 void Merlon::TimerCastle_Timer(int castle) {
-    LbCastle[castle - 1]->clear();
+    m_view.clearCastleBonus(castle);
     TimerCastle[castle - 1]->stop();
 }
 
 void Merlon::TimerHiRun_Timer() {
-    LbExpress1->clear();
-    LbExpress2->clear();
+    m_view.clearCheers();
     TimerHiRun->stop();
 }
 
@@ -50,7 +48,7 @@ void Merlon::TimerNewCastle_Timer() {
     if (m_state.varCastlesCleared != 5) doEvents();
     playAsync("castle1.wav");
     TimerNewCastle->stop();
-    m_state.intAttScreen = 1;
+    m_flow.castleSoundPlayed();
 }
 
 void Merlon::TimerNewRound_Timer() {

@@ -9,7 +9,8 @@
 
 #include "flow/picture_fit.h"
 #include "flow/picture_messages.h"
-#include "game/merlon_window.h"
+#include "flow/picture_folder.h"
+#include "game/shared_state.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/ports.h"
@@ -23,7 +24,8 @@ constexpr double kFiveSecondsInDays = 0.00006;
 constexpr double kTwipsPerPixel = 15.0;
 } // namespace
 
-Zephmess::Zephmess(SharedState& state, Ports& ports, Merlon& game) : Form(ports), m_state(state), m_game(game) {
+Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
+    : Form(ports), m_state(state), m_programFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("Zephmess"));
     setWindowTitle(QStringLiteral("Merlonia"));
     setFixedSize(kZephmessWidth, kZephmessHeight);
@@ -53,7 +55,7 @@ void Zephmess::Form_Load() {
 }
 
 void Zephmess::showPicture() {
-    const auto pictures = m_game.pictureList();
+    const auto pictures = gamePictures(m_programFolder);
     if (!pictures) {
         showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
         return;
@@ -61,13 +63,13 @@ void Zephmess::showPicture() {
     if (pictures->empty()) return; // nothing to show; the message still does
     const int index = randomIndex(ports().random, static_cast<int>(pictures->size()));
     const std::string& name = (*pictures)[static_cast<std::size_t>(index)];
-    const std::string path = (fs::path(m_game.pictureFolder()) / name).string();
+    const std::string path = (fs::path(gamePictureFolder(m_programFolder)) / name).string();
 
     const double frameSize = Image1->width();
     const double frameLeft = Image1->x();
     Image1->hide();
     Image1->setScaledContents(false);
-    const Picture picture = loadPicture(path);
+    const Picture picture = loadPicture(path, static_cast<int>(frameSize));
     double width = frameSize, height = frameSize;
     switch (picture.status) {
     case PictureStatus::Ok: {
@@ -96,9 +98,16 @@ void Zephmess::showPicture() {
     Image1->show();
 }
 
+void Zephmess::setMessage(const std::string& message) { LbMessage->setText(QString::fromStdString(message)); }
+
 void Zephmess::Form_Activate() {
+    // One wait per screen: a later activation (the player clicking back to
+    // it) neither adds time nor starts a second wait.
+    if (m_waitStarted) return;
+    m_waitStarted = true;
     m_state.dblEndTime = ports().time.now() + kFiveSecondsInDays;
-    waitUntilTime(m_state.dblEndTime);
+    // The game window closed meanwhile takes the screen along at once.
+    waitUntilTime(m_state.dblEndTime, [this] { return !isLoaded(); });
     unload();
 }
 
@@ -108,12 +117,7 @@ void Zephmess::Form_KeyDown(std::int16_t& keyCode, int shift) {
 
 void Zephmess::Form_Unload() {
     m_state.intStackEnabled = 1;
-    // A game window closed meanwhile (2) is not brought back.
-    if (m_state.intAttScreen == 2) return;
-    m_game.setEnabled(true);
-    m_game.showForm();
-    for (auto* castle : m_game.PanCastle) castle->setVisible(true);
-    m_state.intAttScreen = 1;
+    if (onUnloaded) onUnloaded();
 }
 
 void Zephmess::closeEvent(QCloseEvent* event) {

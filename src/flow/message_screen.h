@@ -1,13 +1,15 @@
 #pragma once
 // The message screen shown before every deal: a random picture of the game's
 // folder with a short message in front, for about five seconds.
+#include <functional>
+#include <string>
+
 #include "platform/form.h"
 
 class QLabel;
 
 namespace merlonia {
 
-class Merlon;
 struct SharedState;
 
 inline constexpr int kZephmessWidth = 392;
@@ -16,7 +18,11 @@ inline constexpr int kZephmessHeight = 399;
 class Zephmess : public Form {
     Q_OBJECT
 public:
-    Zephmess(SharedState& state, Ports& ports, Merlon& game);
+    Zephmess(SharedState& state, Ports& ports, std::string programFolder);
+
+    void setMessage(const std::string& message);
+    // The screen has gone: the game window comes back.
+    std::function<void()> onUnloaded;
 
     QLabel* Image1 = nullptr;
     QLabel* LbMessage = nullptr;
@@ -31,8 +37,10 @@ protected:
 private:
     void showPicture();
 
+    bool m_waitStarted = false;
+
     SharedState& m_state;
-    Merlon& m_game;
+    std::string m_programFolder;
 };
 
 } // namespace merlonia

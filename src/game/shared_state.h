@@ -34,6 +34,8 @@ struct SharedState {
     std::int16_t intCastleBonus = 0;
     std::int16_t intGameOver = 0;
     std::int16_t intTitleToggle = 0;
+    // The game's hand-over values, kept by the game's flow as the game sets
+    // them (GameFlow decides on its typed states, never on these).
     std::int16_t intAttScreen = 0;  // 0 message screen up / not dealt, 1 closed, 2 window gone
     std::int16_t intMenuReturn = 0; // 1 after the game window, 2 after another window
     std::array<std::string, 8> varMsgLine{};
@@ -46,7 +48,7 @@ struct SharedState {
     int varLoop = 0;
     double dblEndTime = 0;
     double dblPicWidth = 0, dblPicHeight = 0, dblPicRatio = 0, dblMaxSize = 0, dblFrameLeft = 0, dblFrameWidth = 0;
-    std::int16_t intHiLoDone = 0;
+    std::int16_t intHiLoDone = 0; // 0 while the gamble waits for the player, 1 once it is over
     double dblHiLoEnd = 0;
     std::string strPassword;
     std::string strEntry;

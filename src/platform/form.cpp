@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 
 #include "platform/time_port.h"
 
@@ -50,9 +51,9 @@ void Form::waitUntil(const std::function<bool()>& condition) {
     m_ports.time.waitUntil(condition);
 }
 
-void Form::waitUntilTime(double deadline) {
+void Form::waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) {
     BusyScope busy(*this);
-    m_ports.time.waitUntilTime(deadline);
+    m_ports.time.waitUntilTime(deadline, leaveEarly);
 }
 
 void Form::load() {
@@ -77,6 +78,12 @@ void Form::showForm() {
 }
 
 void Form::hideForm() { hide(); }
+
+void Form::stayAbove(QWidget& owner) {
+    winId();
+    owner.winId();
+    if (QWindow* window = windowHandle()) window->setTransientParent(owner.windowHandle());
+}
 
 void Form::unload() {
     if (!m_loaded || m_unloading) return;
@@ -113,7 +120,13 @@ void Form::stopAllTimers() {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) notifyActivated();
+    // The activation work may wait, and a wait must not run inside the
+    // window system's own dispatch of the event: a window closed during the
+    // wait would be deleted under that dispatch. It runs once the event has
+    // returned, and not at all for a window that has gone by then.
+    if (event->type() == QEvent::WindowActivate) {
+        QMetaObject::invokeMethod(this, [this] { notifyActivated(); }, Qt::QueuedConnection);
+    }
     return QWidget::event(event);
 }
 

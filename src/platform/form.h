@@ -39,6 +39,10 @@ public:
     // Loads the form first when needed, then shows and activates it.
     void showForm();
     void hideForm();
+    // Keeps this window above owner in the window manager's stacking (a
+    // dialog of owner), without owner owning it: a click on a disabled
+    // owner must not bury the window that waits for the player.
+    void stayAbove(QWidget& owner);
     void unload();
     bool isLoaded() const { return m_loaded; }
 
@@ -73,7 +77,7 @@ protected:
     // The time port's waits, run on behalf of this form.
     void doEvents();
     void waitUntil(const std::function<bool()>& condition);
-    void waitUntilTime(double deadline);
+    void waitUntilTime(double deadline, const std::function<bool()>& leaveEarly = {});
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

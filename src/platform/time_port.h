@@ -41,8 +41,10 @@ public:
     // events: a waiting program uses no CPU.
     virtual void waitUntil(const std::function<bool()>& condition) = 0;
 
-    // Handle events until now() is later than the deadline (days).
-    virtual void waitUntilTime(double deadline) = 0;
+    // Handle events until now() is later than the deadline (days), or until
+    // leaveEarly (when given) holds: a window closed meanwhile ends its wait.
+    virtual void waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) = 0;
+    void waitUntilTime(double deadline) { waitUntilTime(deadline, {}); }
 
     // Block until now() is later than the deadline without handling any event.
     virtual void sleepUntilTime(double deadline) = 0;

@@ -60,7 +60,7 @@ void QtTime::waitUntil(const std::function<bool()>& condition) {
     while (!condition()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void QtTime::waitUntilTime(double deadline) {
+void QtTime::waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) {
     const double remainingMs = (deadline - now()) * kMsPerDay;
     // The wake-up timer makes sure the sleeping loop returns at the deadline
     // even when no other event comes.
@@ -68,7 +68,7 @@ void QtTime::waitUntilTime(double deadline) {
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     wake.start(std::max(0, static_cast<int>(std::ceil(remainingMs)) + 1));
-    while (!(now() > deadline)) {
+    while (!(now() > deadline) && !(leaveEarly && leaveEarly())) {
         if (!wake.isActive()) wake.start(1);
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }

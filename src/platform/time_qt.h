@@ -14,7 +14,8 @@ public:
     std::unique_ptr<Timer> makeTimer(int intervalMs, std::function<void()> onTick) override;
     void doEvents() override;
     void waitUntil(const std::function<bool()>& condition) override;
-    void waitUntilTime(double deadline) override;
+    using TimePort::waitUntilTime;
+    void waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) override;
     void sleepUntilTime(double deadline) override;
 
 private:

@@ -12,8 +12,9 @@
 #include <system_error>
 
 #include "flow/picture_fit.h"
+#include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
-#include "game/merlon_window.h"
+#include "game/shared_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -52,7 +53,8 @@ int rowTop(int row) { return kRowTop + kRowPitch * row; }
 
 } // namespace
 
-Zephhisc::Zephhisc(SharedState& state, Ports& ports, Merlon& game) : Form(ports), m_state(state), m_game(&game) {
+Zephhisc::Zephhisc(SharedState& state, Ports& ports, std::string programFolder)
+    : Form(ports), m_state(state), m_programFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("Zephhisc"));
     setWindowTitle(QStringLiteral("High Scores"));
     setFixedSize(kZephhiscWidth, kZephhiscHeight);
@@ -70,11 +72,6 @@ Zephhisc::Zephhisc(SharedState& state, Ports& ports, Merlon& game) : Form(ports)
         "QPushButton:focus { border: 2px solid #fff6d8; }"
         "QPushButton:pressed { background: #c9a227; }"));
     buildControls();
-    // The screen belongs to the game that opened it: gone with it, it could
-    // only come back to life on shared state that has gone too.
-    connect(&game, &QObject::destroyed, this, [this] {
-        if (m_waits == 0) delete this;
-    });
 }
 
 void Zephhisc::buildControls() {
@@ -101,14 +98,14 @@ void Zephhisc::buildControls() {
     TxbHighScore->setGeometry(312, 304, 137, 25);
     TxbHighScore->setMaxLength(10);
     connect(TxbHighScore, &QLineEdit::textChanged, this, [this] { TxbHighScore_Change(); });
-    connect(TxbHighScore, &QLineEdit::returnPressed, this, [this] { unload(); });
+    connect(TxbHighScore, &QLineEdit::returnPressed, this, [this] { CmdOk_Click(); });
 
     CmdOk = new QPushButton(QStringLiteral("Ok"), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setGeometry(352, 344, 65, 25);
     // Enter on the focused button presses it, as in a dialog.
     CmdOk->setAutoDefault(true);
-    connect(CmdOk, &QPushButton::clicked, this, [this] { unload(); });
+    connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
     setTabOrder(TxbHighScore, CmdOk);
 
     Image1 = makeLabel(this, QStringLiteral("Image1"), QRect(kFrameLeft, kFrameTop, kFrameSize, kFrameSize));
@@ -169,7 +166,7 @@ void Zephhisc::moveColumns(int shift) {
 void Zephhisc::showPicture() {
     Image1->setGeometry(kFrameLeft, Image1->y(), kFrameSize, Image1->height());
     ports().random.seedFromClock();
-    const auto pictures = m_game->pictureList();
+    const auto pictures = gamePictures(m_programFolder);
     if (!pictures) {
         showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
         return;
@@ -178,14 +175,14 @@ void Zephhisc::showPicture() {
     if (pictures->empty()) return;
     const int index = randomIndex(ports().random, static_cast<int>(pictures->size()));
     const std::string& name = (*pictures)[static_cast<std::size_t>(index)];
-    const std::string path = (fs::path(m_game->pictureFolder()) / name).string();
+    const std::string path = (fs::path(gamePictureFolder(m_programFolder)) / name).string();
 
     m_state.dblMaxSize = Image1->width();
     m_state.dblFrameLeft = Image1->x();
     m_state.dblFrameWidth = m_state.dblMaxSize;
     Image1->hide();
     Image1->setScaledContents(false);
-    const Picture picture = loadPicture(path);
+    const Picture picture = loadPicture(path, static_cast<int>(m_state.dblMaxSize));
     switch (picture.status) {
     case PictureStatus::Ok: break;
     case PictureStatus::CannotDecode:
@@ -212,17 +209,20 @@ void Zephhisc::showPicture() {
 }
 
 void Zephhisc::Form_Activate() {
-    if (m_entryMode) return; // the player closes it
+    // Entry waits for the player. Display waits once: a later activation
+    // neither adds time nor starts a second wait.
+    if (m_entryMode || m_waitStarted) return;
+    m_waitStarted = true;
     m_state.dblEndTime = ports().time.now() + kFiveSecondsInDays;
-    ++m_waits;
-    waitUntilTime(m_state.dblEndTime);
-    --m_waits;
-    // A frame close during the wait has unloaded the screen already.
-    if (isLoaded()) unload();
-    if (m_waits == 0 && m_deletePending) {
-        m_deletePending = false;
-        deleteLater();
-    }
+    // Closed meanwhile (by its frame, or with the game window), the screen
+    // has gone already and the wait ends with it.
+    waitUntilTime(m_state.dblEndTime, [this] { return !isLoaded(); });
+    unload();
+}
+
+void Zephhisc::CmdOk_Click() {
+    m_closedByOk = true;
+    unload();
 }
 
 void Zephhisc::TxbHighScore_Change() {
@@ -241,14 +241,15 @@ void Zephhisc::Form_Unload() {
     if (m_entryMode) saveTable();
     m_state.intNewHiScore = 1;
     m_state.intGameOver = 0;
-    if (m_game) {
-        m_game->setEnabled(true);
-        m_game->Pictakescore->setFocus();
-    }
-    releaseWhenIdle();
+    if (onUnloaded) onUnloaded();
 }
 
 void Zephhisc::saveTable() {
+    // Ok or Enter keep the name as typed, even none. Any other way out (the
+    // frame, the game window closed, the program ending) was no choice of
+    // an empty name: the score is kept under "No Name".
+    QLabel* newRow = LbHiN[static_cast<std::size_t>(m_state.intHiPlace >= 1 && m_state.intHiPlace <= 4 ? m_state.intHiPlace - 1 : 4)];
+    if (!m_closedByOk && newRow->text().isEmpty()) newRow->setText(QStringLiteral("No Name"));
     HiScoreRows rows;
     for (int r = 0; r < kHiScoreCount; ++r) {
         rows[static_cast<std::size_t>(r)] = {LbHiS[r]->text().toStdString(), LbHiN[r]->text().toStdString()};
@@ -258,28 +259,10 @@ void Zephhisc::saveTable() {
     m_state.dblHiScore = scores.dblHiScore;
     m_state.strHiName = scores.strHiName;
     m_state.dblLowHiScore = scores.dblLowHiScore;
-    if (m_game) {
-        m_game->LbHiName->setText(QString::fromStdString(hiNameLabel(scores)));
-        m_game->LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
-        // A disk that refuses the file costs the saved table, not the one in
-        // memory: the game goes on with it and the player is told why.
-        try {
-            m_game->subSaveHiScores();
-        } catch (const std::system_error& error) {
-            ports().dialogs.messageBox(m_game->cannotSaveHiScores(error), Buttons::Ok, Icon::None, "Merlonia");
-        }
-    }
+    // The game window writes the table and shows its top entry.
+    if (onTableTaken) onTableTaken();
     m_state.intGameOver = 0;
     m_state.lngScore = 0;
-}
-
-void Zephhisc::releaseWhenIdle() {
-    // Deleting during a wait of our own would pull the window from under it.
-    if (m_waits > 0) {
-        m_deletePending = true;
-        return;
-    }
-    deleteLater();
 }
 
 } // namespace merlonia

@@ -2,8 +2,9 @@
 // The high-score screen at a game's end: the top five with a random picture.
 // A final score that enters the table gets its row and a name box; otherwise
 // the table is only shown for about five seconds.
-#include <QPointer>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "platform/form.h"
 
@@ -13,7 +14,6 @@ class QPushButton;
 
 namespace merlonia {
 
-class Merlon;
 struct SharedState;
 
 inline constexpr int kZephhiscWidth = 471;
@@ -22,7 +22,13 @@ inline constexpr int kZephhiscHeight = 388;
 class Zephhisc : public Form {
     Q_OBJECT
 public:
-    Zephhisc(SharedState& state, Ports& ports, Merlon& game);
+    Zephhisc(SharedState& state, Ports& ports, std::string programFolder);
+
+    // The table was taken back into the shared state: the game window
+    // writes it and shows its top entry.
+    std::function<void()> onTableTaken;
+    // The screen has gone: the game window comes back.
+    std::function<void()> onUnloaded;
 
     std::array<QLabel*, 5> LbPlace{}; // Label2, Label5, Label8, Label11, Label14
     std::array<QLabel*, 5> LbHiS{};
@@ -45,18 +51,14 @@ private:
     void moveColumns(int shift);
     void showPicture();
     void TxbHighScore_Change();
+    void CmdOk_Click();
     void saveTable();
-    void releaseWhenIdle();
 
     SharedState& m_state;
-    // The game window outlives this screen in the program; the guard only
-    // keeps a test or an odd close order from touching a window that is gone.
-    QPointer<Merlon> m_game;
+    std::string m_programFolder;
     bool m_entryMode = false;
-    // Display mode waits inside its activation; the window must outlive every
-    // such wait, even when it is closed during one.
-    int m_waits = 0;
-    bool m_deletePending = false;
+    bool m_closedByOk = false;
+    bool m_waitStarted = false;
 };
 
 } // namespace merlonia

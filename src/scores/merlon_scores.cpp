@@ -1,9 +1,8 @@
 // The game window's side of the scores file: the shared table in memory and
 // the three labels of the top entry.
-#include <QLabel>
 #include <system_error>
 
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "platform/dialogs.h"
 #include "platform/file_messages.h"
 #include "platform/ports.h"
@@ -28,9 +27,8 @@ void Merlon::subReadHiScore() {
 
 void Merlon::showHiScores(const HiScores& scores) {
     storeHiScores(m_state, scores);
-    LbHiRun->setText(QString::fromStdString(hiRunLabel(scores)));
-    LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
-    LbHiName->setText(QString::fromStdString(hiNameLabel(scores)));
+    m_panel->LbHiRun->setText(QString::fromStdString(hiRunLabel(scores)));
+    m_panel->showTopEntry(scores);
 }
 
 void Merlon::subNewHiRun() {

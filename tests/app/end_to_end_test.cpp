@@ -10,7 +10,7 @@
 
 #include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "menu/menu_window.h"
 
 namespace merlonia::testing {
@@ -46,7 +46,7 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     Merlon& game = *windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
     EXPECT_FALSE(windows.menu()->isLoaded());
-    EXPECT_EQ(game.LbHiName->text().toStdString(), "No Name");
+    EXPECT_EQ(game.panel().LbHiName->text().toStdString(), "No Name");
 
     // Two rounds ended by Take Score, the gamble left alone each time.
     game.cmdtakescore_Click();
@@ -54,8 +54,8 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     EXPECT_EQ(state.lngScore, 2500);
     game.cmdtakescore_Click();
     EXPECT_EQ(state.intRound, 1);
-    EXPECT_EQ(game.LbRound->text().toStdString(), "Game Over");
-    EXPECT_EQ(game.cmdtakescore->caption().toStdString(), "New Game");
+    EXPECT_EQ(game.panel().LbRound->text().toStdString(), "Game Over");
+    EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "New Game");
 
     // 2,500 beats the empty table: the name goes in, in capitals.
     Zephhisc* screen = hiScoreScreen();
@@ -65,8 +65,8 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     QTest::keyClick(screen->TxbHighScore, Qt::Key_Return);
     f.time.advance(10);
     EXPECT_TRUE(game.isEnabled());
-    EXPECT_EQ(game.LbHiName->text().toStdString(), "ADA");
-    EXPECT_EQ(game.LbHiScore->text().toStdString(), "2,500");
+    EXPECT_EQ(game.panel().LbHiName->text().toStdString(), "ADA");
+    EXPECT_EQ(game.panel().LbHiScore->text().toStdString(), "2,500");
 
     // Closing the game window brings the menu back with Exit focused.
     game.close();

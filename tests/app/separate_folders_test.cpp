@@ -9,7 +9,7 @@
 
 #include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "menu/menu_window.h"
 
 namespace merlonia::testing {

@@ -6,12 +6,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace merlonia::testing {
 
 namespace {
 constexpr double kMsPerDay = 86400000.0;
 constexpr long long kNever = std::numeric_limits<long long>::max();
+
+// Handles the pending events, and what handling them queued in turn (a
+// window's activation runs as a queued call after its event), so that a wait
+// does not count as stuck while such work is still on its way.
+void settleEvents() {
+    for (int pass = 0; pass < 4; ++pass) QCoreApplication::processEvents();
+}
 } // namespace
 
 class FakeTime::VirtualTimer final : public Timer {
@@ -67,7 +75,10 @@ std::unique_ptr<Timer> FakeTime::makeTimer(int intervalMs, std::function<void()>
     return std::make_unique<VirtualTimer>(*this, intervalMs, std::move(onTick));
 }
 
-void FakeTime::doEvents() { QCoreApplication::processEvents(); }
+void FakeTime::doEvents() {
+    QCoreApplication::processEvents();
+    if (auto action = std::exchange(m_insideDoEvents, nullptr)) action();
+}
 
 bool FakeTime::fireNext(long long limitMs) {
     VirtualTimer* next = nullptr;
@@ -98,7 +109,7 @@ bool FakeTime::fireNext(long long limitMs) {
 
 void FakeTime::waitUntil(const std::function<bool()>& condition) {
     for (;;) {
-        QCoreApplication::processEvents();
+        settleEvents();
         if (condition()) return;
         if (fireNext(kNever - 1)) continue;
         if (!m_idle.empty()) {
@@ -111,11 +122,11 @@ void FakeTime::waitUntil(const std::function<bool()>& condition) {
     }
 }
 
-void FakeTime::waitUntilTime(double deadline) {
+void FakeTime::waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) {
     const long long deadlineMs = static_cast<long long>(std::floor((deadline - m_startDays) * kMsPerDay)) + 1;
     for (;;) {
         QCoreApplication::processEvents();
-        if (now() > deadline) return;
+        if (now() > deadline || (leaveEarly && leaveEarly())) return;
         if (fireNext(deadlineMs)) continue;
         m_nowMs = m_nowMs >= deadlineMs ? m_nowMs + 1 : deadlineMs;
     }
@@ -129,11 +140,11 @@ void FakeTime::sleepUntilTime(double deadline) {
 void FakeTime::advance(long long ms) {
     const long long limit = m_nowMs + ms;
     for (;;) {
-        QCoreApplication::processEvents();
+        settleEvents();
         if (!fireNext(limit)) break;
     }
     m_nowMs = std::max(m_nowMs, limit);
-    QCoreApplication::processEvents();
+    settleEvents();
 }
 
 void FakeTime::at(long long ms, std::function<void()> action) {

@@ -22,7 +22,8 @@ public:
     std::unique_ptr<Timer> makeTimer(int intervalMs, std::function<void()> onTick) override;
     void doEvents() override;
     void waitUntil(const std::function<bool()>& condition) override;
-    void waitUntilTime(double deadline) override;
+    using TimePort::waitUntilTime;
+    void waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) override;
     void sleepUntilTime(double deadline) override;
 
     // Runs every timer due within the next ms milliseconds, then leaves the
@@ -36,6 +37,10 @@ public:
     // A player action for a wait that nothing else can end.
     void whenIdle(std::function<void()> action);
     std::size_t pendingIdleActions() const { return m_idle.size(); }
+    // A player action that lands inside the next "let events run" step of a
+    // handler (doEvents), as a click does that the window system delivers
+    // just then.
+    void insideNextDoEvents(std::function<void()> action) { m_insideDoEvents = std::move(action); }
 
     // The number of timers created and running now (for checks on leaks of
     // running timers).
@@ -61,6 +66,7 @@ private:
     std::vector<VirtualTimer*> m_timers;
     std::vector<Scheduled> m_scheduled;
     std::deque<std::function<void()>> m_idle;
+    std::function<void()> m_insideDoEvents;
 };
 
 } // namespace merlonia::testing

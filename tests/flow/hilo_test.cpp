@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 
 #include "flow/hilo_window.h"
 #include "flow/number_format.h"
@@ -109,7 +110,7 @@ TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
         const long long waited = gamble();
 
         EXPECT_EQ(state.lngScore, c.after);
-        EXPECT_EQ(text(game.LbScore), formatGroupedZero(c.after));
+        EXPECT_EQ(text(game.panel().LbScore), formatGroupedZero(c.after));
         // The result sound blocks (100 ms here), then the last card stays up
         // for 2.592 s.
         EXPECT_GE(waited, betAt + 100 + 2592);
@@ -179,13 +180,62 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
         f.time.at(c.closeAt, [] { window()->close(); });
         EXPECT_EQ(gamble(), c.closeAt);
         EXPECT_EQ(state.lngScore, 4000);
-        EXPECT_EQ(text(game.LbScore), "2,500") << "not touched";
+        EXPECT_EQ(text(game.panel().LbScore), "2,500") << "not touched";
         EXPECT_EQ(state.intHiLoDone, 1);
         EXPECT_EQ(state.varCastlesCleared, 0);
         EXPECT_TRUE(game.isEnabled());
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(soundsFrom(sounds).size(), 1u) << "no result sound";
     }
+}
+
+TEST_F(HiLoTest, ClosingTheGameWindowWhileTheCardsFlashBetsNothing) {
+    state.lngScore = 4000;
+    const std::size_t sounds = f.sound.played.size();
+    clickAt(100, &HiLo::CmdDouble);
+    const long long closeAt = 100 + 3 * kCardTick + 20;
+    f.time.at(closeAt, [&] { game.close(); });
+    EXPECT_EQ(gamble(), closeAt) << "nothing blocks after the close";
+    EXPECT_EQ(state.lngScore, 4000);
+    EXPECT_EQ(soundsFrom(sounds).size(), 1u) << "no result sound";
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(HiLoTest, TheGambleStaysAboveTheDisabledGameWindow) {
+    // A click on the disabled game window raises it; the gamble must not
+    // end up buried under it.
+    bool above = false;
+    f.time.at(0, [&] { above = window()->windowHandle()->transientParent() == game.windowHandle(); });
+    gamble();
+    EXPECT_TRUE(above);
+}
+
+TEST_F(HiLoTest, AReactivatedGambleKeepsItsClockOrWaitsForItsBet) {
+    Form other(f.ports);
+    other.load();
+    const auto reactivate = [&] {
+        other.notifyActivated();
+        window()->notifyActivated();
+    };
+    // During the offer the clock runs on from the first activation.
+    f.time.at(1000, reactivate);
+    EXPECT_EQ(gamble(), 3500);
+    EXPECT_EQ(state.lngScore, 2500);
+
+    // Once accepted, the gamble waits for High or Low, however long.
+    firstCardWillBe(28);
+    const std::size_t sounds = f.sound.played.size();
+    clickAt(100, &HiLo::CmdDouble);
+    f.time.at(300, reactivate);
+    f.time.at(9000, [&] {
+        ASSERT_NE(window(), nullptr) << "still waiting for the bet";
+        window()->CmdHigh->click();
+    });
+    gamble();
+    const auto played = soundsFrom(sounds);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_TRUE(played[1].file == "hilowin.wav" || played[1].file == "hiloloose.wav");
+    EXPECT_NE(state.lngScore, 2500);
 }
 
 TEST_F(HiLoTest, AFailingCardLibraryIsReportedAtEveryTickAndTheCardsStillFlash) {

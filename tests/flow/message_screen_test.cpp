@@ -8,7 +8,7 @@
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
 #include "flow/message_screen.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "platform/time_port.h"
 
 namespace merlonia::testing {
@@ -60,10 +60,10 @@ TEST_F(StartUpTest, GetReadyShowsForAboutFiveSecondsThenTheTableIsDealt) {
     EXPECT_EQ(state.intAttScreen, 1);
     EXPECT_EQ(state.intStackEnabled, 1);
     EXPECT_TRUE(f.dialogs.boxes.empty());
-    EXPECT_EQ(game->LbScore->text().toStdString(), "2,500");
-    EXPECT_EQ(game->LbHiScore->text().toStdString(), "0");
-    EXPECT_EQ(game->LbHiName->text().toStdString(), "No Name");
-    EXPECT_EQ(game->LbHiRun->text().toStdString(), "0");
+    EXPECT_EQ(game->panel().LbScore->text().toStdString(), "2,500");
+    EXPECT_EQ(game->panel().LbHiScore->text().toStdString(), "0");
+    EXPECT_EQ(game->panel().LbHiName->text().toStdString(), "No Name");
+    EXPECT_EQ(game->panel().LbHiRun->text().toStdString(), "0");
     EXPECT_EQ(f.cards.inits, 2) << "once for the first activation, once coming back from the message screen";
 }
 
@@ -179,7 +179,7 @@ protected:
 
 TEST_F(StartUpTest, F10AndAltKeysNeverReachTheControls) {
     start();
-    QWidget* focus = game->Pictakescore;
+    QWidget* focus = game->panel().Pictakescore;
     focus->setFocus();
     KeyCounter counter;
     focus->installEventFilter(&counter);

@@ -16,7 +16,7 @@ protected:
     // already cleared this round.
     void readyToClearCastleOne(int cleared) {
         arrangeIdentityDeck(4);
-        game.table().intCardState[0] = kFaceUp;
+        game.view().table().intCardState[0] = kFaceUp;
         state.varCastlesCleared = static_cast<std::int16_t>(cleared);
     }
     // Records every message the message screen shows from now on.
@@ -36,7 +36,7 @@ protected:
     void endRoundTwoByTheFifthCastle(std::int32_t scoreBefore) {
         state.intRound = 2;
         readyToClearCastleOne(4);
-        game.table().intStackPos = 25; // an empty pile
+        game.view().table().intStackPos = 25; // an empty pile
         state.intSpeedBonus = 0;
         state.lngScore = scoreBefore;
         watchMessages();
@@ -55,29 +55,29 @@ TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows
     // 100 for the card, 10,000 for the fifth castle, 25 pile cards and the
     // whole speed bonus; the declined gamble changes nothing.
     EXPECT_EQ(state.lngScore, 2500 + 100 + 10000 + 25000 + 1200);
-    EXPECT_EQ(text(game.LbRound), "Round 2");
-    EXPECT_EQ(text(game.LbScore), "38,800");
-    EXPECT_EQ(text(game.LbCastle[0]), "");
-    EXPECT_EQ(text(game.LbRun), "0");
-    EXPECT_EQ(text(game.LbSpeed), "1,200");
-    EXPECT_EQ(game.Gauge1->value(), 0);
-    EXPECT_FALSE(game.Timer1->isActive());
+    EXPECT_EQ(text(game.panel().LbRound), "Round 2");
+    EXPECT_EQ(text(game.panel().LbScore), "38,800");
+    EXPECT_EQ(text(game.view().LbCastle[0]), "");
+    EXPECT_EQ(text(game.panel().LbRun), "0");
+    EXPECT_EQ(text(game.panel().LbSpeed), "1,200");
+    EXPECT_EQ(game.panel().Gauge1->value(), 0);
+    EXPECT_FALSE(game.roundClockRunning());
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
-    EXPECT_EQ(game.cmdtakescore->caption().toStdString(), "Take Score");
+    EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "Take Score");
 }
 
 TEST_F(RoundFlowTest, RoundTwoEndsTheGameBelow80000) {
     endRoundTwoByTheFifthCastle(69899); // + 100 for the card + 10,000 = 79,999
     EXPECT_EQ(state.intRound, 1);
-    EXPECT_EQ(text(game.LbRound), "Game Over");
-    EXPECT_EQ(game.cmdtakescore->caption().toStdString(), "New Game");
+    EXPECT_EQ(text(game.panel().LbRound), "Game Over");
+    EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "New Game");
     EXPECT_EQ(state.intGameOver, 1);
 }
 
 TEST_F(RoundFlowTest, RoundTwoEarnsTheBonusRoundFrom80000) {
     endRoundTwoByTheFifthCastle(69900);
     EXPECT_EQ(state.intRound, 3);
-    EXPECT_EQ(text(game.LbRound), "Bonus Round");
+    EXPECT_EQ(text(game.panel().LbRound), "Bonus Round");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
 }
 
@@ -86,19 +86,19 @@ TEST_F(RoundFlowTest, TheBonusRoundAlwaysEndsTheGame) {
     readyToClearCastleOne(4);
     pressPlace(0);
     f.time.waitUntil([this] { return state.intRound == 1; });
-    EXPECT_EQ(text(game.LbRound), "Game Over");
+    EXPECT_EQ(text(game.panel().LbRound), "Game Over");
     EXPECT_EQ(state.intGameOver, 1);
 }
 
 TEST_F(RoundFlowTest, TakeScoreInRoundOneWithTwoCastlesGoesToRoundTwoAtTheStartScore) {
     state.varCastlesCleared = 2;
     state.lngScore = 1900;
-    game.LbScore->setText("1,900");
+    game.panel().LbScore->setText("1,900");
     watchMessages();
     game.cmdtakescore_Click();
     EXPECT_EQ(state.intRound, 2);
     EXPECT_EQ(state.lngScore, 2500);
-    EXPECT_EQ(text(game.LbScore), "2,500");
+    EXPECT_EQ(text(game.panel().LbScore), "2,500");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
     for (const auto& p : f.sound.played) EXPECT_NE(p.file, "bonus.wav");
 }
@@ -124,7 +124,7 @@ TEST_F(RoundFlowTest, AWonGambleCanEarnTheBonusRound) {
     game.cmdtakescore_Click();
     EXPECT_EQ(state.lngScore, 118500);
     EXPECT_EQ(state.intRound, 3);
-    EXPECT_EQ(text(game.LbRound), "Bonus Round");
+    EXPECT_EQ(text(game.panel().LbRound), "Bonus Round");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
 }
 
@@ -133,15 +133,66 @@ TEST_F(RoundFlowTest, TakeScoreDuringTheCastleSoundDoesNothingAndBeepsOnPress) {
     bool tried = false;
     f.time.at(0, [&] {
         tried = true;
-        QTest::mousePress(game.cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
-        QTest::mouseRelease(game.cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
-        EXPECT_FALSE(game.cmdtakescore->pressedLook());
+        QTest::mousePress(game.panel().cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
+        QTest::mouseRelease(game.panel().cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
+        EXPECT_FALSE(game.panel().cmdtakescore->pressedLook());
     });
     pressPlace(0);
     EXPECT_TRUE(tried);
     EXPECT_EQ(f.dialogs.beeps, 1);
     EXPECT_EQ(state.intRound, 0);
     EXPECT_EQ(state.intStackEnabled, 1);
+}
+
+class CastleWaitTest : public RoundFlowTest {
+protected:
+    // Castles 1 and 2 can be cleared one after the other: an Ace on the
+    // first top over a Two on the stack, then a Two on the second.
+    void readyToClearCastlesOneAndTwo() {
+        readyToClearCastleOne(0);
+        state.intDeck[1] = 5;
+        game.view().table().intCardState[1] = kFaceUp;
+        game.view().subRedrawCards();
+        scoreBefore = state.lngScore;
+        soundsBefore = f.sound.played.size();
+    }
+    void expectBothCastlesPaid() {
+        EXPECT_EQ(text(game.view().LbCastle[0]), "2,000");
+        EXPECT_EQ(text(game.view().LbCastle[1]), "4,000");
+        // 100 and 200 for the two cards of the run, and each castle's bonus.
+        EXPECT_EQ(state.lngScore, scoreBefore + 100 + 200 + 2000 + 4000);
+        EXPECT_EQ(state.varCastlesCleared, 2);
+        const auto played = sounds();
+        EXPECT_EQ(std::count(played.begin(), played.end(), "castle1.wav"), 2);
+        EXPECT_EQ(state.intRound, 0);
+        EXPECT_LT(f.time.elapsedMs() - startMs, 1000) << "no press waits for the round's time-out";
+    }
+    std::vector<std::string> sounds() const { return soundsSince(soundsBefore); }
+    std::int32_t scoreBefore = 0;
+    std::size_t soundsBefore = 0;
+    long long startMs = 0;
+};
+
+TEST_F(CastleWaitTest, ASecondCastleTakenDuringTheFirstCastlesWaitPaysItsOwnBonus) {
+    readyToClearCastlesOneAndTwo();
+    startMs = f.time.elapsedMs();
+    f.time.at(0, [&] {
+        QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60));
+    });
+    pressPlace(0);
+    f.time.advance(10);
+    expectBothCastlesPaid();
+}
+
+TEST_F(CastleWaitTest, ACastlePressInsideTheCastleSoundsOwnStepIsPaidToo) {
+    readyToClearCastlesOneAndTwo();
+    startMs = f.time.elapsedMs();
+    f.time.insideNextDoEvents([&] {
+        QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60));
+    });
+    pressPlace(0);
+    f.time.advance(10);
+    expectBothCastlesPaid();
 }
 
 TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
@@ -153,8 +204,8 @@ TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
     EXPECT_EQ(state.intRound, 1);
     EXPECT_EQ(state.lngScore, 0);
     EXPECT_EQ(state.intNewHiScore, 0);
-    EXPECT_EQ(text(game.LbSpeed), "0");
-    EXPECT_EQ(game.Gauge1->value(), 0);
+    EXPECT_EQ(text(game.panel().LbSpeed), "0");
+    EXPECT_EQ(game.panel().Gauge1->value(), 0);
     const std::string file = folder.read("Scores.log");
     ASSERT_EQ(file.size(), 48u);
     EXPECT_EQ(file.substr(6, 2), "9 ");
@@ -164,15 +215,15 @@ TEST_F(RoundFlowTest, TimeOutInTheBonusRoundEndsTheGame) {
     state.intRound = 3;
     pressStackCard();
     f.time.waitUntil([this] { return state.intRound == 1; });
-    EXPECT_EQ(text(game.LbRound), "Game Over");
+    EXPECT_EQ(text(game.panel().LbRound), "Game Over");
     EXPECT_EQ(state.intGameOver, 1);
     EXPECT_GE(f.time.elapsedMs(), 96000);
 }
 
 TEST_F(RoundFlowTest, TwoDoubleClicksOnTheBottomPanelRestoreTheTitle) {
-    QTest::mouseDClick(game.SSPanel1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(&game.panel(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(game.windowTitle().toStdString(), " MERLONIA");
-    QTest::mouseDClick(game.SSPanel1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(&game.panel(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(game.windowTitle().toStdString(), "MERLONIA");
 }
 

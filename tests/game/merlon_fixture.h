@@ -7,7 +7,7 @@
 
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "game/moves.h"
 #include "game/surface_widget.h"
 #include "platform/time_port.h"
@@ -27,18 +27,18 @@ protected:
     // Place p holds card p from now on (rank p / 4), and the stack card is
     // the given card; the table is repainted from that.
     void arrangeIdentityDeck(int stackCard) {
-        auto& table = game.table();
+        auto& table = game.view().table();
         for (int p = 0; p < kCards; ++p) state.intDeck[p] = static_cast<std::int16_t>(p);
         state.intDeck[kStackPlace] = static_cast<std::int16_t>(stackCard);
         table.intStackCard = static_cast<std::int16_t>(stackCard);
-        game.subRedrawCards();
+        game.view().subRedrawCards();
     }
     void pressPlace(int place) {
-        const auto& table = game.table();
+        const auto& table = game.view().table();
         game.subCardValue(table.lngPosX[place] + 10, table.lngPosY[place] + 60, kSourceTable);
     }
     void pressStackCard() {
-        const auto& table = game.table();
+        const auto& table = game.view().table();
         game.subCardValue(table.lngPosX[kStackPlace] + 30, 40, kSourceStack);
     }
     std::string text(const QLabel* label) const { return label->text().toStdString(); }

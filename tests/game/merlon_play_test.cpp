@@ -15,12 +15,12 @@ TEST_F(MerlonTest, TakingACardScoresAndClicksAfterThePress) {
     arrangeIdentityDeck(card(4)); // a Five: place 20 holds card 20, a Six
     const auto before = f.sound.played.size();
     QTest::mousePress(&game, Qt::RightButton, {}, QPoint(placeX(20) + 10, placeY(20) + 60));
-    EXPECT_EQ(game.table().intCardState[20], kTaken);
-    EXPECT_EQ(game.table().intCardState[13], kFaceUp);
-    EXPECT_EQ(game.table().intStackCard, 20);
-    EXPECT_EQ(text(game.LbScore), "2,600");
-    EXPECT_EQ(text(game.LbRun), "1");
-    EXPECT_TRUE(game.Timer1->isActive());
+    EXPECT_EQ(game.view().table().intCardState[20], kTaken);
+    EXPECT_EQ(game.view().table().intCardState[13], kFaceUp);
+    EXPECT_EQ(game.view().table().intStackCard, 20);
+    EXPECT_EQ(text(game.panel().LbScore), "2,600");
+    EXPECT_EQ(text(game.panel().LbRun), "1");
+    EXPECT_TRUE(game.roundClockRunning());
     EXPECT_TRUE(soundsSince(before).empty()); // the sound comes after the handler
     f.time.advance(5);
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"takecard.wav"});
@@ -31,7 +31,7 @@ TEST_F(MerlonTest, ARefusedPressBuzzesAndAGoodOneRightAfterCutsItOff) {
     const auto before = f.sound.played.size();
     pressPlace(24); // a Seven: refused
     pressPlace(22); // a Six, at once
-    EXPECT_EQ(text(game.LbScore), "2,600");
+    EXPECT_EQ(text(game.panel().LbScore), "2,600");
     f.time.advance(5);
     // The card sound starts last and so replaces the buzz.
     EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"wrongcrd.wav", "takecard.wav"}));
@@ -41,13 +41,13 @@ TEST_F(MerlonTest, ARefusedPressBuzzesAndAGoodOneRightAfterCutsItOff) {
 TEST_F(MerlonTest, CastlePicturesStandOverTheirCastlesAndPressesOnThemOrTheirLabelsDoNothing) {
     const int lefts[] = {5, 144, 284, 424, 564};
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(game.PanCastle[k]->geometry(), QRect(lefts[k], 24, 72, 64)) << k;
-        EXPECT_EQ(game.LbCastle[k]->pos(), QPoint(lefts[k], 88)) << k;
+        EXPECT_EQ(game.view().PanCastle[k]->geometry(), QRect(lefts[k], 24, 72, 64)) << k;
+        EXPECT_EQ(game.view().LbCastle[k]->pos(), QPoint(lefts[k], 88)) << k;
     }
     const auto before = f.sound.played.size();
-    QTest::mousePress(game.PanCastle[1], Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mousePress(game.view().PanCastle[1], Qt::LeftButton, {}, QPoint(30, 30));
     // Over the face-down top card of castle 4: the label takes the press.
-    QTest::mousePress(game.LbCastle[3], Qt::LeftButton, {}, QPoint(30, 8));
+    QTest::mousePress(game.view().LbCastle[3], Qt::LeftButton, {}, QPoint(30, 8));
     f.time.advance(5);
     EXPECT_TRUE(soundsSince(before).empty());
     QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(100, 50)); // the table between two castles
@@ -56,10 +56,10 @@ TEST_F(MerlonTest, CastlePicturesStandOverTheirCastlesAndPressesOnThemOrTheirLab
 }
 
 TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
-    auto& table = game.table();
+    auto& table = game.view().table();
     state.lngScore = 101;
     pressStackCard();
-    EXPECT_EQ(text(game.LbScore), "1");
+    EXPECT_EQ(text(game.panel().LbScore), "1");
     const auto wipeAt = std::find_if(f.cards.draws.begin(), f.cards.draws.end(), [](const CardDraw& d) { return d.mode == kModeWipe; });
     ASSERT_NE(wipeAt, f.cards.draws.end());
     const CardDraw wipe = *wipeAt;
@@ -67,14 +67,14 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     EXPECT_EQ(wipe.mode, kModeWipe);
     EXPECT_EQ(wipe.x, 52);
     EXPECT_EQ(wipe.colour, kLightGrey);
-    EXPECT_EQ(game.PicStack->toolTip().toStdString(), "24 CARDS LEFT");
+    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "24 CARDS LEFT");
     pressStackCard();
     EXPECT_EQ(state.lngScore, 0);
-    EXPECT_EQ(text(game.LbScore), "0");
+    EXPECT_EQ(text(game.panel().LbScore), "0");
     for (int turn = 3; turn <= 24; ++turn) pressStackCard();
-    EXPECT_EQ(game.PicStack->toolTip().toStdString(), "1 CARD LEFT");
+    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "1 CARD LEFT");
     pressStackCard();
-    EXPECT_EQ(game.PicStack->toolTip().toStdString(), "0 CARDS LEFT");
+    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "0 CARDS LEFT");
     EXPECT_EQ(table.lngPosX[kStackPlace], 2);
     state.lngScore = 500;
     f.time.advance(5);
@@ -83,69 +83,69 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     f.time.advance(5);
     EXPECT_EQ(state.lngScore, 500);
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
-    EXPECT_EQ(text(game.LbRun), "0");
+    EXPECT_EQ(text(game.panel().LbRun), "0");
 }
 
 TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
     state.intHiRun = 7;
     for (int n = 1; n <= 7; ++n) game.subUpdateScores();
     EXPECT_EQ(state.lngScore, 2500 + 2800);
-    EXPECT_EQ(text(game.LbExpress1), "Wow!");
+    EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
     EXPECT_EQ(state.intHiRun, 7) << "a run equal to the high run is not a new one";
     f.time.advance(999);
-    EXPECT_EQ(text(game.LbExpress1), "Wow!");
+    EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
     f.time.advance(2);
-    EXPECT_EQ(text(game.LbExpress1), "");
+    EXPECT_EQ(text(game.view().LbExpress1), "");
     game.subUpdateScores();
-    EXPECT_EQ(text(game.LbHiRun), "8");
+    EXPECT_EQ(text(game.panel().LbHiRun), "8");
     for (int n = 9; n <= 14; ++n) game.subUpdateScores();
-    EXPECT_EQ(text(game.LbExpress2), "Awesome!");
-    EXPECT_EQ(text(game.LbExpress1), "");
+    EXPECT_EQ(text(game.view().LbExpress2), "Awesome!");
+    EXPECT_EQ(text(game.view().LbExpress1), "");
     f.time.advance(1001);
-    EXPECT_EQ(text(game.LbExpress2), "");
+    EXPECT_EQ(text(game.view().LbExpress2), "");
 }
 
 TEST_F(MerlonTest, CastlesClearedInTheOrderThreeOneFive) {
     arrangeIdentityDeck(card(6, 1)); // a Seven
-    auto& table = game.table();
+    auto& table = game.view().table();
     for (int p = 0; p < 5; ++p) table.intCardState[p] = kFaceUp;
     state.intDeck[2] = card(7);    // an Eight on castle 3
     state.intDeck[0] = card(6, 2); // a Seven on castle 1
     state.intDeck[4] = card(5);    // a Six on castle 5
     const auto before = f.sound.played.size();
     pressPlace(2);
-    EXPECT_EQ(text(game.LbCastle[2]), "2,000");
+    EXPECT_EQ(text(game.view().LbCastle[2]), "2,000");
     f.time.advance(700);
     pressPlace(0);
-    EXPECT_EQ(text(game.LbCastle[0]), "4,000");
+    EXPECT_EQ(text(game.view().LbCastle[0]), "4,000");
     pressPlace(4);
-    EXPECT_EQ(text(game.LbCastle[4]), "6,000");
+    EXPECT_EQ(text(game.view().LbCastle[4]), "6,000");
     EXPECT_EQ(state.lngScore, 2500 + 100 + 200 + 300 + 12000);
     EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"castle1.wav", "castle1.wav", "castle1.wav"}));
     EXPECT_EQ(state.varCastlesCleared, 3);
     // Each label clears 1.5 seconds after it was set.
     f.time.advance(1500 - 700 - 2);
-    EXPECT_EQ(text(game.LbCastle[2]), "");
-    EXPECT_EQ(text(game.LbCastle[0]), "4,000");
+    EXPECT_EQ(text(game.view().LbCastle[2]), "");
+    EXPECT_EQ(text(game.view().LbCastle[0]), "4,000");
     f.time.advance(702);
-    EXPECT_EQ(text(game.LbCastle[0]), "");
-    EXPECT_EQ(text(game.LbCastle[4]), "");
+    EXPECT_EQ(text(game.view().LbCastle[0]), "");
+    EXPECT_EQ(text(game.view().LbCastle[4]), "");
     EXPECT_EQ(soundsSince(before).size(), 3u) << "a castle top makes no card sound";
 }
 
 TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIsReported) {
     arrangeIdentityDeck(card(1, 1)); // a Two
-    auto& table = game.table();
+    auto& table = game.view().table();
     for (int p = 0; p < 2; ++p) table.intCardState[p] = kFaceUp;
     state.intDeck[1] = card(12); // a King on castle 2
-    const QImage before = game.PanCastle[0]->pixmap().toImage();
+    const QImage before = game.view().PanCastle[0]->pixmap().toImage();
 
     // Deleted while playing: no box, the picture stays, play goes on.
     folder.remove("castle2.bmp");
     pressPlace(0); // card 0, an Ace, on the Two
     EXPECT_TRUE(f.dialogs.boxes.empty());
-    EXPECT_EQ(game.PanCastle[0]->pixmap().toImage(), before);
-    EXPECT_EQ(text(game.LbCastle[0]), "2,000");
+    EXPECT_EQ(game.view().PanCastle[0]->pixmap().toImage(), before);
+    EXPECT_EQ(text(game.view().LbCastle[0]), "2,000");
 
     // There but not a picture: the box names the file, and play goes on.
     folder.writeText(folder.path() / "castle2.bmp", "BM but nothing after");
@@ -156,26 +156,26 @@ TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIs
                                        "continue to play, we recommend to reinstall\rMerlonia from the installation "
                                        "diskettes\ror CD-ROM.");
     EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
-    EXPECT_EQ(text(game.LbCastle[1]), "4,000");
+    EXPECT_EQ(text(game.view().LbCastle[1]), "4,000");
     EXPECT_FALSE(f.programEnd.ended());
 }
 
 TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
-    auto& table = game.table();
+    auto& table = game.view().table();
     state.varCastlesCleared = 3;
     state.intCastleBonus = 6000;
     table.intStackPos = 35; // 10 cards left
     state.intSpeedBonus = 700;
-    game.Gauge1->setValue(10);
+    game.panel().Gauge1->setValue(10);
     state.lngScore = 20000;
-    game.LbScore->setText("20,000");
+    game.panel().LbScore->setText("20,000");
     const auto before = f.sound.played.size();
     const int x = table.lngPosX[kStackPlace];
     game.subGetScore();
     EXPECT_EQ(state.lngScore, 30700);
-    EXPECT_EQ(text(game.LbScore), "30,700");
-    EXPECT_EQ(text(game.LbSpeed), "0");
-    EXPECT_EQ(game.Gauge1->value(), 0);
+    EXPECT_EQ(text(game.panel().LbScore), "30,700");
+    EXPECT_EQ(text(game.panel().LbSpeed), "0");
+    EXPECT_EQ(game.panel().Gauge1->value(), 0);
     const auto sounds = soundsSince(before);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "bonus.wav"), 14);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "stack.wav"), 10);
@@ -189,17 +189,17 @@ TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
 TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
     state.varCastlesCleared = 2;
     state.intCastleBonus = 4000;
-    game.Gauge1->setValue(7);
+    game.panel().Gauge1->setValue(7);
     const auto before = f.sound.played.size();
     game.subGetScore();
     EXPECT_EQ(state.lngScore, 2500);
-    EXPECT_EQ(game.Gauge1->value(), 7);
+    EXPECT_EQ(game.panel().Gauge1->value(), 7);
     EXPECT_EQ(state.varCastlesCleared, 0);
     EXPECT_EQ(state.intCastleBonus, 0);
     // Time-out with an empty pile: no countdown at all.
     state.varCastlesCleared = 3;
     state.intSpeedBonus = 0;
-    game.table().intStackPos = 25;
+    game.view().table().intStackPos = 25;
     game.subGetScore();
     EXPECT_EQ(f.sound.played.size(), before);
     EXPECT_EQ(state.lngScore, 2500);
@@ -207,22 +207,22 @@ TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
 
 TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
     f.time.advance(200000);
-    EXPECT_EQ(game.Gauge1->value(), 0) << "an idle round loses nothing";
+    EXPECT_EQ(game.panel().Gauge1->value(), 0) << "an idle round loses nothing";
     pressStackCard();
     f.time.advance(4000);
-    EXPECT_EQ(game.Gauge1->value(), 1);
-    EXPECT_EQ(text(game.LbSpeed), "1,150");
+    EXPECT_EQ(game.panel().Gauge1->value(), 1);
+    EXPECT_EQ(text(game.panel().LbSpeed), "1,150");
     f.time.advance(22 * 4000);
-    EXPECT_EQ(game.Gauge1->value(), 23);
-    EXPECT_EQ(text(game.LbSpeed), "50");
+    EXPECT_EQ(game.panel().Gauge1->value(), 23);
+    EXPECT_EQ(text(game.panel().LbSpeed), "50");
     EXPECT_EQ(state.intRound, 0);
     // The 24th tick ends the round: no bonus with no castle cleared, the
     // gamble, then Round 2 after its message.
     f.time.waitUntil([this] { return state.intRound == 2; });
-    EXPECT_EQ(text(game.LbRound), "Round 2");
-    EXPECT_FALSE(game.Timer1->isActive());
-    EXPECT_EQ(game.Gauge1->value(), 0);
-    EXPECT_EQ(text(game.LbSpeed), "1,200");
+    EXPECT_EQ(text(game.panel().LbRound), "Round 2");
+    EXPECT_FALSE(game.roundClockRunning());
+    EXPECT_EQ(game.panel().Gauge1->value(), 0);
+    EXPECT_EQ(text(game.panel().LbSpeed), "1,200");
 }
 
 } // namespace

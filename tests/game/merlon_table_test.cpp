@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(MerlonTest, FirstActivationDealsTheTableAndTheStack) {
     std::vector<CardDraw> tableDraws, stackDraws;
-    for (const auto& d : f.cards.draws) (d.surface == &game.tableSurface() ? tableDraws : stackDraws).push_back(d);
+    for (const auto& d : f.cards.draws) (d.surface == &game.view().tableSurface() ? tableDraws : stackDraws).push_back(d);
     ASSERT_EQ(tableDraws.size(), 26u);
     for (int p = 0; p < 26; ++p) {
         const auto& d = tableDraws[p];
@@ -32,24 +32,24 @@ TEST_F(MerlonTest, FirstActivationDealsTheTableAndTheStack) {
     }
     EXPECT_EQ(stackDraws[25].x, 52);
     EXPECT_EQ(stackDraws[25].card, state.intDeck[kStackPlace]);
-    EXPECT_EQ(game.table().intStackCard, state.intDeck[kStackPlace]);
-    EXPECT_EQ(game.PicStack->toolTip().toStdString(), "25 CARDS LEFT");
+    EXPECT_EQ(game.view().table().intStackCard, state.intDeck[kStackPlace]);
+    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "25 CARDS LEFT");
     EXPECT_EQ(state.intCardsDealt, 1);
 
-    EXPECT_EQ(text(game.LbScore), "2,500");
-    EXPECT_EQ(text(game.LbRun), "0");
-    EXPECT_EQ(text(game.LbSpeed), "1,200");
-    EXPECT_EQ(text(game.LbRound), "Round 1");
+    EXPECT_EQ(text(game.panel().LbScore), "2,500");
+    EXPECT_EQ(text(game.panel().LbRun), "0");
+    EXPECT_EQ(text(game.panel().LbSpeed), "1,200");
+    EXPECT_EQ(text(game.panel().LbRound), "Round 1");
     EXPECT_EQ(f.dialogs.boxes.size(), 0u);
     EXPECT_EQ(f.sound.files(), std::vector<std::string>{"newround.wav"});
 }
 
 TEST_F(MerlonTest, RedrawPaintsFaceDownAndFaceUpCardsAndLeavesTakenSpotsEmpty) {
-    auto& table = game.table();
+    auto& table = game.view().table();
     table.intCardState[21] = kTaken;
     table.intCardState[13] = kFaceUp;
     f.cards.draws.clear();
-    game.subRedrawCards();
+    game.view().subRedrawCards();
     ASSERT_EQ(f.cards.draws.size(), 25u);
     for (const auto& d : f.cards.draws) {
         const auto place = std::find_if(table.lngPosX.begin(), table.lngPosX.begin() + 26, [&](int x) { return x == d.x; });
@@ -60,25 +60,25 @@ TEST_F(MerlonTest, RedrawPaintsFaceDownAndFaceUpCardsAndLeavesTakenSpotsEmpty) {
     EXPECT_EQ(backs, 19);
     // The taken card's lower part shows the table again: the fake paints
     // faces white and nothing covers that spot now.
-    const QImage& image = game.tableSurface().image();
+    const QImage& image = game.view().tableSurface().image();
     EXPECT_NE(image.pixelColor(table.lngPosX[21] + 35, table.lngPosY[21] + 90), QColor(255, 255, 255));
     EXPECT_EQ(image.pixelColor(table.lngPosX[20] + 20, table.lngPosY[20] + 90), QColor(255, 255, 255));
 }
 
 TEST_F(MerlonTest, ADealWithoutTheCastlePictureKeepsThePicturesItHas) {
-    const QPixmap before = game.PanCastle[0]->pixmap();
+    const QPixmap before = game.view().PanCastle[0]->pixmap();
     ASSERT_FALSE(before.isNull());
     folder.remove("castle.bmp");
-    game.subNewCards();
-    EXPECT_FALSE(game.PanCastle[0]->pixmap().isNull());
+    game.view().subNewCards();
+    EXPECT_FALSE(game.view().PanCastle[0]->pixmap().isNull());
     EXPECT_EQ(state.intCardsDealt, 1);
 }
 
 TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
-    game.Gauge1->setValue(12);
-    game.LbCastle[2]->setText("6,000");
-    std::vector<QWidget*> controls = {game.Gauge1, game.cmdtakescore, game.PanCastle[2], game.LbCastle[2],
-                                      game.LbScore, game.PicStack};
+    game.panel().Gauge1->setValue(12);
+    game.view().LbCastle[2]->setText("6,000");
+    std::vector<QWidget*> controls = {game.panel().Gauge1, game.panel().cmdtakescore, game.view().PanCastle[2], game.view().LbCastle[2],
+                                      game.panel().LbScore, game.view().PicStack};
     std::vector<QImage> enabled;
     for (QWidget* control : controls) enabled.push_back(control->grab().toImage());
     game.setEnabled(false); // as during the gamble and the high-score screen
@@ -89,21 +89,21 @@ TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
 
 TEST_F(MerlonTest, TheTopNameShowsWholeInItsLabel) {
     for (const char* name : {"WWWWWWWWWW", "NEWCOMER", "MMMMMMMMMM"}) {
-        game.LbHiName->setText(QString::fromLatin1(name));
-        EXPECT_TRUE(shownWhole(game.LbHiName)) << name;
+        game.panel().LbHiName->setText(QString::fromLatin1(name));
+        EXPECT_TRUE(shownWhole(game.panel().LbHiName)) << name;
     }
     // A name that fits keeps the panel's font.
-    game.LbHiName->setText("No Name");
-    const auto* label = dynamic_cast<const ShrinkToFitLabel*>(game.LbHiName);
+    game.panel().LbHiName->setText("No Name");
+    const auto* label = dynamic_cast<const ShrinkToFitLabel*>(game.panel().LbHiName);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->fittedFont(), label->font());
-    EXPECT_EQ(game.LbHiName->geometry(), QRect(178, 68, 74, 15));
+    EXPECT_EQ(game.panel().LbHiName->geometry(), QRect(178, 68, 74, 15));
 }
 
 TEST_F(MerlonTest, FaceIndexStaysInsideTheFaceTable) {
     state.intFaceSet = 40; // as the gamble's animation may leave it
     f.cards.draws.clear();
-    game.subRedrawCards();
+    game.view().subRedrawCards();
     for (const auto& d : f.cards.draws) {
         EXPECT_GE(d.card, 0);
         if (d.mode == kModeFace) EXPECT_LE(d.card, 51);

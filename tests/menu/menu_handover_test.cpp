@@ -66,6 +66,9 @@ protected:
     }
 
     static void settle() {
+        // A window's activation runs as a queued call once its event has
+        // been handled: a second pass runs it.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

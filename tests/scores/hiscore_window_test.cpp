@@ -8,6 +8,7 @@
 
 #include "fakes/label_ink.h"
 #include "game/merlon_fixture.h"
+#include "platform/files.h"
 #include "scores/hiscore_window.h"
 
 namespace merlonia::testing {
@@ -101,9 +102,9 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
                                              record("12000", "7", "CY") + record("12000", "7", "MERLIN SMI") +
                                              record("9000", "7", "DI"));
     EXPECT_TRUE(game.isEnabled());
-    EXPECT_EQ(game.focusWidget(), game.Pictakescore);
-    EXPECT_EQ(text(game.LbHiName), "ANN");
-    EXPECT_EQ(text(game.LbHiScore), "20,000");
+    EXPECT_EQ(game.focusWidget(), game.panel().Pictakescore);
+    EXPECT_EQ(text(game.panel().LbHiName), "ANN");
+    EXPECT_EQ(text(game.panel().LbHiScore), "20,000");
     EXPECT_EQ(state.lngScore, 0);
     EXPECT_EQ(state.intGameOver, 0);
     EXPECT_EQ(state.intNewHiScore, 1);
@@ -127,7 +128,7 @@ TEST_F(HiScoreScreenTest, NamesOfTenCapitalsShowWholeInBothLayouts) {
 TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefaultTable) {
     // The table the start-up read from an empty file.
     ASSERT_EQ(state.strHiName[0], "No Name");
-    ASSERT_EQ(text(game.LbHiScore), "0");
+    ASSERT_EQ(text(game.panel().LbHiScore), "0");
     QPointer<Zephhisc> s = openScreen(2500, true);
     ASSERT_TRUE(s);
     EXPECT_EQ(rows(s), (std::vector<std::string>{"2,500 ", "0 No Name", "0 No Name", "0 No Name", "0 No Name"}));
@@ -138,8 +139,8 @@ TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefa
     EXPECT_EQ(state.dblHiScore[0], 2500);
     EXPECT_EQ(folder.read("Scores.log").substr(0, 48), record("2500", std::to_string(state.intHiRun), ""));
     EXPECT_EQ(folder.read("Scores.log").size(), 240u);
-    EXPECT_EQ(text(game.LbHiName), "");
-    EXPECT_EQ(text(game.LbHiScore), "2,500");
+    EXPECT_EQ(text(game.panel().LbHiName), "");
+    EXPECT_EQ(text(game.panel().LbHiScore), "2,500");
     EXPECT_TRUE(game.isEnabled());
 }
 
@@ -194,6 +195,56 @@ TEST_F(HiScoreScreenTest, ClosedByItsFrameDuringTheWaitTheScreenGoesAtOnceAndOut
     EXPECT_TRUE(enabledAtClose);
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(state.intNewHiScore, 1);
+}
+
+TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
+    enum class Way { Frame, GameWindow, ProgramEnd };
+    struct Case { const char* typed; Way way; const char* saved; };
+    const Case cases[] = {
+        {"ada", Way::Frame, "ADA"},
+        {"", Way::Frame, "No Name"}, // nobody chose an empty name
+        {"ada", Way::GameWindow, "ADA"},
+        {"", Way::GameWindow, "No Name"},
+        {"ada", Way::ProgramEnd, "ADA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.way)) + ", typed '" + c.typed + "'");
+        if (!game.isLoaded()) {
+            game.showForm();
+            f.time.waitUntil([this] { return state.intCardsDealt == 1; });
+        }
+        setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
+        QPointer<Zephhisc> s = openScreen(4500, true);
+        ASSERT_TRUE(s);
+        QTest::keyClicks(s->TxbHighScore, c.typed);
+        switch (c.way) {
+        case Way::Frame: s->close(); break;
+        case Way::GameWindow: game.close(); break;
+        case Way::ProgramEnd: game.programEnds(); break;
+        }
+        settle();
+        EXPECT_TRUE(s.isNull());
+        EXPECT_EQ(folder.read("Scores.log").substr(48, 18), "4500  " + std::to_string(state.intHiRun) + " " +
+                                                                padField(c.saved, 10));
+        EXPECT_EQ(state.strHiName[1], c.saved);
+        EXPECT_EQ(game.isEnabled(), c.way == Way::Frame);
+        if (c.way == Way::ProgramEnd) game.unload();
+    }
+}
+
+TEST_F(HiScoreScreenTest, ClosingTheGameWindowDuringTheDisplayWaitTakesTheScreenAlongAtOnce) {
+    QPointer<Zephhisc> s = openScreen(0, false);
+    ASSERT_TRUE(s);
+    bool goneAtClose = false;
+    f.time.at(1000, [&] {
+        game.close();
+        goneAtClose = !s || !s->isVisible();
+    });
+    f.time.waitUntil([&] { return s.isNull() || !s->isVisible(); });
+    settle();
+    EXPECT_TRUE(goneAtClose);
+    EXPECT_TRUE(s.isNull());
+    EXPECT_FALSE(game.isLoaded());
 }
 
 TEST_F(HiScoreScreenTest, ThePictureIsFittedIntoItsFrameAndCentredAcrossIt) {
@@ -294,7 +345,7 @@ TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) 
     game.subReadHiScore();
     ASSERT_EQ(f.dialogs.boxes.size(), before + 1);
     EXPECT_EQ(f.dialogs.boxes.back().text, message);
-    EXPECT_EQ(text(game.LbHiScore), "0") << "the default table stands in";
+    EXPECT_EQ(text(game.panel().LbHiScore), "0") << "the default table stands in";
 
     QPointer<Zephhisc> s = openScreen(5000, true);
     ASSERT_TRUE(s);
@@ -304,7 +355,7 @@ TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) 
     EXPECT_EQ(f.dialogs.boxes.back().text, "Merlonia cannot save the high scores in " + folder.str() +
                                                ": is a directory.\rScores.log could not be written there. "
                                                "The game goes on.");
-    EXPECT_EQ(text(game.LbHiName), "KIM") << "the table in memory goes on";
+    EXPECT_EQ(text(game.panel().LbHiName), "KIM") << "the table in memory goes on";
 }
 
 TEST_F(HiScoreScreenTest, AMarkupNameIsShownAsTypedOnTheScreenAndInTheGameWindow) {

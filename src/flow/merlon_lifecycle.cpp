@@ -1,12 +1,11 @@
 // The game window's load, activation and unload.
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QProgressBar>
 
-#include "flow/number_format.h"
+#include "flow/merlon_window.h"
 #include "flow/picture_messages.h"
-#include "game/merlon_window.h"
+#include "game/shared_state.h"
 #include "platform/card_faces.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -22,10 +21,6 @@ const char* const kCheckedFiles[] = {"takecard.wav", "wrongcrd.wav", "castle1.wa
                                      "bonus.wav",    "stack.wav",    "castle2.bmp"};
 }
 
-std::string Merlon::pictureFolder() const { return findFile(fs::path(m_programFolder), "images").string(); }
-
-std::optional<std::vector<std::string>> Merlon::pictureList() const { return listPictures(pictureFolder()); }
-
 void Merlon::showMissingFile(const std::string& file) {
     m_state.varMsgLine[0] = "A required sound or picture file could not";
     m_state.varMsgLine[1] = "be found. Although you can continue to play,";
@@ -36,9 +31,11 @@ void Merlon::showMissingFile(const std::string& file) {
 }
 
 void Merlon::Form_Load() {
+    // Closed while disabled (the gamble, the high scores), the window comes
+    // back enabled when it is loaded again.
+    setEnabled(true);
     m_state.intStackEnabled = 1;
     intFirstDeal = 1;
-    m_firstActivationDone = false;
     m_state.intTitleToggle = 0;
     for (int i = 0; i < kCards; ++i) m_state.varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
     m_state.varCardBack = kCardBack;
@@ -50,7 +47,7 @@ void Merlon::Form_Load() {
     // read is reported the same way rather than leaving the load half done.
     for (int k = 0; k < 5; ++k) {
         const Picture picture = loadPicture(appFile("castle.bmp"));
-        if (picture.status == PictureStatus::Ok) PanCastle[k]->setPixmap(QPixmap::fromImage(picture.image));
+        if (picture.status == PictureStatus::Ok) m_view.setCastlePicture(k, picture.image);
         else showMissingFile("");
     }
     // Where the game window opens is not the game's business; the middle of
@@ -70,15 +67,15 @@ void Merlon::Form_Load() {
     subReadHiScore();
 
     m_state.lngScore = 2500;
-    LbScore->setText(QString::fromStdString(formatGrouped(m_state.lngScore)));
+    m_panel->showScore(m_state.lngScore);
     m_state.intRun = 0;
-    LbRun->setText(QStringLiteral("0"));
+    m_panel->showRun(m_state.intRun);
     m_state.intSpeedBonus = 1200;
-    LbRound->setText(QStringLiteral("Round 1"));
-    LbSpeed->setText(QString::fromStdString(formatGrouped(m_state.intSpeedBonus)));
-    Gauge1->setValue(0);
+    m_panel->showRound(QStringLiteral("Round 1"));
+    m_panel->showSpeed(m_state.intSpeedBonus);
+    m_panel->Gauge1->setValue(0);
     m_state.intRound = 0;
-    m_state.intAttScreen = 0;
+    m_flow.loaded();
     m_state.intNewHiScore = 1;
     Timer1->stop();
     m_state.intGameOver = 0;
@@ -91,29 +88,26 @@ void Merlon::Form_Activate() {
     if (ports().cards.cdtInit(m_state.lngCardX, m_state.lngCardY) == 0) {
         ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
     }
-    // Only the first activation after the load deals. intAttScreen is 0 again
-    // whenever a message screen is up or a castle sound is awaited, and an
-    // activation that the window system delivers late, inside such a wait,
-    // must not start a second deal.
-    if (m_state.intAttScreen == 0 && !m_firstActivationDone) {
-        m_firstActivationDone = true;
-        m_state.intAttScreen = 1;
+    // Only the first activation after the load deals; one that the window
+    // system delivers late, inside a later wait, must not deal again.
+    if (m_flow.firstActivation()) {
         subShowAttScreen("Get ready...");
-        if (ports().programEnd.ended() || !isLoaded()) return;
+        if (ports().programEnd.ended() || m_flow.closed()) return;
         if (intFirstDeal == 1) {
             intFirstDeal = 0;
             TimerNewRound->start();
         }
-        subNewCards();
+        m_view.subNewCards();
     }
 }
 
 void Merlon::Form_Unload() {
     ports().cards.cdtTerm();
     m_state.intMenuReturn = 1;
-    m_state.intAttScreen = 2;
-    // A gamble still on offer goes with the game window.
-    m_state.intHiLoDone = 1;
+    // Every wait on the game ends; the screens it opened go with it, each
+    // keeping what the flow's table says (a high score is saved).
+    m_flow.gameWindowClosed();
+    closeOwnWindows();
     if (onUnloaded) onUnloaded();
 }
 

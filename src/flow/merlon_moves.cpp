@@ -1,9 +1,7 @@
 // A press on the table or the stack picture, and the move it makes.
-#include <QLabel>
-
-#include "flow/number_format.h"
-#include "game/merlon_window.h"
+#include "flow/merlon_window.h"
 #include "game/moves.h"
+#include "game/shared_state.h"
 #include "game/surface_widget.h"
 #include "platform/card_faces.h"
 #include "platform/ports.h"
@@ -13,8 +11,23 @@
 namespace merlonia {
 
 void Merlon::subCardValue(double x, double y, std::int16_t source) {
+    // During a castle wait the flow keeps the press for when the castle is
+    // paid: a second castle must not be cleared inside the first one's wait.
+    if (!m_flow.press({x, y, source})) return;
+    handlePress(x, y, source);
+    runQueuedPresses();
+}
+
+void Merlon::runQueuedPresses() {
+    while (m_flow.hasQueuedPress() && m_flow.state() == FlowState::Play) {
+        const TablePress press = m_flow.takeQueuedPress();
+        handlePress(press.x, press.y, press.source);
+    }
+}
+
+void Merlon::handlePress(double x, double y, std::int16_t source) {
     if (m_state.intCardsDealt != 1) return;
-    const PressVerdict verdict = judgePress(m_state, m_table, x, y, source);
+    const PressVerdict verdict = judgePress(m_state, m_view.table(), x, y, source);
     m_state.intI = verdict.place;
     switch (verdict.outcome) {
     case PressOutcome::Ignored:
@@ -33,33 +46,32 @@ void Merlon::subMoveCards(std::int16_t& place) {
     // The first press of a round that gets this far starts the round clock,
     // even one on the stack card with an empty pile.
     if (!Timer1->isActive()) Timer1->start();
-    RetainedSurface& stack = PicStack->surface();
+    TableState& table = m_view.table();
+    RetainedSurface& stack = m_view.PicStack->surface();
 
     if (place == kStackPlace) {
-        if (m_table.intStackPos < kFirstPilePlace) {
+        if (table.intStackPos < kFirstPilePlace) {
             TimerError->start();
             return;
         }
         TimerNewCard->start();
-        ports().cards.cdtDraw(stack, m_table.lngPosX[kStackPlace], m_table.lngPosY[kStackPlace], 0, kModeWipe,
-                              kLightGrey);
-        turnStackCard(m_state, m_table);
-        drawFace(stack, m_table.lngPosX[kStackPlace], m_table.lngPosY[kStackPlace], m_state.intCard);
-        setStackTooltip(m_table.pileCount());
-        subRedrawCards();
+        m_view.drawWipe(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace]);
+        turnStackCard(m_state, table);
+        m_view.drawFace(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace], m_state.intCard);
+        m_view.setStackTooltip(table.pileCount());
+        m_view.subRedrawCards();
         m_state.lngScore = scoreAfterStackTurn(m_state.lngScore);
-        LbScore->setText(m_state.lngScore > 0 ? QString::fromStdString(formatGrouped(m_state.lngScore))
-                                              : QStringLiteral("0"));
+        m_panel->showScoreOrZero(m_state.lngScore);
         m_state.intRun = 0;
-        LbRun->setText(QStringLiteral("0"));
+        m_panel->showRun(m_state.intRun);
         return;
     }
 
     const bool castleTop = place <= 4;
     if (!castleTop) TimerNewCard->start();
-    takeTableCard(m_state, m_table, place);
-    drawFace(stack, m_table.lngPosX[kStackPlace], m_table.lngPosY[kStackPlace], m_state.intCard);
-    subRedrawCards();
+    takeTableCard(m_state, table, place);
+    m_view.drawFace(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace], m_state.intCard);
+    m_view.subRedrawCards();
     subUpdateScores();
     if (!castleTop) return;
 
@@ -68,7 +80,7 @@ void Merlon::subMoveCards(std::int16_t& place) {
     subShowCastleImg(castle);
     if (ports().programEnd.ended()) return;
     subCastleBonus(castle);
-    if (m_state.intGameOver == 1 && isLoaded()) subShowHiScores();
+    if (m_flow.highScoresDue()) subShowHiScores();
 }
 
 } // namespace merlonia

@@ -1,0 +1,175 @@
+#include "game/table_view.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "game/shared_state.h"
+#include "game/surface_widget.h"
+#include "platform/card_faces.h"
+#include "platform/files.h"
+#include "platform/pictures.h"
+#include "platform/ports.h"
+
+namespace merlonia {
+
+namespace {
+
+const QColor kTableGreen(11, 93, 30);
+const QColor kPanelGrey(192, 192, 192);
+// One pixel left of castles 2 to 5's top cards, as the window was designed.
+constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports)
+    : m_state(state), m_ports(ports), m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
+    for (int k = 0; k < 5; ++k) {
+        const int left = kCastleLeft[k];
+        PanCastle[k] = new PictureBox(&window);
+        PanCastle[k]->setGeometry(left, 24, 72, 64);
+        PanCastle[k]->setObjectName(QStringLiteral("PanCastle%1").arg(k + 1));
+        LbCastle[k] = makeLabel(&window, QStringLiteral("LbCastle%1").arg(k + 1), QRect(left, 88, 72, 17));
+        LbCastle[k]->setAlignment(Qt::AlignCenter);
+        LbCastle[k]->setStyleSheet(QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
+        // A press on a castle's picture or label is a press on that control,
+        // which does nothing: it never reaches the table as a refused move.
+        for (QWidget* control : {static_cast<QWidget*>(PanCastle[k]), static_cast<QWidget*>(LbCastle[k])})
+            control->setAttribute(Qt::WA_NoMousePropagation);
+        // Placed at every new round; they never receive a picture.
+        ImgCastle[k] = makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
+        ImgCastle[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ImgCastle[k]->lower();
+    }
+    const QString express = QStringLiteral("color: #ffff00; font-size: 15px; font-weight: bold; background: transparent;");
+    LbExpress1 = makeLabel(&window, QStringLiteral("LbExpress1"), QRect(200, 0, 105, 25));
+    LbExpress2 = makeLabel(&window, QStringLiteral("LbExpress2"), QRect(344, 0, 105, 25));
+    for (auto* label : {LbExpress1, LbExpress2}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(express);
+    }
+
+    PicStack = new SurfaceWidget(&stackParent, QSize(129, 100), kPanelGrey);
+    PicStack->setObjectName(QStringLiteral("PicStack"));
+    PicStack->move(256, 4);
+    PicStack->onMousePress = [this](double x, double y) {
+        if (onStackPress) onStackPress(x, y);
+    };
+}
+
+void TableView::paint(QPainter& painter, const QRegion& area) { m_surface.paintOn(painter, area); }
+
+void TableView::drawFace(RetainedSurface& surface, int x, int y, int card) {
+    m_ports.cards.cdtDraw(surface, x, y, m_state.faceOf(card), kModeFace, 0);
+}
+
+void TableView::drawBack(RetainedSurface& surface, int x, int y) {
+    m_ports.cards.cdtDraw(surface, x, y, m_state.varCardBack, kModeBack, kLightCyan);
+}
+
+void TableView::drawWipe(RetainedSurface& surface, int x, int y) {
+    m_ports.cards.cdtDraw(surface, x, y, 0, kModeWipe, kLightGrey);
+}
+
+void TableView::setStackTooltip(int pileCount) {
+    PicStack->setToolTip(QString::fromStdString(pileTooltip(pileCount)));
+}
+
+void TableView::loadCastlePicture(int castle, const std::string& file) {
+    const Picture picture = loadPicture(findFile(fs::path(m_state.strAppPath), file).string());
+    // A picture that cannot be loaded leaves the castle as it was: the load
+    // of the game window has already told the player about missing files.
+    if (picture.status == PictureStatus::Ok) setCastlePicture(castle, picture.image);
+}
+
+void TableView::setCastlePicture(int castle, const QImage& picture) {
+    PanCastle[castle]->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TableView::showCastles() {
+    for (auto* castle : PanCastle) castle->setVisible(true);
+}
+
+void TableView::showCastleBonus(int castle, const QString& text) { LbCastle[castle - 1]->setText(text); }
+void TableView::clearCastleBonus(int castle) { LbCastle[castle - 1]->clear(); }
+
+void TableView::clearCastleBonuses() {
+    for (auto* label : LbCastle) label->clear();
+}
+
+void TableView::placeCastleImages() {
+    for (int k = 0; k < 5; ++k) ImgCastle[k]->setGeometry(8 + 124 * k, ImgCastle[k]->y(), 121, ImgCastle[k]->height());
+}
+
+void TableView::cheer(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->repaint();
+}
+
+void TableView::clearCheers() {
+    LbExpress1->clear();
+    LbExpress2->clear();
+}
+
+void TableView::subNewCards() {
+    m_state.intCardsDealt = 1;
+    m_table.intStackPos = kLastPilePlace;
+    setStackTooltip(m_table.pileCount());
+    dealTable(m_state, m_table, m_ports.random);
+
+    for (int k = 0; k < 5; ++k) loadCastlePicture(k, "castle.bmp");
+    m_surface.clear();
+    for (int p = 0; p < 20; ++p) {
+        m_state.lngCardX = placeX(p);
+        m_state.lngCardY = placeY(p);
+        drawBack(m_surface, m_state.lngCardX, m_state.lngCardY);
+    }
+    for (int p = 20; p < kTablePlaces; ++p) {
+        m_state.intCard = m_state.intDeck[static_cast<std::size_t>(p)];
+        drawFace(m_surface, placeX(p), placeY(p), m_state.intCard);
+    }
+    // The stack picture is not cleared: the new pile covers the old drawing.
+    RetainedSurface& stack = PicStack->surface();
+    for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
+    drawFace(stack, kStackCardX, 0, m_table.intStackCard);
+    m_surface.refresh();
+    stack.refresh();
+}
+
+void TableView::subRedrawCards() {
+    m_surface.clear();
+    for (m_state.intJ = 0; m_state.intJ < kTablePlaces; ++m_state.intJ) {
+        const auto p = static_cast<std::size_t>(m_state.intJ);
+        switch (m_table.intCardState[p]) {
+        case kFaceDown:
+            drawBack(m_surface, m_table.lngPosX[p], m_table.lngPosY[p]);
+            break;
+        case kFaceUp:
+            m_state.intCard = m_state.intDeck[p];
+            drawFace(m_surface, m_table.lngPosX[p], m_table.lngPosY[p], m_state.intCard);
+            break;
+        default:
+            break;
+        }
+    }
+    m_surface.refresh();
+    PicStack->surface().refresh();
+}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    // A picture box shows its picture at its natural size from the top-left
+    // corner, and a disabled window does not grey it out.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
+}
+
+} // namespace merlonia

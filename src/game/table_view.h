@@ -1,0 +1,85 @@
+#pragma once
+// The table of the game window: the cards drawn on the window itself, the
+// five castle pictures with their bonus labels, the run exclamations and the
+// stack picture. It draws what the table state says; the game window decides
+// what happens (moves, scores, rounds).
+#include <QLabel>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "game/table.h"
+#include "platform/retained_surface.h"
+
+class QImage;
+class QPainter;
+
+namespace merlonia {
+
+class SurfaceWidget;
+struct Ports;
+struct SharedState;
+
+inline constexpr int kMerlonWidth = 642;
+inline constexpr int kMerlonHeight = 462;
+
+// A picture control: the castle pictures above the table.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TableView {
+public:
+    // The castles and labels go on the window; the stack picture on
+    // stackParent (the bottom panel).
+    TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports);
+
+    TableState& table() { return m_table; }
+    RetainedSurface& tableSurface() { return m_surface; }
+    // The part of the table in `area` (a paint event's region).
+    void paint(QPainter& painter, const QRegion& area);
+
+    // A press on the stack picture, in its own pixels.
+    std::function<void(double x, double y)> onStackPress;
+
+    // Procedures.
+    void subNewCards();
+    void subRedrawCards();
+
+    void drawFace(RetainedSurface& surface, int x, int y, int card);
+    void drawWipe(RetainedSurface& surface, int x, int y);
+    void setStackTooltip(int pileCount);
+    void setCastlePicture(int castle, const QImage& picture);
+    void showCastles();
+    void showCastleBonus(int castle, const QString& text);
+    void clearCastleBonus(int castle);
+    void clearCastleBonuses();
+    // The castle image controls, placed at every new round.
+    void placeCastleImages();
+    void cheer(QLabel* label, const QString& text);
+    void clearCheers();
+
+    // Controls, by their names in the game.
+    std::array<PictureBox*, 5> PanCastle{};
+    std::array<QLabel*, 5> LbCastle{};
+    std::array<QLabel*, 5> ImgCastle{};
+    QLabel* LbExpress1 = nullptr;
+    QLabel* LbExpress2 = nullptr;
+    SurfaceWidget* PicStack = nullptr;
+
+private:
+    void drawBack(RetainedSurface& surface, int x, int y);
+    void loadCastlePicture(int castle, const std::string& file);
+
+    SharedState& m_state;
+    Ports& m_ports;
+    TableState m_table;
+    RetainedSurface m_surface;
+};
+
+} // namespace merlonia
