@@ -367,8 +367,8 @@ TEST_F(HiScoreScreenTest, AMarkupNameIsShownAsTypedOnTheScreenAndInTheGameWindow
     EXPECT_EQ(s->LbHiN[0]->textFormat(), Qt::PlainText) << "markup would show a bold X";
     QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
     settle();
-    EXPECT_EQ(text(game.LbHiName), "<B>X</B>");
-    EXPECT_EQ(game.LbHiName->textFormat(), Qt::PlainText);
+    EXPECT_EQ(text(game.panel().LbHiName), "<B>X</B>");
+    EXPECT_EQ(game.panel().LbHiName->textFormat(), Qt::PlainText);
 }
 
 } // namespace
