@@ -4,12 +4,6 @@
 
 namespace merlonia {
 
-int randomIndex(RandomPort& random, int n) {
-    if (n <= 0) return 0;
-    const int i = static_cast<int>(random.fraction() * n);
-    return i < n ? i : n - 1;
-}
-
 void MersenneRandom::seedFromClock() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::seed_seq seq{static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32), std::random_device{}()};
