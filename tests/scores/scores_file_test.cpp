@@ -58,9 +58,9 @@ TEST_F(ScoresFileTest, ReadsAFullTableWhateverTheNameOnDiskLooksLike) {
 }
 
 TEST_F(ScoresFileTest, ATopScoreOfZeroShowsAnEmptyLabel) {
-    put(record("0", "0", "ZED") + record("0", "0", "") + record("0", "0", "") + record("0", "0", "") +
-        record("0", "0", ""));
-    const HiScores s = readHiScores(scoresFile(dir));
+    const HiScores s = parseHiScores(record("0", "0", "ZED") + record("0", "0", "") + record("0", "0", "") +
+                                     record("0", "0", "") + record("0", "0", ""))
+                           .table;
     EXPECT_FALSE(s.isDefault);
     EXPECT_EQ(hiScoreLabel(s), "");
     EXPECT_EQ(hiNameLabel(s), "ZED");
@@ -91,18 +91,23 @@ TEST_F(ScoresFileTest, AFieldThatIsNotANumberGivesTheDefaultTableAndLeavesTheFil
         SCOPED_TRACE(c.what);
         std::string table = goodTable();
         table.replace(static_cast<std::size_t>(c.n - 1) * 48, 48, record(c.score, c.run, "X"));
-        put(table);
-        expectDefault(readHiScores(scoresFile(dir)));
-        EXPECT_EQ(slurp(), table);
+        const ParsedHiScores parsed = parseHiScores(table);
+        expectDefault(parsed.table);
+        EXPECT_FALSE(parsed.clean);
     }
+    // Read from disk, the damaged file stays as it was.
+    std::string table = goodTable();
+    table.replace(2 * 48, 48, record("ABC", "7", "X"));
+    put(table);
+    expectDefault(readHiScores(scoresFile(dir)));
+    EXPECT_EQ(slurp(), table);
 }
 
 TEST_F(ScoresFileTest, FieldsThatAreNeverCheckedDoNotFailTheRead) {
     std::string table = goodTable();
     table.replace(48, 48, record("15000", "??", std::string("\xff\x01 x", 4)));
     table.replace(3 * 48 + 18, 30, std::string(30, 'r'));  // reserved bytes
-    put(table);
-    const HiScores s = readHiScores(scoresFile(dir));
+    const HiScores s = parseHiScores(table).table;
     EXPECT_FALSE(s.isDefault);
     EXPECT_EQ(s.strHiName[1], "\xc3\xbf\x01 x");
     EXPECT_EQ(s.intHiRun, 7);
