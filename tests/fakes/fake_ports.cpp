@@ -2,21 +2,11 @@
 
 #include <QColor>
 #include <QPainter>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/retained_surface.h"
 
 namespace merlonia::testing {
-
-namespace {
-[[noreturn]] void unscripted(const std::string& what) {
-    std::fprintf(stderr, "FakeDialogs: no scripted answer for %s\n", what.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
-} // namespace
 
 void FakeSound::record(const std::string& path, bool sync) {
     if (!std::filesystem::is_regular_file(path)) return;
@@ -36,31 +26,6 @@ std::vector<std::string> FakeSound::files() const {
     std::vector<std::string> out;
     for (const auto& p : played) out.push_back(p.file);
     return out;
-}
-
-int FakeDialogs::messageBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
-    boxes.push_back({text, buttons, icon, title});
-    if (buttons == Buttons::Ok) return kAnswerOk;
-    if (answers.empty()) unscripted("message box \"" + text + "\"");
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
-std::string FakeDialogs::inputBox(const std::string& prompt, const std::string& title, bool masked, int leftTwips,
-                                  int topTwips) {
-    inputBoxes.push_back({prompt, title, masked, leftTwips, topTwips});
-    if (inputs.empty()) unscripted("input box \"" + prompt + "\"");
-    std::string text = inputs.front();
-    inputs.pop_front();
-    return text;
-}
-
-double FakeRandom::fraction() {
-    if (sequence.empty()) return std::generate_canonical<double, 53>(m_engine);
-    const double value = sequence[next % sequence.size()];
-    ++next;
-    return value;
 }
 
 std::int32_t FakeCardFaces::cdtInit(std::int32_t& width, std::int32_t& height) {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "fakes/fixed_random.h"
+#include "fakes/core_fakes.h"
 #include "flow/hilo_rules.h"
 
 namespace merlonia {
 namespace {
 
-using testing::FixedRandom;
+using testing::FakeRandom;
 
 TEST(HiLoRulesTest, StartValuesSpanTheirRangesAndComeInOrder) {
     struct Case { double low, high, order; std::int16_t lowCard, highCard, showLow; };
@@ -19,7 +19,7 @@ TEST(HiLoRulesTest, StartValuesSpanTheirRangesAndComeInOrder) {
         {0.5, 0.5, 0.5000001, 15, 39, 1},
     };
     for (const auto& c : cases) {
-        FixedRandom random;
+        FakeRandom random;
         random.sequence = {c.low, c.high, c.order};
         const HiLoCards cards = hiLoStart(random);
         EXPECT_EQ(random.seeds, 1);

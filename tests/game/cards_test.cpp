@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "fakes/fixed_random.h"
+#include "fakes/core_fakes.h"
 #include "game/cards.h"
 #include "game/table.h"
 
@@ -45,7 +45,7 @@ TEST(CardsTest, PositionsOfTheLayout) {
 }
 
 TEST(DealTest, EveryCardExactlyOnceAndTheStartStates) {
-    testing::FixedRandom random;
+    testing::FakeRandom random;
     SharedState state;
     TableState table;
     for (int deal = 0; deal < 50; ++deal) {
@@ -64,7 +64,7 @@ TEST(DealTest, EveryCardExactlyOnceAndTheStartStates) {
 }
 
 TEST(DealTest, ShuffleDrawsAgainForACardAlreadyDealt) {
-    testing::FixedRandom random;
+    testing::FakeRandom random;
     // 0.0 gives card 0; every later 0.0 is a repeat and is drawn again.
     random.sequence.push_back(0.0);
     for (int card = 1; card < 52; ++card) {

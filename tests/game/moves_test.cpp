@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fakes/fixed_random.h"
+#include "fakes/core_fakes.h"
 #include "game/moves.h"
 
 namespace merlonia {

@@ -32,8 +32,8 @@ TEST(MenuDisplayCheck, TooFewColoursEndTheProgramAndEightBitsGetAdviceOnTheFirst
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.bits) + (c.firstLoad ? " bits, first load" : " bits, later load"));
-        ScriptedDialogs dialogs;
-        ScriptedEnd end;
+        FakeDialogs dialogs;
+        FakeProgramEnd end;
         SharedState state;
         const DisplayCheck result = checkDisplay(c.bits, c.firstLoad, state, dialogs, end);
         EXPECT_EQ(result.programEnded, c.ended);
@@ -45,8 +45,8 @@ TEST(MenuDisplayCheck, TooFewColoursEndTheProgramAndEightBitsGetAdviceOnTheFirst
 }
 
 TEST(MenuDisplayCheck, TheMessagesKeepOneLineEach) {
-    ScriptedDialogs dialogs;
-    ScriptedEnd end;
+    FakeDialogs dialogs;
+    FakeProgramEnd end;
     SharedState state;
     checkDisplay(1, true, state, dialogs, end);
     checkDisplay(8, true, state, dialogs, end);
@@ -84,7 +84,7 @@ TEST(MenuNameLog, TheNameEndsAtTheFirstAtSign) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         if (c.file) folder.write("name.log", *c.file);
-        ScriptedDialogs dialogs;
+        FakeDialogs dialogs;
         SharedState state;
         state.strFirstName = "Old";
         readShowNames(folder.path(), state, dialogs);
@@ -107,7 +107,7 @@ TEST(MenuNameLog, TheNameEndsAtTheFirstAtSign) {
 TEST(MenuNameLog, LatinOneBytesBecomeText) {
     TempFolder folder;
     folder.write("NAME.LOG", "Jos\xE9@'s Bilder");
-    ScriptedDialogs dialogs;
+    FakeDialogs dialogs;
     SharedState state;
     readShowNames(folder.path(), state, dialogs);
     EXPECT_EQ(state.strFirstName, "Jos\xC3\xA9");
@@ -117,7 +117,7 @@ TEST(MenuNameLog, LatinOneBytesBecomeText) {
 TEST(MenuNameLog, APipeInItsPlaceIsReportedByNameAndDoesNotHangTheMenu) {
     TempFolder folder;
     ASSERT_EQ(::mkfifo((folder.path() / "name.log").c_str(), 0600), 0);
-    ScriptedDialogs dialogs;
+    FakeDialogs dialogs;
     SharedState state;
     readShowNames(folder.path(), state, dialogs);
     ASSERT_EQ(dialogs.texts.size(), 2u);

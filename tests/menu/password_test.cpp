@@ -42,14 +42,15 @@ class FirstStartTest : public ::testing::TestWithParam<FirstStartCase> {};
 TEST_P(FirstStartTest, AsksUntilAPasswordIsStoredOrThePlayerDeclines) {
     const auto& c = GetParam();
     TempFolder folder;
-    ScriptedDialogs dialogs;
-    ScriptedEnd end;
+    FakeDialogs dialogs;
+    FakeProgramEnd end;
     SharedState state;
     dialogs.answers = c.answers;
     dialogs.inputs = c.inputs;
 
     EXPECT_EQ(runPasswordStartupCheck(folder.path(), state, dialogs, end), c.outcome);
     EXPECT_EQ(dialogs.shown, c.shown);
+    expectPasswordBoxes(dialogs);
     EXPECT_EQ(dialogs.texts.front(), kQuestion);
     EXPECT_EQ(end.calls, c.outcome == StartupCheck::ProgramEnded ? 1 : 0);
     EXPECT_EQ(folder.read("Inf.log"), c.file);
@@ -87,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PasswordStartUp, TheRefusalsSayWhyInTheProgramsName) {
     TempFolder folder;
-    ScriptedDialogs dialogs;
-    ScriptedEnd end;
+    FakeDialogs dialogs;
+    FakeProgramEnd end;
     SharedState state;
     dialogs.answers = {6, 6, 7};
     dialogs.inputs = {"abc ", "12345678901"};
@@ -101,8 +102,8 @@ TEST(PasswordStartUp, TheRefusalsSayWhyInTheProgramsName) {
 TEST(PasswordStartUp, AStoredPasswordIsReadWithoutAQuestionAtEveryActivation) {
     TempFolder folder;
     folder.write("INF.LOG", record("  Se cret "));
-    ScriptedDialogs dialogs;
-    ScriptedEnd end;
+    FakeDialogs dialogs;
+    FakeProgramEnd end;
     SharedState state;
     EXPECT_EQ(runPasswordStartupCheck(folder.path(), state, dialogs, end), StartupCheck::PasswordStored);
     EXPECT_EQ(state.strPassword, "Se cret");
@@ -112,8 +113,8 @@ TEST(PasswordStartUp, AStoredPasswordIsReadWithoutAQuestionAtEveryActivation) {
 TEST(PasswordStartUp, AnInfLogThatCannotBeReadEndsTheActivationWithTheSystemsWords) {
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "Inf.log");
-    ScriptedDialogs dialogs;
-    ScriptedEnd end;
+    FakeDialogs dialogs;
+    FakeProgramEnd end;
     SharedState state;
     EXPECT_EQ(runPasswordStartupCheck(folder.path(), state, dialogs, end), StartupCheck::Failed);
     ASSERT_EQ(dialogs.shown, Shown{"Merlonia"});
@@ -142,8 +143,8 @@ TEST(PasswordStartUp, ADamagedInfLogAsksForANewPasswordAndAWideModeIsTightened) 
         SCOPED_TRACE(c.what);
         TempFolder folder;
         folder.write("Inf.log", c.bytes, 0644);
-        ScriptedDialogs dialogs;
-        ScriptedEnd end;
+        FakeDialogs dialogs;
+        FakeProgramEnd end;
         SharedState state;
         dialogs.answers = {6};
         dialogs.inputs = {"Fresh"};
@@ -158,7 +159,7 @@ TEST(PasswordStartUp, ADamagedInfLogAsksForANewPasswordAndAWideModeIsTightened) 
 
 TEST(PasswordButton, CancelNeverAuthenticatesWhateverIsStored) {
     TempFolder folder;
-    ScriptedDialogs dialogs;
+    FakeDialogs dialogs;
     SharedState state;
     state.strPassword = ""; // say, a file changed under the running game
     dialogs.answers = {7};
@@ -182,7 +183,7 @@ TEST_P(PasswordButtonTest, ChecksThePasswordThenEnablesErasingOrChangesIt) {
     const auto& c = GetParam();
     TempFolder folder;
     folder.write("Inf.log", record("Secret    "));
-    ScriptedDialogs dialogs;
+    FakeDialogs dialogs;
     SharedState state;
     state.strPassword = "Secret";
     dialogs.answers = c.answers;
@@ -190,6 +191,7 @@ TEST_P(PasswordButtonTest, ChecksThePasswordThenEnablesErasingOrChangesIt) {
 
     EXPECT_EQ(runPasswordButton(folder.path(), state, dialogs), c.result);
     EXPECT_EQ(dialogs.shown, c.shown);
+    expectPasswordBoxes(dialogs);
     EXPECT_EQ(state.strPassword, c.password);
     EXPECT_EQ(folder.read("Inf.log"), record((c.password + "          ").substr(0, 10)));
     EXPECT_TRUE(dialogs.answers.empty());
@@ -232,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PasswordButton, TheQuestionsReadAsTheGameAsksThem) {
     TempFolder folder;
-    ScriptedDialogs dialogs;
+    FakeDialogs dialogs;
     SharedState state;
     state.strPassword = "Secret";
     dialogs.answers = {6, 7, 6, 7};
@@ -253,7 +255,7 @@ TEST(PasswordButton, AFailedWriteKeepsTheStoredPassword) {
     // A save refuses to create a file through a dangling link.
     std::filesystem::remove(folder.path() / "Inf.log");
     std::filesystem::create_symlink(folder.path() / "gone.log", folder.path() / "Inf.log");
-    ScriptedDialogs dialogs;
+    FakeDialogs dialogs;
     SharedState state;
     state.strPassword = "Secret";
     dialogs.answers = {7, 6};
@@ -267,8 +269,8 @@ TEST(PasswordButton, AFailedWriteKeepsTheStoredPassword) {
 
 TEST(PasswordRules, ACharacterOutsideTheFilesCharacterSetIsStoredAndComparedAsAQuestionMark) {
     TempFolder folder;
-    ScriptedDialogs dialogs;
-    ScriptedEnd end;
+    FakeDialogs dialogs;
+    FakeProgramEnd end;
     SharedState state;
     dialogs.answers = {6};
     dialogs.inputs = {"\xE2\x82\xAC" "uro\xC3\xA9"}; // "€uroé"
