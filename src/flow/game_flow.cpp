@@ -18,7 +18,7 @@ FlowOutcome playing(Interruption interruption) {
     switch (interruption) {
     case Interruption::GameWindowClosed:
     case Interruption::OwnWindowClosed: return kGameGone;
-    case Interruption::OtherWindowActivated: return kGoesOn;
+    case Interruption::OtherWindowActivated:
     case Interruption::TablePress: return kGoesOn;
     case Interruption::ProgramEnds: return kProgramGone;
     }

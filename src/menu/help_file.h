@@ -19,7 +19,7 @@ struct HelpTopic {
 
 // The help is text of a few pages; a file over this is not a help file and
 // would hold the window up for seconds while it is read.
-inline constexpr std::size_t kHelpMaxBytes = 1024 * 1024;
+inline constexpr std::size_t kHelpMaxBytes = std::size_t{1024} * 1024;
 
 // Unreadable: there is a file but it cannot be used (a folder or a device in
 // its place, over kHelpMaxBytes, no permission); problem says which.
@@ -37,6 +37,6 @@ struct HelpFile {
 // Every topic number is unique and every link leads to a topic, or the text
 // counts as malformed: a help that strands the reader is a broken file.
 HelpFile parseHelpText(const std::string& text);
-HelpFile readHelpFile(const std::filesystem::path& file);
+HelpFile readHelpFile(const std::filesystem::path& path);
 
 } // namespace merlonia

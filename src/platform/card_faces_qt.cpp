@@ -61,27 +61,25 @@ struct PipPlace {
     qreal row;
 };
 
+// Each layout written out whole: built by appending the side columns and the
+// middle ones, GCC 12 at -O3 took the appends for overflows.
 std::vector<PipPlace> pipLayout(int count) {
-    const std::vector<PipPlace> sides3{{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
-    const std::vector<PipPlace> sides4{{0, 0},       {2, 0},       {0, 1.0 / 3}, {2, 1.0 / 3},
-                                       {0, 2.0 / 3}, {2, 2.0 / 3}, {0, 1},       {2, 1}};
-    std::vector<PipPlace> places;
-    auto add = [&places](const std::vector<PipPlace>& more) {
-        places.insert(places.end(), more.begin(), more.end());
-    };
+    constexpr qreal third = 1.0 / 3;
     switch (count) {
-    case 2: add({{1, 0}, {1, 1}}); break;
-    case 3: add({{1, 0}, {1, 0.5}, {1, 1}}); break;
-    case 4: add({{0, 0}, {2, 0}, {0, 1}, {2, 1}}); break;
-    case 5: add({{0, 0}, {2, 0}, {1, 0.5}, {0, 1}, {2, 1}}); break;
-    case 6: add(sides3); break;
-    case 7: add(sides3); add({{1, 0.25}}); break;
-    case 8: add(sides3); add({{1, 0.25}, {1, 0.75}}); break;
-    case 9: add(sides4); add({{1, 0.5}}); break;
-    case 10: add(sides4); add({{1, 1.0 / 6}, {1, 5.0 / 6}}); break;
-    default: break;
+    case 2: return {{1, 0}, {1, 1}};
+    case 3: return {{1, 0}, {1, 0.5}, {1, 1}};
+    case 4: return {{0, 0}, {2, 0}, {0, 1}, {2, 1}};
+    case 5: return {{0, 0}, {2, 0}, {1, 0.5}, {0, 1}, {2, 1}};
+    case 6: return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
+    case 7: return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}, {1, 0.25}};
+    case 8: return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}, {1, 0.25}, {1, 0.75}};
+    case 9:
+        return {{0, 0}, {2, 0}, {0, third}, {2, third}, {0, 2 * third}, {2, 2 * third}, {0, 1}, {2, 1}, {1, 0.5}};
+    case 10:
+        return {{0, 0},         {2, 0}, {0, third}, {2, third},     {0, 2 * third},
+                {2, 2 * third}, {0, 1}, {2, 1},     {1, 1.0 / 6}, {1, 5.0 / 6}};
+    default: return {};
     }
-    return places;
 }
 
 void drawPips(QPainter& painter, int count, int suit) {

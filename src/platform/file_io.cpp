@@ -67,7 +67,8 @@ const char* kindOf(mode_t mode) {
 }
 
 std::string sizeText(std::size_t bytes) {
-    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MB";
+    constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
+    if (bytes >= kMegabyte && bytes % kMegabyte == 0) return std::to_string(bytes / kMegabyte) + " MB";
     return std::to_string(bytes) + " bytes";
 }
 
@@ -206,7 +207,7 @@ fs::path saveTarget(const fs::path& file) {
     if (!S_ISLNK(link.st_mode)) return file;
     if (link.st_uid != ::geteuid()) failForeignLink(file);
     std::error_code ec;
-    const fs::path target = fs::canonical(file, ec);
+    fs::path target = fs::canonical(file, ec);
     if (ec) {
         if (ec == std::errc::no_such_file_or_directory) failDangling(file);
         fail(ec.value(), file, "written");
@@ -258,7 +259,7 @@ void keepCopy(const fs::path& file, const fs::path& copy) {
     }
     // No second name here (a file system without them, or a file another
     // user owns): the bytes themselves, as far as a damaged table can sensibly go.
-    const auto bytes = readFileBounded(source, 1024 * 1024, CreateMode::None, OverLimit::Refuse);
+    const auto bytes = readFileBounded(source, std::size_t{1024} * 1024, CreateMode::None, OverLimit::Refuse);
     if (bytes) replaceFile(copy, *bytes);
 }
 

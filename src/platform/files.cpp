@@ -34,7 +34,7 @@ fs::path programFolder() {
 
 fs::path findFile(const fs::path& folder, const std::string& name) {
     std::error_code ec;
-    const fs::path exact = folder / name;
+    fs::path exact = folder / name;
     if (fs::exists(exact, ec)) return exact;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (equalsIgnoringCase(it->path().filename().string(), name)) return it->path();

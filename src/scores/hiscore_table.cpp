@@ -28,13 +28,15 @@ HiScorePlacement placeNewScore(const HiScores& scores, std::int32_t lngScore) {
 
     HiScorePlacement result;
     result.intHiPlace = place;
+    // Here a score of 0 shows as "0", not as the empty text of the table
+    // shown without a new score.
     const auto p = static_cast<std::size_t>(place - 1);
-    for (std::size_t i = 0; i < p; ++i) result.rows[i] = rowOf(scores, i);
-    result.rows[p] = {formatGrouped(lngScore), ""};
-    for (std::size_t i = p + 1; i < kHiScoreCount; ++i) result.rows[i] = rowOf(scores, i - 1);
-    for (auto& row : result.rows) {
-        if (row.score.empty()) row.score = "0";
-    }
+    const auto zeroShown = [&scores](std::size_t i) {
+        return HiScoreRow{formatGroupedZero(scores.dblHiScore[i]), scores.strHiName[i]};
+    };
+    for (std::size_t i = 0; i < p; ++i) result.rows[i] = zeroShown(i);
+    result.rows[p] = {formatGroupedZero(lngScore), ""};
+    for (std::size_t i = p + 1; i < kHiScoreCount; ++i) result.rows[i] = zeroShown(i - 1);
     return result;
 }
 

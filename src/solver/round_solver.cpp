@@ -329,7 +329,7 @@ SolveResult RoundSolver::solve(const RoundPosition& position, const SolveLimits&
             if (ranksNeighbour(r, s.placeRank[i])) s.neighbours[static_cast<std::size_t>(r)] |= 1u << p;
     }
     for (int k = 1; k <= position.pileCount() && k < kTablePlaces; ++k)
-        s.pileRank[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(rankOf(position.deck[static_cast<std::size_t>(25 + k)]));
+        s.pileRank[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(rankOf(position.deck[25 + static_cast<std::size_t>(k)]));
     s.speed = std::clamp<std::int32_t>(position.speedBonus, 0, 32767);
     const Node root{position.taken & kTableMask, static_cast<std::uint8_t>(rankOf(position.stackCard)),
                     static_cast<std::uint8_t>(std::clamp(position.pileCount(), 0, 25)),

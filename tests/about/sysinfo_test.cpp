@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"NumberWithHighByteSet", true, 4, le32(0x80000001u), true, "&h80000001"},
         ValueCase{"OtherTypeLeavesTheTextAlone", true, 3, "\x01\x02", true, "kept"},
         ValueCase{"MissingValue", false, 0, "", false, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GetKeyValue, AMissingKeyFailsAndStillClosesTheHandle) {
     FakeRegistry registry;

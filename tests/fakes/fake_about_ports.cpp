@@ -27,7 +27,8 @@ std::int32_t FakeRegistry::regQueryValueEx(RegistryKey key, const std::string& n
         size = needed;
         return kRegMoreData;
     }
-    std::memcpy(buffer, value->second.bytes.data(), needed);
+    // The stored bytes carry their own terminator, as the real store's do.
+    std::memcpy(buffer, value->second.bytes.data(), needed); // NOLINT(bugprone-not-null-terminated-result)
     type = value->second.type;
     size = needed;
     return kRegSuccess;

@@ -148,7 +148,7 @@ TEST_F(HiLoTest, TheCardsFlashInTurnEvery190Milliseconds) {
 }
 
 TEST_F(HiLoTest, HighAndLowShowAtTheSmileyOnlyWhileTheTitleToggleIsOn) {
-    for (const std::int16_t toggle : {0, 1}) {
+    for (const std::int16_t toggle : {std::int16_t{0}, std::int16_t{1}}) {
         SCOPED_TRACE(toggle);
         state.intTitleToggle = toggle;
         bool atClick = false, before = false, after = false, offerGone = false;

@@ -106,7 +106,9 @@ TEST_F(MerlonTest, FaceIndexStaysInsideTheFaceTable) {
     game.view().subRedrawCards();
     for (const auto& d : f.cards.draws) {
         EXPECT_GE(d.card, 0);
-        if (d.mode == kModeFace) EXPECT_LE(d.card, 51);
+        if (d.mode == kModeFace) {
+            EXPECT_LE(d.card, 51);
+        }
     }
 }
 

@@ -147,7 +147,7 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
         f.dialogs.boxes.clear();
         const int quitsBefore = quits;
         enter(c.where);
-        const std::int16_t picture = state.intPicture;
+        const int picture = state.intPicture;
 
         switch (c.what) {
         case What::GameWindowClosed:
@@ -242,7 +242,7 @@ TEST_F(MenuHandoverTest, TheDisabledMenuDoesNotActivateUnderTheTour) {
 
 TEST_F(MenuHandoverTest, ClosingTheDisabledMenuIsRefusedWhileTheTourIsOpen) {
     enter(Where::Tour);
-    const std::int16_t picture = state.intPicture;
+    const int picture = state.intPicture;
     EXPECT_FALSE(menu().close());
     settle();
     EXPECT_TRUE(menu().isLoaded());

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                        StartupCheck::PasswordStored, kAsk + Shown{"Merlonia"} + kAsk, record("Abcdefghij")},
         FirstStartCase{"CancelAsksAgainWithoutAMessage", {6, 6}, {"", "x"}, StartupCheck::PasswordStored,
                        kAsk + kAsk, record("x         ")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PasswordStartUp, TheRefusalsSayWhyInTheProgramsName) {
     TempFolder folder;
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                    PasswordButtonResult::EnableEraseFocus,
                    kRight + Shown{"Merlonia"} + kEnter + Shown{"Orvanel"},
                    "Secret"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PasswordButton, TheQuestionsReadAsTheGameAsksThem) {
     TempFolder folder;

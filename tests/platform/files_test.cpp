@@ -197,7 +197,7 @@ TEST(Latin1Test, RoundTripsAndReplacesWhatItCannotHold) {
     EXPECT_EQ(utf8ToLatin1("a\xC3"), "a?");              // cut sequence
     EXPECT_EQ(padField("ABCDEFGHIJKL", 10), "ABCDEFGHIJ");
     EXPECT_EQ(padField("AB", 4), "AB  ");
-    EXPECT_EQ(trimSpaces("  a b \0"), "a b");
+    EXPECT_EQ(trimSpaces(std::string("  a b \0", 7)), std::string("a b \0", 5)); // a zero byte stops the trim
     EXPECT_EQ(trimSpaces(std::string(" x\0 ", 4)), std::string("x\0", 2));
 }
 

@@ -27,16 +27,18 @@ struct WaveShape {
 // The bytes of a PCM wave file holding `frames` frames of a ramp.
 std::vector<Uint8> makeWave(WaveShape shape, int frames) {
     const auto dataBytes = static_cast<std::uint32_t>(frames * shape.channels * shape.bits / 8);
-    std::vector<Uint8> out;
-    auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
-    auto u16 = [&](std::uint32_t v) {
-        out.push_back(static_cast<Uint8>(v));
-        out.push_back(static_cast<Uint8>(v >> 8));
+    // Written into bytes sized beforehand: appended one by one, GCC 12 at
+    // -O2 took the pushes for overflows.
+    std::vector<Uint8> out(44 + dataBytes);
+    std::size_t at = 0;
+    auto text = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<Uint8>(s[i]);
     };
-    auto u32 = [&](std::uint32_t v) {
-        u16(v & 0xffff);
-        u16(v >> 16);
+    auto bytes = [&](std::uint32_t v, int count) {
+        for (int i = 0; i < count; ++i) out[at++] = static_cast<Uint8>(v >> (8 * i));
     };
+    auto u16 = [&](std::uint32_t v) { bytes(v, 2); };
+    auto u32 = [&](std::uint32_t v) { bytes(v, 4); };
     const auto blockAlign = static_cast<std::uint32_t>(shape.channels * shape.bits / 8);
     text("RIFF");
     u32(36 + dataBytes);
@@ -51,7 +53,7 @@ std::vector<Uint8> makeWave(WaveShape shape, int frames) {
     u16(static_cast<std::uint32_t>(shape.bits));
     text("data");
     u32(dataBytes);
-    for (std::uint32_t i = 0; i < dataBytes; ++i) out.push_back(static_cast<Uint8>(i * 7));
+    for (std::uint32_t i = 0; i < dataBytes; ++i) out[at++] = static_cast<Uint8>(i * 7);
     return out;
 }
 

@@ -93,8 +93,8 @@ TEST_P(SoundSignalTest, EndsTheProgramAfterASoundHasPlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TermAndInt, SoundSignalTest, ::testing::Values(SIGTERM, SIGINT),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         [](const ::testing::TestParamInfo<int>& test) {
+                             return std::string(test.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
 
 } // namespace

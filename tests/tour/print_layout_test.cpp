@@ -121,7 +121,9 @@ TEST(PrintLayout, TheTextNeverOverlapsThePictureAndThePictureStaysOnThePage) {
         const auto texts = ofKind(steps, Kind::Text);
         ASSERT_EQ(texts.size(), 3u);
         EXPECT_NEAR(texts[1].y, c.textAt, 1e-9);
-        if (ofKind(steps, Kind::NewPage).empty()) EXPECT_GE(texts[2].y, picture.y + picture.height + 125 - 1e-9);
+        if (ofKind(steps, Kind::NewPage).empty()) {
+            EXPECT_GE(texts[2].y, picture.y + picture.height + 125 - 1e-9);
+        }
     }
 }
 

@@ -44,7 +44,8 @@ Rgb ramp(const Rgb (&stops)[N], float t)
 
 inline QRgb toQRgb(Rgb c)
 {
-    auto q = [](float v) { return static_cast<int>(clamp01(v) * 255.0f + 0.5f); };
+    // Adding 0.5 rounds right here: the value is never negative.
+    auto q = [](float v) { return static_cast<int>(clamp01(v) * 255.0f + 0.5f); }; // NOLINT(bugprone-incorrect-roundings)
     return qRgb(q(c.r), q(c.g), q(c.b));
 }
 
@@ -101,7 +102,7 @@ private:
 class Profile {
 public:
     template <typename F>
-    Profile(int width, F f) : values_(static_cast<std::size_t>(width) + 2 * kPad)
+    Profile(int width, F f) : values_(static_cast<std::size_t>(width) + std::size_t{2} * kPad)
     {
         for (std::size_t i = 0; i < values_.size(); ++i)
             values_[i] = f(static_cast<float>(static_cast<int>(i) - kPad));

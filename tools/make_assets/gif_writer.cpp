@@ -249,7 +249,7 @@ bool writeGif(const QImage& source, const std::string& path)
     // choose the palette; a small one uses all, so no colour is missed.
     const int step = static_cast<long>(w) * h > 200000 ? 2 : 1;
     std::vector<Colour> samples;
-    samples.reserve(static_cast<std::size_t>(w) * h / (step * step) + w + h);
+    samples.reserve(static_cast<std::size_t>(w) * h / (static_cast<std::size_t>(step) * step) + w + h);
     for (int y = 0; y < h; y += step) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = (y / step) % step; x < w; x += step)

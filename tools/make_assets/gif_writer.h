@@ -9,6 +9,6 @@ namespace merlonia::assets {
 
 // Writes image (any format; alpha is ignored) as a single-frame GIF89a.
 // Returns false when the file cannot be written.
-bool writeGif(const QImage& image, const std::string& path);
+bool writeGif(const QImage& source, const std::string& path);
 
 } // namespace merlonia::assets
