@@ -2,12 +2,11 @@
 // The program's name and version, fixed when it is built.
 #include <string>
 
+#include "about/version.h"
+
 namespace merlonia {
 
 inline constexpr const char* kAppTitle = "Merlonia";
-inline constexpr int kVersionMajor = 4;
-inline constexpr int kVersionMinor = 1;
-inline constexpr int kVersionRevision = 1;
 
 inline std::string aboutCaption() { return std::string("About ") + kAppTitle; }
 
@@ -18,5 +17,8 @@ inline std::string versionNumber() {
 }
 
 inline std::string versionLine() { return "Version " + versionNumber() + "  (Windows 95/98)"; }
+
+// The start menu's title line.
+inline std::string menuTitleLine() { return std::string(kAppTitle) + " " + versionNumber() + " - a card game of castles"; }
 
 } // namespace merlonia

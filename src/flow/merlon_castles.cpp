@@ -30,7 +30,7 @@ void Merlon::subShowCastleImg(int castle) {
         const std::string lines[] = {"A required picture file castle2.bmp", "could not be found. Although you can",
                                      "continue to play, we recommend to reinstall",
                                      "Merlonia from the installation diskettes", "or CD-ROM."};
-        ports().dialogs.messageBox(joinLines(lines, 5), Buttons::Ok, Icon::Information, "Missing File ( " + path + " )");
+        ports().dialogs.messageBox(joinLines(lines, 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
     }
         break;
     case PictureStatus::MissingFolder:
@@ -75,7 +75,6 @@ void Merlon::subNewCastleImg() {
         return;
     }
     m_view.placeCastleImages();
-    m_state.intCastleImg.fill(-1);
 }
 
 } // namespace merlonia

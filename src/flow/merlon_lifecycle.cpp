@@ -27,7 +27,7 @@ void Merlon::showMissingFile(const std::string& file) {
     m_state.varMsgLine[2] = "we recommend to reinstall Merlonia from";
     m_state.varMsgLine[3] = "the installation diskettes.";
     ports().dialogs.messageBox(joinLines(m_state.varMsgLine.data(), 4), Buttons::Ok, Icon::Information,
-                               "Missing File ( " + m_state.strAppPath + file + " )");
+                               missingFileTitle(m_state.strAppPath + file));
 }
 
 void Merlon::Form_Load() {
@@ -66,11 +66,11 @@ void Merlon::Form_Load() {
     if (ports().programEnd.ended()) return;
     subReadHiScore();
 
-    m_state.lngScore = 2500;
+    m_state.lngScore = kStartScore;
     m_panel->showScore(m_state.lngScore);
     m_state.intRun = 0;
     m_panel->showRun(m_state.intRun);
-    m_state.intSpeedBonus = 1200;
+    m_state.intSpeedBonus = kStartSpeedBonus;
     m_panel->showRound(QStringLiteral("Round 1"));
     m_panel->showSpeed(m_state.intSpeedBonus);
     m_panel->Gauge1->setValue(0);

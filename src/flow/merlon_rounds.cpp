@@ -24,7 +24,7 @@ void Merlon::subNewRound() {
     m_view.clearCastleBonuses();
     m_state.intRun = 0;
     m_panel->showRun(m_state.intRun);
-    m_state.intSpeedBonus = 1200;
+    m_state.intSpeedBonus = kStartSpeedBonus;
     m_panel->showSpeed(m_state.intSpeedBonus);
     m_panel->Gauge1->setValue(0);
     m_state.varCastlesCleared = 0;

@@ -22,6 +22,8 @@ void showMissingDirectory(Dialogs& dialogs, ProgramEnd& programEnd, SharedState&
     programEnd.endNow();
 }
 
+std::string missingFileTitle(const std::string& path) { return "Missing File ( " + path + " )"; }
+
 void showCorruptPicture(Dialogs& dialogs, SharedState& state, const std::string& fileName, const std::string& path) {
     state.varMsgLine[0] = "A required picture file " + fileName;
     state.varMsgLine[1] = "could not be found or is corrupt. Although";
@@ -29,7 +31,7 @@ void showCorruptPicture(Dialogs& dialogs, SharedState& state, const std::string&
     state.varMsgLine[3] = "reinstall Merlonia from the installation";
     state.varMsgLine[4] = "diskettes or CD-ROM.";
     dialogs.messageBox(joinLines(state.varMsgLine.data(), 5), Buttons::Ok, Icon::Information,
-                       "Missing File ( " + path + " )");
+                       missingFileTitle(path));
 }
 
 } // namespace merlonia

@@ -13,7 +13,6 @@ inline constexpr std::int16_t kGameOver = 1;
 inline constexpr std::int16_t kRoundTwo = 2;
 inline constexpr std::int16_t kBonusRound = 3;
 inline constexpr std::int32_t kBonusRoundScore = 80000;
-inline constexpr std::int32_t kStartScore = 2500;
 
 // What the message screen says before the next round is dealt; empty when
 // the caller announces it itself (a new game).

@@ -9,6 +9,14 @@ namespace merlonia {
 
 enum class Cheer { None, Wow, Awesome };
 
+inline constexpr std::int32_t kRunCardPoints = 100;  // x the card's place in the run
+inline constexpr std::int16_t kWowRun = 7;           // the run that earns "Wow"
+inline constexpr std::int16_t kAwesomeRun = 14;      // and "Awesome"
+inline constexpr std::int32_t kPileCardBonus = 1000; // each card left in the pile at a round's end
+inline constexpr std::int16_t kSpeedBonusStep = 50;  // lost at every tick of the round clock
+inline constexpr int kBonusCastles = 3;              // castles cleared for the end-of-round bonus
+inline constexpr std::int16_t kCastleBonusStep = 2000;
+
 struct RunStep {
     bool newHiRun = false;
     Cheer cheer = Cheer::None;
@@ -30,9 +38,9 @@ RoundBonus payRoundBonus(SharedState& state, const TableState& table);
 // The bonus of the castle just cleared: 2,000 for the first of a round up to
 // 10,000 for the fifth.
 constexpr std::int16_t castleBonusFor(int castlesCleared) {
-    return static_cast<std::int16_t>(2000 * castlesCleared);
+    return static_cast<std::int16_t>(kCastleBonusStep * castlesCleared);
 }
-inline constexpr std::int16_t kFifthCastleBonus = 10000;
+inline constexpr std::int16_t kFifthCastleBonus = castleBonusFor(5);
 
 // One tick of the round clock: the gauge fills by one, the speed bonus drops
 // by 50; true when the gauge is full and the round has timed out.

@@ -9,6 +9,11 @@
 
 namespace merlonia {
 
+// A new game starts with this score, and Round 2 with at least it.
+inline constexpr std::int32_t kStartScore = 2500;
+// Every round starts with this speed bonus.
+inline constexpr std::int16_t kStartSpeedBonus = 1200;
+
 struct SharedState {
     // The table.
     std::array<std::int16_t, kCards> intDeck{};     // card at each place
@@ -23,12 +28,11 @@ struct SharedState {
     std::int16_t intCardsDealt = 0;   // 1 once a deal lies on the table
     std::int16_t intStackEnabled = 1; // 1: presses on the stack picture count
     std::string strAppPath;           // program folder with a trailing separator
-    std::array<std::int16_t, 5> intCastleImg{-1, -1, -1, -1, -1};
 
     // Scoring, rounds and windows.
-    std::int32_t lngScore = 2500;
+    std::int32_t lngScore = kStartScore;
     std::int16_t intRun = 0;
-    std::int16_t intSpeedBonus = 1200;
+    std::int16_t intSpeedBonus = kStartSpeedBonus;
     std::int16_t intRound = 0; // 0 Round 1, 2 Round 2, 3 Bonus Round, 1 game over
     std::int16_t varCastlesCleared = 0;
     std::int16_t intCastleBonus = 0;

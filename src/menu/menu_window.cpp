@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "about/app_identity.h"
 #include "game/shared_state.h"
 #include "menu/help_file.h"
 #include "menu/menu_load.h"
@@ -94,7 +95,7 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
     CmdExit = makeButton("CmdExit", "&Exit Game", 1800, 3600, 1215, kRed);
     CmdPassword = makeButton("CmdPassword", "&Password", 3360, 3600, 1215, kCyan);
 
-    Label1 = new QLabel(QStringLiteral("Merlonia 4.1.1 - a card game of castles"), this);
+    Label1 = new QLabel(QString::fromStdString(menuTitleLine()), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(px(240), px(4200), px(4335), px(255));
     Label1->setTextFormat(Qt::PlainText);

@@ -21,8 +21,6 @@ Form::Form(Ports& ports, QWidget* parent) : QWidget(parent), m_ports(ports) {
 
 Form::~Form() { qApp->removeEventFilter(this); }
 
-Form* Form::lastActive() { return g_lastActive.data(); }
-
 class Form::BusyScope {
 public:
     explicit BusyScope(Form& form) : m_form(form) { ++m_form.m_busy; }

@@ -49,9 +49,6 @@ public:
     // Test hook and platform glue: the form became the active window.
     void notifyActivated();
 
-    // The form whose activate hook ran last, or null.
-    static Form* lastActive();
-
     // Deletes the form once none of its own waits is running any more: a
     // window closed while it waits inside one of its handlers must not vanish
     // under that handler.

@@ -21,7 +21,6 @@ public:
     static std::unique_ptr<QtPrinter> toPdf(const std::string& path);
     ~QtPrinter() override;
 
-    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
     // Where the page goes as a PDF file when there is no printer at all
     // (the user's documents folder unless set).
     void setPdfFolder(const std::string& folder) { m_pdfFolder = folder; }

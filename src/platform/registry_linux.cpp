@@ -1,5 +1,7 @@
 #include "platform/registry_linux.h"
 
+#include "about/sysinfo.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr RegistryKey kSysInfoHandle = 1;
-constexpr const char* kSysInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr const char* kPathValue = "PATH";
 // The desktops' system information programs, the most informative first.
 constexpr const char* kTools[] = {"hardinfo",           "gnome-system-monitor", "ksysguard",

@@ -16,7 +16,7 @@ inline constexpr int kPressStack = kStackPlace;
 inline constexpr int kPressTakeScore = -1;
 
 // The default speed bonus assumed at the round's end: the value of a fresh round.
-inline constexpr std::int16_t kAssumedSpeedBonus = 1200;
+inline constexpr std::int16_t kAssumedSpeedBonus = kStartSpeedBonus;
 
 struct RoundPosition {
     std::array<std::int16_t, kCards> deck{};  // intDeck: the card at every place
