@@ -26,7 +26,7 @@ constexpr std::uintmax_t kLargestWaveFile = 16u << 20;
 // of the device buffer being handed over. They play on before the next
 // sound, so that a run of synchronous sounds plays whole and without gaps
 // while the game moves on exactly by their lengths.
-constexpr std::size_t kTailBytes = std::size_t{kDeviceRate / 10 * kDeviceChannels} * sizeof(Sint16);
+constexpr std::size_t kTailBytes = std::size_t{kDeviceRate / 10} * kDeviceChannels * sizeof(Sint16);
 
 } // namespace
 
