@@ -1,6 +1,7 @@
 #include "flow/score_panel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 
 #include "flow/number_format.h"
@@ -151,6 +152,19 @@ TakeScorePanel::TakeScorePanel(QWidget* parent) : ClickArea(parent) {
 
 void TakeScorePanel::setCaption(const QString& caption) { m_caption->setText(caption); }
 QString TakeScorePanel::caption() const { return m_caption->text(); }
+
+void TakeScorePanel::setOutline(std::optional<QColor> colour) {
+    m_outline = colour;
+    update();
+}
+
+void TakeScorePanel::paintEvent(QPaintEvent* event) {
+    ClickArea::paintEvent(event);
+    if (!m_outline) return;
+    QPainter painter(this);
+    painter.setPen(QPen(*m_outline, 3));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
 
 void TakeScorePanel::setPressedLook(bool pressed) {
     m_pressed = pressed;

@@ -14,6 +14,7 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, QSize size, QColor background)
 void SurfaceWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     m_surface.paintOn(painter);
+    if (paintOver) paintOver(painter);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {

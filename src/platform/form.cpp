@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
@@ -155,6 +156,15 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
+    // Return and the keypad's Enter press the focused button, as Space does.
+    if (code == kKeyReturn && !(shift & (kAltMask | kCtrlMask)) && !key->isAutoRepeat()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isEnabled() && button->isVisible()) {
+            BusyScope busy(*this);
+            button->click();
+            event->accept();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -188,6 +198,8 @@ std::int16_t gameKeyCode(int qtKey) {
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return kKeyQuestion;
     default: return 0;
     }
 }

@@ -22,6 +22,7 @@ inline constexpr int kAltMask = 4;
 inline constexpr std::int16_t kKeyF1 = 112;
 inline constexpr std::int16_t kKeyF10 = 121;
 inline constexpr std::int16_t kKeyReturn = 13;
+inline constexpr std::int16_t kKeyQuestion = 191; // the key of "/" and "?"
 
 // The game's windows ignore F10 and every key pressed with Alt.
 inline void discardF10AndAlt(std::int16_t& keyCode, int shift) {

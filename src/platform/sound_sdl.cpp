@@ -142,6 +142,10 @@ const SdlSound::Clip* SdlSound::clipFor(const std::string& path) {
     return &clip;
 }
 
+void SdlSound::stop() {
+    if (m_device != 0) SDL_ClearQueuedAudio(m_device);
+}
+
 const SdlSound::Clip* SdlSound::start(const std::string& path) {
     if (!deviceReady()) return nullptr;
     // The new call replaces the old one even when the new file plays nothing.

@@ -24,6 +24,7 @@ public:
 
     void playAsync(const std::string& path) override;
     void playSync(const std::string& path) override;
+    void stop() override;
 
 private:
     struct Clip {
