@@ -135,13 +135,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     // Access keys (Alt+letter) are shortcuts and run before this: only plain
     // key presses are previewed.
     if (event->type() != QEvent::KeyPress || !m_loaded) return QWidget::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-    // An unhandled key travels up to the parents and passes this filter again
-    // at each: look at it once, where it was aimed.
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != this) target = this;
-    if (widget != target) return QWidget::eventFilter(watched, event);
+    QWidget* target = keyTarget(watched);
+    if (!target || target->window() != this) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     int shift = 0;
     if (key->modifiers() & Qt::ShiftModifier) shift |= kShiftMask;
@@ -178,6 +173,16 @@ void setBackgroundColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
+}
+
+QWidget* keyTarget(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return nullptr;
+    // An unhandled key travels up to the parents and passes the filter again
+    // at each: it counts once, where it was aimed.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != widget->window()) target = widget->window();
+    return widget == target ? target : nullptr;
 }
 
 std::int16_t gameKeyCode(int qtKey) {

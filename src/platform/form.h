@@ -100,6 +100,11 @@ private:
 // Fills a window's background with a plain colour.
 void setBackgroundColour(QWidget* widget, const QColor& colour);
 
+// For an application-wide filter of key presses: the widget the press is
+// aimed at (the focused control of its window, or the window), or null when
+// the filter sees the press again on its way up to the parents.
+QWidget* keyTarget(QObject* watched);
+
 // The game's code for a key, from Qt's key (0 when the game has none).
 std::int16_t gameKeyCode(int qtKey);
 
