@@ -1,64 +1,90 @@
-// How long the table takes to deal and to repaint after a move.
+// What the player waits for at the table: a redraw of the shown window, a
+// deal, and a stack turn, each with its repaint.
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 
+#include "bench_ports.h"
 #include "flow/merlon_window.h"
 #include "game/table.h"
-#include "platform/card_faces_qt.h"
-#include "platform/dialogs_qt.h"
-#include "platform/program_end_real.h"
-#include "platform/random_mt.h"
-#include "platform/sound.h"
-#include "platform/time_qt.h"
 
 namespace {
 
-class SilentSound final : public merlonia::Sound {
-public:
-    void playAsync(const std::string&) override {}
-    void playSync(const std::string&) override {}
-};
+using namespace merlonia;
 
-struct Fixture {
-    merlonia::QtTime time;
-    SilentSound sound;
-    merlonia::QtDialogs dialogs;
-    merlonia::ImmediateProgramEnd programEnd;
-    merlonia::MersenneRandom random;
-    merlonia::QtCardFaces cards;
-    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards};
-    merlonia::SharedState state;
-    merlonia::Merlon game{state, ports, std::filesystem::temp_directory_path().string()};
+struct ShownTable {
+    bench::RealPorts real;
+    SharedState state;
+    Merlon game{state, real.ports, std::string(MERLONIA_BENCH_PROGRAM_DIR)};
+
+    ShownTable() {
+        bench::showAndSettle(game);
+        game.view().subNewCards();
+        QApplication::processEvents();
+    }
 };
 
 void BM_Deal(benchmark::State& run) {
-    merlonia::SharedState state;
-    merlonia::TableState table;
-    merlonia::MersenneRandom random;
+    SharedState state;
+    TableState table;
+    MersenneRandom random;
     for (auto _ : run) {
-        merlonia::dealTable(state, table, random);
+        dealTable(state, table, random);
         benchmark::DoNotOptimize(state.intDeck);
     }
 }
 BENCHMARK(BM_Deal);
 
-void BM_RedrawTable(benchmark::State& run) {
-    Fixture f;
-    f.game.view().subNewCards();
-    // A table in mid-play: some cards face up, some taken.
-    for (int p = 0; p < merlonia::kTablePlaces; ++p) f.game.view().table().intCardState[static_cast<std::size_t>(p)] = p % 3;
-    for (auto _ : run) f.game.view().subRedrawCards();
+// The whole table drawn again and shown, every card painted: what every
+// move used to cost.
+void BM_RedrawShownTableWhole(benchmark::State& run) {
+    ShownTable t;
+    for (auto _ : run) {
+        t.game.view().tableSurface().image(); // the surface forgets what it shows
+        t.game.view().subRedrawCards();
+        QApplication::processEvents();
+    }
 }
-BENCHMARK(BM_RedrawTable);
+BENCHMARK(BM_RedrawShownTableWhole);
+
+// The same redraw when nothing changed: what is left of it.
+void BM_RedrawShownTableUnchanged(benchmark::State& run) {
+    ShownTable t;
+    for (auto _ : run) {
+        t.game.view().subRedrawCards();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RedrawShownTableUnchanged);
+
+// A new deal on the shown table, castle pictures and stack picture included.
+void BM_DealWithRepaint(benchmark::State& run) {
+    ShownTable t;
+    for (auto _ : run) {
+        t.game.view().subNewCards();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_DealWithRepaint);
+
+// One press on the stack card: the new stack card, the table, the score and
+// run labels, all on screen. The first press starts the round clock, as in
+// play; a benchmark this short ends long before its 96 seconds.
+void BM_StackTurnWithRepaint(benchmark::State& run) {
+    ShownTable t;
+    for (auto _ : run) {
+        if (t.game.view().table().intStackPos < kFirstPilePlace) {
+            run.PauseTiming();
+            t.game.view().subNewCards();
+            QApplication::processEvents();
+            run.ResumeTiming();
+        }
+        std::int16_t place = kStackPlace;
+        t.game.subMoveCards(place);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StackTurnWithRepaint);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return merlonia::bench::runWindowBenchmarks(argc, argv); }

@@ -32,7 +32,8 @@ bool ComfortKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     QWidget* target = keyTarget(watched);
     // Only the game's own windows: not a message box or the print dialog.
-    if (!target || !qobject_cast<Form*>(target->window()) || takesText(target)) return QObject::eventFilter(watched, event);
+    if (!target || !qobject_cast<Form*>(target->window()) || takesText(target))
+        return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_M && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat()) {
         m_sound.setOn(!m_sound.isOn());

@@ -8,6 +8,7 @@
 #include "app/app_windows.h"
 #include "app/command_line.h"
 #include "app/comfort_keys.h"
+#include "flow/merlon_window.h"
 #include "game/shared_state.h"
 #include "menu/help_window.h"
 #include "platform/app_icon.h"
@@ -15,10 +16,12 @@
 #include "platform/dialogs_qt.h"
 #include "platform/display_qt.h"
 #include "platform/files.h"
+#include "platform/lazy_printer.h"
 #include "platform/preferences.h"
 #include "platform/printer_qt.h"
 #include "platform/program_end_real.h"
 #include "platform/program_starter_qt.h"
+#include "platform/quit_on_signal.h"
 #include "platform/random_mt.h"
 #include "platform/registry_linux.h"
 #include "platform/sound_sdl.h"
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
 
     merlonia::QtDisplay display;
     merlonia::HelpWindow help;
-    merlonia::QtPrinter printer;
+    merlonia::LazyPrinter printer([] { return std::make_unique<merlonia::QtPrinter>(); });
     merlonia::LinuxRegistry registry;
     merlonia::QtProgramStarter starter;
     merlonia::WindowPorts windowPorts{display, help, printer, registry, starter};
@@ -74,9 +77,21 @@ int main(int argc, char** argv) {
     merlonia::SharedState state;
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
+    // Ended by the session or by kill, the program goes the way of a quit:
+    // a high score being entered is saved, the windows close. A window that
+    // stays (a box waiting for an answer) does not keep it alive.
+    merlonia::QuitOnSignal quitOnSignal([&windows] {
+        if (merlonia::Merlon* game = windows.game()) game->programEnds();
+        QApplication::quit();
+        QTimer::singleShot(0, [] { QApplication::exit(0); });
+    });
 #ifdef MERLONIA_TEST_HOOKS
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.start();
+    // The sound device opens in the background once the menu is on screen
+    // (a moment after its first paint, which it would otherwise compete
+    // with), long before the first sound of a game.
+    QTimer::singleShot(250, [&sound] { sound.prepare(); });
     return QApplication::exec();
 }

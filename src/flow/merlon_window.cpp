@@ -50,9 +50,9 @@ std::string Merlon::appFile(const std::string& name) const {
 void Merlon::playAsync(const std::string& file) { ports().sound.playAsync(appFile(file)); }
 void Merlon::playSync(const std::string& file) { ports().sound.playSync(appFile(file)); }
 
-void Merlon::paintEvent(QPaintEvent*) {
+void Merlon::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    m_view.paint(painter);
+    m_view.paint(painter, event->region());
 }
 
 void Merlon::mousePressEvent(QMouseEvent* event) {

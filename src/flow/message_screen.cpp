@@ -69,7 +69,7 @@ void Zephmess::showPicture() {
     const double frameLeft = Image1->x();
     Image1->hide();
     Image1->setScaledContents(false);
-    const Picture picture = loadPicture(path);
+    const Picture picture = loadPicture(path, static_cast<int>(frameSize));
     double width = frameSize, height = frameSize;
     switch (picture.status) {
     case PictureStatus::Ok: {

@@ -61,8 +61,10 @@ struct SharedState {
         for (int i = 0; i < kCards; ++i) varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
     }
 
-    // The library number of a card's face. The index stays within the table
-    // even if intFaceSet was left at a value of the Hi-Lo animation.
+    // The library number of a card's face. Nothing in the game remaps a face
+    // (intFaceSet stays 0 and varCardFace is the identity; the Hi-Lo leaves
+    // both alone), so today this is the card itself; an offset that would
+    // leave the table falls back to the card as well.
     std::int16_t faceOf(int card) const {
         const int index = 4 * intFaceSet + card;
         if (index >= 0 && index < kCards) return varCardFace[static_cast<std::size_t>(index)];

@@ -11,9 +11,9 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, QSize size, QColor background)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent*) {
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    m_surface.paintOn(painter);
+    m_surface.paintOn(painter, event->region());
     if (paintOver) paintOver(painter);
 }
 

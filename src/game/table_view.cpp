@@ -69,8 +69,8 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
     PicStack->paintOver = [this](QPainter& painter) { paintRings(painter, true); };
 }
 
-void TableView::paint(QPainter& painter) const {
-    m_surface.paintOn(painter);
+void TableView::paint(QPainter& painter, const QRegion& area) {
+    m_surface.paintOn(painter, area);
     paintRings(painter, false);
 }
 
@@ -109,13 +109,18 @@ void TableView::repaintRings() {
 }
 
 void TableView::setFocusRing(std::optional<int> place) {
+    const bool shown = m_ring.has_value();
     m_ring = place;
-    settleRing();
-    repaintRings();
+    if (shown || m_ring) repaintRings();
+    if (m_ring) m_ring = settledFocus(m_table, *m_ring);
 }
 
 void TableView::settleRing() {
+    if (!m_ring && m_hint.kind == HintKind::None) return;
     if (m_ring) m_ring = settledFocus(m_table, *m_ring);
+    // The rings are not part of the kept picture, whose refresh repaints
+    // only what changed in it.
+    repaintRings();
 }
 
 void TableView::setHint(const HintOutline& hint) {

@@ -50,8 +50,9 @@ public:
 
     TableState& table() { return m_table; }
     RetainedSurface& tableSurface() { return m_surface; }
-    // The kept picture, then the focus ring and the hint over it.
-    void paint(QPainter& painter) const;
+    // The part of the table in `area` (a paint event's region), then the
+    // focus ring and the hint over it.
+    void paint(QPainter& painter, const QRegion& area);
 
     // The keyboard's focus ring: on a place that can be pressed, or hidden.
     // After every drawing of the table it moves off a place that is gone.

@@ -233,21 +233,20 @@ std::int32_t QtCardFaces::cdtInit(std::int32_t& width, std::int32_t& height) {
 
 void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y,
                           std::int32_t card, std::int32_t mode, std::uint32_t colour) {
-    QImage& target = surface.image();
-    if (target.isNull()) return;
+    if (surface.isNull()) return;
     const QRect place(x, y, kCardWidth, kCardHeight);
     if (mode == kModeWipe) {
-        QPainter painter(&target);
-        painter.fillRect(place, toQColor(colour));
+        surface.fillRect(place, toQColor(colour));
         return;
     }
     if (!isFace(card, mode) && !isBack(card, mode)) return;
-    const QImage& image = picture(card, mode, colour, target.devicePixelRatio());
-    QPainter painter(&target);
-    painter.drawImage(place, image);
+    surface.drawImage(place, picture(card, mode, colour, surface.devicePixelRatio()));
 }
 
-void QtCardFaces::cdtTerm() { m_cache.clear(); }
+// The pictures are kept for the life of the program: the game ends the
+// library whenever its window closes, and painting every face again at the
+// next game would cost more than the few megabytes they take.
+void QtCardFaces::cdtTerm() {}
 
 const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::uint32_t colour,
                                    qreal ratio) {

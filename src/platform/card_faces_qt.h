@@ -1,6 +1,6 @@
 #pragma once
 // Our own card faces, painted with QPainter. Every picture is painted once per
-// device pixel ratio and kept, because the game redraws a whole tableau after
+// device pixel ratio and kept for the program's life, because the game redraws a whole tableau after
 // each move and painting pips and court figures that often would show.
 #include "platform/card_faces.h"
 
@@ -17,6 +17,9 @@ public:
     void cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card,
                  std::int32_t mode, std::uint32_t colour) override;
     void cdtTerm() override;
+
+    // How many card pictures are painted and kept.
+    std::size_t cachedPictures() const { return m_cache.size(); }
 
 private:
     // mode, card, colour (backs only) and device pixel ratio in hundredths.

@@ -120,21 +120,30 @@ std::string toUpperAscii(const std::string& text) {
 std::optional<std::vector<std::string>> listPictures(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return std::nullopt;
-    std::vector<std::string> names;
+    // Each name's sort key is made once, not in every comparison: a folder
+    // of thousands of pictures is sorted in a few milliseconds that way.
+    struct Entry {
+        std::string key;
+        std::string name;
+    };
+    std::vector<Entry> entries;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        std::string name = it->path().filename().string();
         if (name.empty() || name.front() == '.') continue;
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         if (endsWithIgnoringCase(name, ".jpg") || endsWithIgnoringCase(name, ".gif") ||
             endsWithIgnoringCase(name, ".bmp")) {
-            names.push_back(name);
+            std::string key = lowerCopy(name);
+            entries.push_back({std::move(key), std::move(name)});
         }
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lowerCopy(a), lb = lowerCopy(b);
-        return la != lb ? la < lb : a < b;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.name < b.name;
     });
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (Entry& entry : entries) names.push_back(std::move(entry.name));
     return names;
 }
 

@@ -2,13 +2,18 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
+#include <cmath>
 #include <fcntl.h>
 #include <unistd.h>
 #include <filesystem>
 
 namespace merlonia {
 
-Picture loadPicture(const std::string& path) {
+namespace {
+
+// maxSide 0: at the natural size.
+Picture load(const std::string& path, int maxSide) {
     namespace fs = std::filesystem;
     Picture picture;
     std::error_code ec;
@@ -33,14 +38,41 @@ Picture loadPicture(const std::string& path) {
     }
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
+    // The header alone tells the size; only a format that cannot say so is
+    // decoded whole first and shrunk afterwards.
+    const QSize natural = reader.size();
+    const bool knownSize = natural.isValid() && !natural.isEmpty();
+    if (maxSide > 0 && knownSize) {
+        const QSize shown = shownSize(natural, maxSide);
+        if (shown != natural) reader.setScaledSize(shown);
+    }
     QImage image = reader.read();
     if (image.isNull()) {
         picture.status = PictureStatus::CannotDecode;
         return picture;
     }
+    picture.natural = knownSize ? natural : image.size();
+    if (maxSide > 0) {
+        const QSize shown = shownSize(picture.natural, maxSide);
+        if (image.size() != shown) image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     picture.status = PictureStatus::Ok;
     picture.image = std::move(image);
     return picture;
 }
+
+} // namespace
+
+QSize shownSize(QSize natural, int maxSide) {
+    if (natural.width() <= maxSide && natural.height() <= maxSide) return natural;
+    const double scale = std::min(static_cast<double>(maxSide) / natural.width(),
+                                  static_cast<double>(maxSide) / natural.height());
+    return {std::max(1, static_cast<int>(std::lround(natural.width() * scale))),
+            std::max(1, static_cast<int>(std::lround(natural.height() * scale)))};
+}
+
+Picture loadPicture(const std::string& path) { return load(path, 0); }
+
+Picture loadPicture(const std::string& path, int maxSide) { return load(path, std::max(1, maxSide)); }
 
 } // namespace merlonia

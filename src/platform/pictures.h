@@ -1,8 +1,8 @@
 #pragma once
-// Loading a picture file (JPEG, GIF or Windows bitmap) at its natural size,
-// telling apart the ways it can fail, because the game answers each with its
-// own message.
+// Loading a picture file (JPEG, GIF or Windows bitmap), telling apart the ways
+// it can fail, because the game answers each with its own message.
 #include <QImage>
+#include <QSize>
 #include <string>
 
 namespace merlonia {
@@ -16,11 +16,24 @@ enum class PictureStatus {
 
 struct Picture {
     PictureStatus status = PictureStatus::MissingFile;
-    QImage image; // null unless status is Ok
-    int width() const { return image.width(); }
-    int height() const { return image.height(); }
+    QImage image;  // null unless status is Ok
+    QSize natural; // the picture's own size, whatever size image was decoded at
+    int width() const { return natural.width(); }
+    int height() const { return natural.height(); }
 };
 
+// At its natural size.
 Picture loadPicture(const std::string& path);
+
+// Decoded at the size it will be shown: shrunk, proportions kept, into a
+// square of maxSide pixels, never enlarged. A photo far larger than any
+// window costs a fraction of its full decoding that way (JPEG decodes at the
+// smaller size directly) and is shown even when its full size would be over
+// the toolkit's decoding limit. width() and height() are still its natural
+// size, which is what the game's own fitting works with.
+Picture loadPicture(const std::string& path, int maxSide);
+
+// The size a picture of `natural` size is shown at in a square of maxSide.
+QSize shownSize(QSize natural, int maxSide);
 
 } // namespace merlonia

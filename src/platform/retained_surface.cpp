@@ -1,35 +1,196 @@
 #include "platform/retained_surface.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QWidget>
 
 namespace merlonia {
 
+namespace {
+// A surface drawn on again and again without a clear (the stack picture)
+// stops remembering: its history would only grow.
+constexpr std::size_t kMostRemembered = 512;
+// How far ahead the old drawing is searched for a picture of the new one.
+constexpr std::size_t kLookAhead = 64;
+
+// Qt's raster painter hands every fill or blend of 96 lines or more to its
+// thread pool, in bands of 64 lines; for a card or a window of this size the
+// wake-ups cost several times what they save. Painting in bands of 64 lines
+// ourselves keeps it on this thread.
+constexpr int kBandLines = 64;
+
+template <typename PaintBand>
+void inBands(const QRect& area, qreal ratio, PaintBand paintBand) {
+    const int band = std::max(1, static_cast<int>(kBandLines / ratio));
+    for (int top = area.top(); top <= area.bottom(); top += band)
+        paintBand(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)));
+}
+} // namespace
+
 RetainedSurface::RetainedSurface(QWidget* owner, QSize logicalSize, QColor background)
     : m_owner(owner), m_size(logicalSize), m_background(background) {
     const qreal ratio = owner ? owner->devicePixelRatioF() : 1.0;
-    m_image = QImage(logicalSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    // Opaque, as the screen is: copying it to the window is then a plain copy,
+    // not a blend of every pixel.
+    m_image = QImage(logicalSize * ratio, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
-    clear();
+    m_image.fill(m_background);
+    m_dirty = QRect(QPoint(0, 0), m_size);
+}
+
+QImage& RetainedSurface::image() {
+    settle();
+    m_remembered = false;
+    m_shown.clear();
+    return m_image;
 }
 
 void RetainedSurface::setBackground(QColor colour, const QImage& tile) {
     m_background = colour;
     m_tile = tile;
+    // What is on the image was drawn over the old background.
+    m_remembered = false;
 }
 
 void RetainedSurface::clear() {
-    m_image.fill(m_background);
-    if (!m_tile.isNull()) {
-        QPainter painter(&m_image);
-        painter.fillRect(QRect(QPoint(0, 0), m_size), QBrush(m_tile));
+    m_cleared = true;
+    m_pending.clear();
+}
+
+void RetainedSurface::drawImage(const QRect& place, const QImage& picture) {
+    if (picture.isNull()) return;
+    add({place, picture.cacheKey(), picture, QColor()});
+}
+
+void RetainedSurface::fillRect(const QRect& place, QColor colour) { add({place, 0, QImage(), colour}); }
+
+void RetainedSurface::add(Drawing drawing) {
+    if (m_cleared) {
+        m_pending.push_back(std::move(drawing));
+        return;
     }
+    {
+        QPainter painter(&m_image);
+        paint(painter, drawing);
+    }
+    m_dirty += drawing.place;
+    if (!m_remembered) return;
+    if (m_shown.size() >= kMostRemembered) {
+        m_remembered = false;
+        m_shown.clear();
+        return;
+    }
+    m_shown.push_back(std::move(drawing));
+}
+
+void RetainedSurface::paint(QPainter& painter, const Drawing& drawing) const {
+    const qreal ratio = m_image.devicePixelRatio();
+    if (drawing.picture == 0) {
+        inBands(drawing.place, ratio, [&](const QRect& band) { painter.fillRect(band, drawing.colour); });
+        return;
+    }
+    // The picture's own pixels per logical pixel may differ from the surface's.
+    const qreal scaleX = drawing.image.width() / static_cast<qreal>(drawing.place.width());
+    const qreal scaleY = drawing.image.height() / static_cast<qreal>(drawing.place.height());
+    inBands(drawing.place, ratio, [&](const QRect& band) {
+        const QRectF source((band.left() - drawing.place.left()) * scaleX, (band.top() - drawing.place.top()) * scaleY,
+                            band.width() * scaleX, band.height() * scaleY);
+        painter.drawImage(band, drawing.image, source);
+    });
+}
+
+void RetainedSurface::paintBackground(QPainter& painter, const QRegion& area) const {
+    painter.save();
+    painter.setClipRegion(area);
+    const qreal ratio = m_image.devicePixelRatio();
+    for (const QRect& rect : area) {
+        inBands(rect, ratio, [&](const QRect& band) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(band, m_background);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (!m_tile.isNull()) painter.fillRect(band, QBrush(m_tile));
+        });
+    }
+    painter.restore();
+}
+
+// Where two drawings differ: the places of every picture that is not in both,
+// in the same order. Everywhere else the same pictures lie on each other in
+// the same order over the same background, so the pixels are the same.
+QRegion RetainedSurface::changedArea(const std::vector<Drawing>& before,
+                                     const std::vector<Drawing>& after) const {
+    QRegion changed;
+    std::size_t old = 0;
+    for (const Drawing& drawing : after) {
+        std::size_t found = old;
+        const std::size_t end = std::min(before.size(), old + kLookAhead);
+        while (found < end && !(before[found] == drawing)) ++found;
+        if (found == end) {
+            changed += drawing.place;
+            continue;
+        }
+        for (; old < found; ++old) changed += before[old].place;
+        ++old;
+    }
+    for (; old < before.size(); ++old) changed += before[old].place;
+    return changed & QRect(QPoint(0, 0), m_size);
+}
+
+void RetainedSurface::settle() {
+    if (!m_cleared) return;
+    m_cleared = false;
+    const QRect whole(QPoint(0, 0), m_size);
+    const QRegion changed = m_remembered ? changedArea(m_shown, m_pending) : QRegion(whole);
+    if (!changed.isEmpty()) {
+        QPainter painter(&m_image);
+        paintBackground(painter, changed);
+        painter.setClipRegion(changed);
+        const QRect bounds = changed.boundingRect();
+        for (const Drawing& drawing : m_pending) {
+            if (drawing.place.intersects(bounds)) paint(painter, drawing);
+        }
+        m_dirty += changed;
+    }
+    m_shown = std::move(m_pending);
+    m_pending.clear();
+    m_remembered = m_shown.size() <= kMostRemembered;
+    if (!m_remembered) m_shown.clear();
+}
+
+QRegion RetainedSurface::pendingRepaint() {
+    settle();
+    return m_dirty;
 }
 
 void RetainedSurface::refresh() {
-    if (m_owner) m_owner->repaint();
+    settle();
+    if (m_dirty.isEmpty()) return;
+    if (m_owner) {
+        // Under a control that paints all of itself nothing of the surface
+        // shows: the score panel and everything on it stay as they are.
+        QRegion shown = m_dirty;
+        for (QObject* object : m_owner->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && child->isVisible() &&
+                (child->autoFillBackground() || child->testAttribute(Qt::WA_OpaquePaintEvent)))
+                shown -= child->geometry();
+        }
+        if (!shown.isEmpty()) m_owner->repaint(shown);
+    }
+    m_dirty = QRegion();
 }
 
-void RetainedSurface::paintOn(QPainter& painter) const { painter.drawImage(QPoint(0, 0), m_image); }
+void RetainedSurface::paintOn(QPainter& painter, const QRegion& area) {
+    settle();
+    const qreal ratio = m_image.devicePixelRatio();
+    const QRect whole(QPoint(0, 0), m_size);
+    // Rectangle by rectangle: a clip of many rectangles would make the
+    // painter test every pixel against it.
+    for (const QRect& rect : area.isEmpty() ? QRegion(whole) : area & whole) {
+        inBands(rect, ratio, [&](const QRect& band) {
+            painter.drawImage(band, m_image, QRectF(band.topLeft() * ratio, band.size() * ratio));
+        });
+    }
+}
 
 } // namespace merlonia

@@ -4,9 +4,16 @@
 // the picture survives being covered by other windows without any repaint code
 // of the game. The image is kept at the owner's device pixel ratio, so cards
 // are sharp on HiDPI screens while all coordinates stay logical pixels.
+//
+// The game clears its table and draws every card again after each move. The
+// surface remembers what it was given to draw since the last clear, and when
+// the same pictures come again in the same order it paints, and shows, only
+// where the new drawing differs from the old: a taken card, a card turned up.
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QSize>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -17,25 +24,59 @@ class RetainedSurface {
 public:
     RetainedSurface(QWidget* owner, QSize logicalSize, QColor background);
 
-    QImage& image() { return m_image; }
-    const QImage& image() const { return m_image; }
+    // The picture as drawn so far. Whoever paints on it directly makes the
+    // surface forget what it remembered, so its next redraw is a whole one.
+    QImage& image();
+    bool isNull() const { return m_image.isNull(); }
+    qreal devicePixelRatio() const { return m_image.devicePixelRatio(); }
     QSize logicalSize() const { return m_size; }
+
+    // Draws `picture` into `place` (logical pixels; the picture carries its
+    // own device pixel ratio), or fills `place` with a colour.
+    void drawImage(const QRect& place, const QImage& picture);
+    void fillRect(const QRect& place, QColor colour);
 
     // What clear() shows: a colour, or a picture tiled over it.
     void setBackground(QColor colour, const QImage& tile = QImage());
     // Removes every drawing; the background shows again.
     void clear();
-    // Shows what was drawn, at once.
+    // Shows what was drawn, at once: the changed part of the owner is
+    // repainted, nothing else.
     void refresh();
-    // For the owner's paintEvent.
-    void paintOn(QPainter& painter) const;
+    // For the owner's paintEvent: the part of it in `area` (the event's
+    // region; empty for all of it).
+    void paintOn(QPainter& painter, const QRegion& area = QRegion());
+
+    // What the next refresh() repaints (for tests and benchmarks).
+    QRegion pendingRepaint();
 
 private:
+    struct Drawing {
+        QRect place;
+        qint64 picture = 0; // the picture's cache key; 0 for a fill
+        QImage image;
+        QColor colour;
+        bool operator==(const Drawing& other) const {
+            return place == other.place && picture == other.picture && colour == other.colour;
+        }
+    };
+    void paint(QPainter& painter, const Drawing& drawing) const;
+    void paintBackground(QPainter& painter, const QRegion& area) const;
+    void add(Drawing drawing);
+    // Puts what was drawn since a clear() on the image, where it differs.
+    void settle();
+    QRegion changedArea(const std::vector<Drawing>& before, const std::vector<Drawing>& after) const;
+
     QWidget* m_owner;
     QSize m_size;
     QColor m_background;
     QImage m_tile;
     QImage m_image;
+    std::vector<Drawing> m_shown;   // what the image holds over its background, in order
+    std::vector<Drawing> m_pending; // drawn since a clear(), not on the image yet
+    bool m_cleared = false;         // a clear() is waiting for settle()
+    bool m_remembered = true;       // m_shown describes the image exactly
+    QRegion m_dirty;                // changed since the last refresh()
 };
 
 } // namespace merlonia

@@ -14,6 +14,9 @@ public:
     virtual void playSync(const std::string& path) = 0;
     // Cuts off a sound still playing.
     virtual void stop() {}
+    // Gets the output ready without blocking, so that the first sound is not
+    // late; called once the first window is on screen. Optional.
+    virtual void prepare() {}
 };
 
 } // namespace merlonia

@@ -18,6 +18,7 @@ public:
     void playAsync(const std::string& path) override;
     void playSync(const std::string& path) override;
     void stop() override { m_sound.stop(); }
+    void prepare() override { m_sound.prepare(); }
 
 private:
     Sound& m_sound;

@@ -182,7 +182,7 @@ void Zephhisc::showPicture() {
     m_state.dblFrameWidth = m_state.dblMaxSize;
     Image1->hide();
     Image1->setScaledContents(false);
-    const Picture picture = loadPicture(path);
+    const Picture picture = loadPicture(path, static_cast<int>(m_state.dblMaxSize));
     switch (picture.status) {
     case PictureStatus::Ok: break;
     case PictureStatus::CannotDecode:

@@ -15,8 +15,7 @@ HintOutline playableOutline(const SharedState& state, const TableState& table) {
     return outline;
 }
 
-HintOutline hintOutline(const SharedState& state, const TableState& table,
-                        const std::optional<SolveResult>& result) {
+HintOutline hintOutline(const SharedState& state, const TableState& table, const std::optional<SolveResult>& result) {
     if (state.intCardsDealt != 1) return {};
     if (!result || !result->proven || result->line.empty()) return playableOutline(state, table);
     return {result->lineClears ? HintKind::ClearsAll : HintKind::BestLine, {result->line.front()}};

@@ -11,10 +11,10 @@
 namespace merlonia {
 
 enum class HintKind : std::uint8_t {
-    None,       // nothing to outline (no round in play)
-    ClearsAll,  // the best line clears the fifth castle
-    BestLine,   // the best line, which cannot clear all five
-    Playable,   // no proof in time: the cards that fit, or the stack
+    None,      // nothing to outline (no round in play)
+    ClearsAll, // the best line clears the fifth castle
+    BestLine,  // the best line, which cannot clear all five
+    Playable,  // no proof in time: the cards that fit, or the stack
 };
 
 struct HintOutline {
@@ -29,7 +29,6 @@ HintOutline playableOutline(const SharedState& state, const TableState& table);
 
 // From the solver's answer; without one, or without a proof, the playable
 // cards.
-HintOutline hintOutline(const SharedState& state, const TableState& table,
-                        const std::optional<SolveResult>& result);
+HintOutline hintOutline(const SharedState& state, const TableState& table, const std::optional<SolveResult>& result);
 
 } // namespace merlonia

@@ -168,7 +168,7 @@ void Zephtour::showPicture(int index) {
     Image1->clear();
     Image1->hide();
     Image1->setScaledContents(false);
-    const Picture picture = loadPicture(path);
+    const Picture picture = m_prefetch.load(path, static_cast<int>(kTourMaxSize));
     double width = Image1->width();
     double height = Image1->height();
     switch (picture.status) {
@@ -195,6 +195,16 @@ void Zephtour::showPicture(int index) {
     Image1->setGeometry(static_cast<int>(std::lround(place.left)), static_cast<int>(std::lround(place.top)),
                         static_cast<int>(std::lround(place.width)), static_cast<int>(std::lround(place.height)));
     Image1->show();
+
+    // While the player looks at this one, the pictures Next and Previous
+    // would show are decoded on another thread.
+    const auto count = static_cast<int>(m_pictures.size());
+    std::vector<std::string> neighbours;
+    for (const int other : {nextPicture(index, count), previousPicture(index, count)}) {
+        if (other != index)
+            neighbours.push_back((fs::path(strImagePath) / m_pictures[static_cast<std::size_t>(other)]).string());
+    }
+    m_prefetch.prefetch(neighbours, static_cast<int>(kTourMaxSize));
 }
 
 void Zephtour::subReadPictureInfo() {

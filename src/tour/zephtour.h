@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/picture_prefetch.h"
 
 class QLabel;
 class QPushButton;
@@ -70,6 +71,7 @@ private:
     std::string m_programFolder;
     std::vector<std::string> m_pictures;
     std::string m_infoText;
+    PicturePrefetch m_prefetch;
     bool m_opened = false; // the opening's activation has run
 };
 

@@ -1,7 +1,10 @@
 // The stand-in configuration store and the program starter of this system.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "about/sysinfo.h"
@@ -58,6 +61,39 @@ TEST_F(LinuxRegistryTest, TheFirstKeyNamesTheBestToolOnThePath) {
     StartSysInfo(registry, starter, dialogs);
     EXPECT_EQ(starter.tried, std::vector<std::string>{bin("b") + "/gnome-system-monitor"});
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// Restores the folder the process runs in.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : m_saved(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() {
+        std::error_code ec;
+        std::filesystem::current_path(m_saved, ec);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path m_saved;
+};
+
+TEST_F(LinuxRegistryTest, EmptyAndRelativeEntriesAreSkippedEvenWhenTheyHoldABetterTool) {
+    // From the game's folder, "" and "rel" would find hardinfo, the first
+    // choice; an absolute entry holds only the fourth.
+    folder.write("hardinfo", kScript, 0755);
+    folder.write("rel/hardinfo", kScript, 0755);
+    folder.write("abs/plasma-systemmonitor", kScript, 0755);
+    const WorkingFolder here(folder.path());
+    ASSERT_EQ(::access("rel/hardinfo", X_OK), 0);
+    setPath(":rel:" + bin("abs"));
+    std::string path;
+    ASSERT_TRUE(GetKeyValue(registry, kHKeyLocalMachine, kSysInfoKey, "PATH", path));
+    EXPECT_EQ(path, bin("abs") + "/plasma-systemmonitor");
+    setPath("rel:");
+    EXPECT_FALSE(GetKeyValue(registry, kHKeyLocalMachine, kSysInfoKey, "PATH", path));
 }
 
 TEST_F(LinuxRegistryTest, WithoutAnyToolTheBoxTellsItIsUnavailable) {

@@ -191,5 +191,20 @@ TEST_F(StartUpTest, F10AndAltKeysNeverReachTheControls) {
     EXPECT_EQ(counter.presses, 1);
 }
 
+TEST_F(StartUpTest, AMessageIsShownAsItsCharactersNeverAsMarkup) {
+    start();
+    std::string shownText;
+    Qt::TextFormat format = Qt::RichText;
+    f.time.at(1000, [&] {
+        if (auto* screen = messageScreen()) {
+            shownText = screen->LbMessage->text().toStdString();
+            format = screen->LbMessage->textFormat();
+        }
+    });
+    game->subShowAttScreen("<b>Round</b> 2");
+    EXPECT_EQ(shownText, "<b>Round</b> 2");
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 } // namespace
 } // namespace merlonia::testing

@@ -48,7 +48,7 @@ TEST_F(SoundSwitchTest, MSilencesEverySoundAndIsRememberedForTheNextRun) {
     EXPECT_FALSE(Preferences(settingsFile()).soundOn());
     const auto before = f.sound.played.size();
     game.subCardValue(game.view().table().lngPosX[kStackPlace] + 30, 40, kSourceStack); // a stack turn
-    game.subCardValue(5, 5, kSourceTable);                                             // a refused press
+    game.subCardValue(5, 5, kSourceTable);                                              // a refused press
     f.time.advance(10);
     EXPECT_EQ(f.sound.played.size(), before);
 

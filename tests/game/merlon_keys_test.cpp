@@ -112,7 +112,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
 
     // Take Score by T; the gamble by Space (the Smiley) and H (High) while
     // a high card shows: 2,600 x 1.5.
-    f.random.sequence = {0.5, 0.5, 0.1}; // the high sequence shows first
+    f.random.sequence = {0.5, 0.5, 0.1};                                      // the high sequence shows first
     for (int k = 0; k < 52; ++k) f.random.sequence.push_back((k + 0.5) / 52); // the next deal
     f.random.next = 0;
     f.time.at(100, [] {
@@ -214,7 +214,6 @@ TEST_F(MerlonKeysTest, APressCancelsTheHintAndALateAnswerForTheOldTableIsDropped
     EXPECT_FALSE(hints.held);
     lateAnswer(); // a search that finished all the same
     EXPECT_EQ(game.view().hint().kind, HintKind::None);
-
 }
 
 } // namespace

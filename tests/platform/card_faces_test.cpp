@@ -33,7 +33,7 @@ QRect changedArea(const QImage& before, const QImage& after) {
     return area;
 }
 
-QImage cardArea(const RetainedSurface& surface) {
+QImage cardArea(RetainedSurface& surface) {
     const qreal ratio = surface.image().devicePixelRatio();
     return surface.image().copy(QRect(kAt * ratio, QSize(kCardWidth, kCardHeight) * ratio));
 }
@@ -192,6 +192,7 @@ TEST(CardFacesTest, DrawsTheSameAfterTermAndAgainstTheTableEdge) {
     RetainedSurface first = tableAt(1.0);
     faces.cdtDraw(first, kAt.x(), kAt.y(), 44, kModeFace, 0);
     faces.cdtTerm();
+    EXPECT_EQ(faces.cachedPictures(), 1u); // kept for the next game window
     RetainedSurface again = tableAt(1.0);
     faces.cdtDraw(again, kAt.x(), kAt.y(), 44, kModeFace, 0);
     EXPECT_EQ(first.image(), again.image());

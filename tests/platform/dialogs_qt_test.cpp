@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/dialogs_qt.h"
 
 namespace merlonia::testing {
@@ -74,6 +76,33 @@ TEST_F(DialogsQtTest, AnInputBoxOverAStyledWindowKeepsTheDesktopsLook) {
         input->accept();
     });
     EXPECT_EQ(dialogs.inputBox("Enter your password", "Password Entry", true, 2050, 2400), "Secret");
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(DialogsQtTest, AMessageBoxShowsCrLfAsOneLineBreakAndMarkupAsItsCharacters) {
+    whenUp([](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text().toStdString(), "could not\nbe found.\n<b>Reinstall</b>");
+        const auto labels = message->findChildren<QLabel*>();
+        const auto shown = std::find_if(labels.begin(), labels.end(),
+                                        [message](QLabel* label) { return label->text() == message->text(); });
+        ASSERT_NE(shown, labels.end());
+        EXPECT_EQ((*shown)->textFormat(), Qt::PlainText) << "markup would show a bold word";
+        message->button(QMessageBox::Ok)->click();
+    });
+    dialogs.messageBox("could not\rbe found.\r\n<b>Reinstall</b>", Buttons::Ok, Icon::Information, "Missing File");
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(DialogsQtTest, AnInputBoxPromptShowsEachCarriageReturnAsALineBreak) {
+    whenUp([](QWidget* box) {
+        auto* input = qobject_cast<QInputDialog*>(box);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->labelText().toStdString(), "Enter your\npassword");
+        input->reject();
+    });
+    EXPECT_EQ(dialogs.inputBox("Enter your\rpassword", "Password Entry", true, -1, -1), "");
     EXPECT_TRUE(seen);
 }
 

@@ -202,11 +202,11 @@ TEST(Latin1Test, RoundTripsAndReplacesWhatItCannotHold) {
 }
 
 TEST_F(FilesTest, PictureListMatchesExtensionsIgnoringCaseAndSortsByName) {
-    for (const char* name : {"b.GIF", "a.jpg", "C.bmp", "notes.txt", ".hidden.jpg", "d.jpeg", "e.log"}) touch(name);
+    for (const char* name : {"b.GIF", "a.jpg", "C.bmp", "notes.txt", ".hidden.jpg", "d.jpeg", "e.log", "A.jpg"}) touch(name);
     fs::create_directories(dir / "folder.jpg");
     const auto list = listPictures(dir);
     ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(*list, (std::vector<std::string>{"a.jpg", "b.GIF", "C.bmp"}));
+    EXPECT_EQ(*list, (std::vector<std::string>{"A.jpg", "a.jpg", "b.GIF", "C.bmp"}));
     EXPECT_FALSE(listPictures(dir / "missing").has_value());
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -108,6 +109,27 @@ TEST(DecodeWave, RejectsWhatIsNotAWave) {
         EXPECT_TRUE(decode(bytes, target).empty());
     }
     EXPECT_TRUE(decodeWave(nullptr, target).empty());
+}
+
+// A damaged header would hold the game for as long as it claims (a rate of
+// 100 Hz made seconds of samples last minutes) and blow it up in memory.
+TEST(DecodeWave, RefusesHeadersThatMakeNoSense) {
+    const SDL_AudioSpec target = specOf(44100, AUDIO_S16SYS, 2);
+    const WaveShape damaged[] = {{100, 1, 8}, {7999, 2, 16}, {1000000, 1, 16}, {22050, 9, 16}, {22050, 0, 16}};
+    for (const WaveShape& shape : damaged) {
+        SCOPED_TRACE(testing::Message() << shape.rate << " Hz x" << shape.channels);
+        EXPECT_TRUE(decode(makeWave(shape, 2000), target).empty());
+    }
+    for (const WaveShape& fine : {WaveShape{8000, 1, 8}, WaveShape{192000, 8, 16}}) {
+        SCOPED_TRACE(fine.rate);
+        EXPECT_FALSE(decode(makeWave(fine, 2000), target).empty());
+    }
+}
+
+TEST(DecodeWave, CutsASoundAtTheLongestThatPlays) {
+    const SDL_AudioSpec target = specOf(44100, AUDIO_S16SYS, 2);
+    const std::vector<Uint8> samples = decode(makeWave({8000, 1, 8}, 60 * 8000), target);
+    EXPECT_EQ(waveDurationMs(samples.size(), target), kMaxSoundMs);
 }
 
 TEST(WaveDuration, CountsWholeFramesAndRoundsUp) {
@@ -231,6 +253,77 @@ TEST_F(SdlSoundTest, UnplayableFilesPlayNothingOnAnyDriver) {
             sound.playSync(path); // again, from the cache
         }
     }
+}
+
+// The real device on SDL's dummy driver, which takes samples at the pace of
+// a sound card; the bounds are wide, as the machine may be busy.
+TEST_F(SdlSoundTest, ASynchronousSoundWaitsForItsOwnLengthOnly) {
+    useDriver("dummy");
+    const std::string wave = writeFile("fifth.wav", makeWave({8000, 1, 8}, 1600)); // 200 ms
+    SdlSound sound;
+    const auto began = std::chrono::steady_clock::now();
+    sound.playSync(wave);
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_GE(took, std::chrono::milliseconds(200));
+    EXPECT_LT(took, std::chrono::seconds(5));
+}
+
+TEST_F(SdlSoundTest, ADamagedHeaderPlaysNothingAndHoldsNothing) {
+    useDriver("dummy");
+    // Two seconds of samples, announced at 100 frames a second: 160 s.
+    const std::string wave = writeFile("slow.wav", makeWave({100, 1, 8}, 16000));
+    SdlSound sound;
+    const auto began = std::chrono::steady_clock::now();
+    sound.playSync(wave);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+    EXPECT_EQ(sound.queuedBytes(), 0u);
+}
+
+TEST_F(SdlSoundTest, ASecondSoundReplacesTheFirst) {
+    useDriver("dummy");
+    const std::string first = longWave();
+    const std::string second = writeFile("short.wav", makeWave({8000, 1, 8}, 1600));
+    SdlSound sound;
+    sound.playAsync(first);
+    EXPECT_GT(sound.queuedBytes(), std::size_t{44100 * 4}); // seconds of it still to come
+    sound.playAsync(second);
+    const std::size_t shortBytes = 200 * 44100 / 1000 * 4;
+    EXPECT_GT(sound.queuedBytes(), 0u);
+    EXPECT_LE(sound.queuedBytes(), shortBytes);
+    // A missing file cuts off what plays, too.
+    sound.playAsync((m_dir / "missing.wav").string());
+    EXPECT_EQ(sound.queuedBytes(), 0u);
+}
+
+TEST_F(SdlSoundTest, TheDeviceClosesWhenQuietAndOpensForTheNextSound) {
+    useDriver("dummy");
+    const std::string wave = writeFile("short.wav", makeWave({8000, 1, 8}, 400));
+    SdlSound sound(std::chrono::milliseconds(20));
+    auto waitFor = [&](bool open) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (sound.deviceOpen() != open && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return sound.deviceOpen() == open;
+    };
+    sound.playAsync(wave);
+    EXPECT_TRUE(waitFor(false));
+    sound.playAsync(wave);
+    EXPECT_TRUE(waitFor(true));
+    EXPECT_TRUE(audioUp());
+}
+
+TEST_F(SdlSoundTest, PrepareOpensTheDeviceInTheBackground) {
+    useDriver("dummy");
+    const std::string wave = writeFile("short.wav", makeWave({8000, 1, 8}, 400));
+    SdlSound sound;
+    EXPECT_FALSE(audioUp());
+    sound.prepare();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sound.deviceOpen() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(sound.deviceOpen());
+    sound.playAsync(wave);
+    EXPECT_GT(sound.queuedBytes(), 0u);
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 // The time port's behaviour the game relies on, checked on the virtual clock
-// and, where it needs no real waiting, on the Qt adapter.
+// and on the Qt adapter. The adapter's few real waits are short and their
+// bounds generous: they check what happens, not how fast.
+#include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "fakes/fake_time.h"
 #include "platform/time_qt.h"
@@ -142,6 +149,75 @@ TEST(QtTimeTest, OneShotTimerRunsFromTheEventLoop) {
     EXPECT_EQ(ticks, 0);
     time.waitUntil([&] { return ticks > 0; });
     EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(timer->isActive());
+}
+
+// Wakes the event loop from another thread after a while, so that a wait
+// that would otherwise sleep for ever ends and the test can report it.
+class LoopWatchdog {
+public:
+    explicit LoopWatchdog(std::chrono::milliseconds after)
+        : m_thread([this, after] {
+              std::unique_lock lock(m_mutex);
+              if (!m_stop.wait_for(lock, after, [this] { return m_stopped; }))
+                  QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+          }) {}
+    ~LoopWatchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_stop.notify_one();
+        m_thread.join();
+    }
+    LoopWatchdog(const LoopWatchdog&) = delete;
+    LoopWatchdog& operator=(const LoopWatchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stop;
+    bool m_stopped = false;
+    std::thread m_thread;
+};
+
+double msBetween(double fromDays, double toDays) { return (toDays - fromDays) * kMsPerDay; }
+
+TEST(QtTimeTest, ATimedWaitRunsTimersMeanwhileAndEndsAtItsDeadlineWithoutOtherEvents) {
+    QtTime time;
+    bool ticked = false;
+    QTimer::singleShot(20, [&] { ticked = true; });
+    // Nothing but the wait itself may wake the loop after the timer above;
+    // the watchdog only turns a hang into a failure.
+    const LoopWatchdog watchdog(std::chrono::seconds(5));
+    const double start = time.now();
+    time.waitUntilTime(start + 150 / kMsPerDay);
+    const double waited = msBetween(start, time.now());
+    EXPECT_TRUE(ticked);
+    EXPECT_GE(waited, 150.0);
+    EXPECT_LT(waited, 2500.0) << "the wait slept past its deadline until something else woke it";
+}
+
+TEST(QtTimeTest, ARestartedTimerDoesNotReenterItsOwnTickWhileItsHandlerWaits) {
+    QtTime time;
+    int depth = 0, maxDepth = 0, ticks = 0;
+    std::unique_ptr<Timer> timer;
+    timer = time.makeTimer(1, [&] {
+        ++ticks;
+        maxDepth = std::max(maxDepth, ++depth);
+        // Restarted, the timer is a new one to Qt, which then no longer holds
+        // back its ticks while this handler lets events run.
+        if (ticks == 1) {
+            timer->stop();
+            timer->start();
+            time.waitUntilTime(time.now() + 60 / kMsPerDay);
+        }
+        --depth;
+        if (ticks >= 3) timer->stop();
+    });
+    timer->start();
+    const LoopWatchdog watchdog(std::chrono::seconds(5));
+    time.waitUntil([&] { return ticks >= 3; });
+    EXPECT_EQ(maxDepth, 1);
     EXPECT_FALSE(timer->isActive());
 }
 

@@ -358,5 +358,18 @@ TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) 
     EXPECT_EQ(text(game.panel().LbHiName), "KIM") << "the table in memory goes on";
 }
 
+TEST_F(HiScoreScreenTest, AMarkupNameIsShownAsTypedOnTheScreenAndInTheGameWindow) {
+    setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
+    QPointer<Zephhisc> s = openScreen(9000, true);
+    ASSERT_TRUE(s);
+    QTest::keyClicks(s->TxbHighScore, "<b>x</b>");
+    EXPECT_EQ(s->LbHiN[0]->text().toStdString(), "<B>X</B>");
+    EXPECT_EQ(s->LbHiN[0]->textFormat(), Qt::PlainText) << "markup would show a bold X";
+    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(text(game.panel().LbHiName), "<B>X</B>");
+    EXPECT_EQ(game.panel().LbHiName->textFormat(), Qt::PlainText);
+}
+
 } // namespace
 } // namespace merlonia::testing

@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <QRegularExpression>
 #include <QString>
 #include <map>
@@ -88,6 +90,25 @@ public:
                     }
                 }
                 out += '\n';
+            }
+        }
+        return out;
+    }
+
+    // The pictures drawn on the pages, as the width and height they take on
+    // the page (in the page's units before its own scaling). Qt places an
+    // image as "sx 0 0 sy x y cm  w 0 0 -h 0 h cm /ImN Do": the image's pixels
+    // first, then the scale that fits them into the rectangle drawn.
+    std::vector<std::pair<double, double>> pictureSizes() const {
+        std::vector<std::pair<double, double>> out;
+        static const QRegularExpression placed(
+            QStringLiteral("(-?[\\d.]+) 0 0 (-?[\\d.]+) -?[\\d.]+ -?[\\d.]+ cm\\s*"
+                           "(-?[\\d.]+) 0 0 (-?[\\d.]+) -?[\\d.]+ -?[\\d.]+ cm\\s*/Im\\d+\\s+Do"));
+        for (const auto& stream : m_streams) {
+            for (auto m = placed.globalMatch(QString::fromLatin1(stream)); m.hasNext();) {
+                const auto r = m.next();
+                out.emplace_back(std::abs(r.captured(1).toDouble() * r.captured(3).toDouble()),
+                                 std::abs(r.captured(2).toDouble() * r.captured(4).toDouble()));
             }
         }
         return out;

@@ -98,6 +98,12 @@ TEST_F(ZephtourTest, APageReallyPrintsToAPdfFile) {
         << text;
     EXPECT_NE(text.find("\nlie in a row.\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nPainted for Merlonia.\n"), std::string::npos) << text;
+
+    // b.gif is 200 x 500: printed upright, not turned on its side.
+    const auto sizes = PdfText(bytes).pictureSizes();
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_GT(sizes[0].first, 0);
+    EXPECT_NEAR(sizes[0].second / sizes[0].first, 500.0 / 200.0, 0.01);
 }
 
 TEST(QtPrinterWithoutPrinters, OffersThePrintDialogWithAPdfFileThatIsNeverOverwritten) {

@@ -215,5 +215,25 @@ TEST_F(ZephtourTest, APictureThatDoesNotDecodeIsReportedAndItsPlaceStillShown) {
     EXPECT_EQ(f.dialogs.boxes.size(), 1u);
 }
 
+// Far over the toolkit's decoding limit at its full size (256 MB of pixels),
+// but shown at most 378 pixels wide: decoded at that size, it is shown.
+TEST_F(ZephtourTest, AnEightThousandPixelPhotoIsShownAtItsFittedSize) {
+    folder.remove("images/b.gif");
+    {
+        QImage photo(8000, 8000, QImage::Format_RGB32);
+        photo.fill(QColor(200, 90, 40));
+        ASSERT_TRUE(photo.save(QString::fromStdString((folder.images() / "b.jpg").string()), "JPG"));
+    }
+    open();
+    ASSERT_EQ(shown(), "b.jpg");
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+    EXPECT_EQ(tour->Image1->size(), QSize(378, 378));
+    const QPixmap shown = tour->Image1->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    // Only the copy that is shown is kept, not the photo at its full size.
+    EXPECT_EQ(shown.size(), QSize(378, 378));
+    EXPECT_NEAR(qRed(shown.toImage().pixel(189, 189)), 200, 8);
+}
+
 } // namespace
 } // namespace merlonia::testing

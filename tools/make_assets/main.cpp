@@ -1,5 +1,7 @@
 // make_assets <program folder>: writes the game's data files, all computed
-// here so the repository holds no binary files and every build is identical.
+// here so the repository holds no binary files. Two builds with the same
+// compiler and libraries write the same bytes; another compiler or Qt may
+// round the painted pictures differently.
 #include "castle_art.h"
 #include "help_text.h"
 #include "picture_folder.h"

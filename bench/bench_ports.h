@@ -1,0 +1,63 @@
+#pragma once
+// The real ports a benchmark needs, with sound and printing switched off: a
+// benchmark times what the player waits for on screen, not a speaker.
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+#include "platform/card_faces_qt.h"
+#include "platform/dialogs_qt.h"
+#include "platform/ports.h"
+#include "platform/printer.h"
+#include "platform/program_end_real.h"
+#include "platform/random_mt.h"
+#include "platform/sound.h"
+#include "platform/time_qt.h"
+
+namespace merlonia::bench {
+
+class SilentSound final : public Sound {
+public:
+    void playAsync(const std::string&) override {}
+    void playSync(const std::string&) override {}
+};
+
+class NoPrinter final : public Printer {
+public:
+    PrintSetup setup() override { return PrintSetup::Cancel; }
+    PageMetrics pageMetrics() override { return {}; }
+    void print(const std::vector<PrintStep>&) override {}
+};
+
+struct RealPorts {
+    QtTime time;
+    SilentSound sound;
+    QtDialogs dialogs;
+    ImmediateProgramEnd programEnd;
+    MersenneRandom random;
+    QtCardFaces cards;
+    Ports ports{time, sound, dialogs, programEnd, random, cards};
+};
+
+// Shows a window and lets it reach the screen (offscreen: its backing store),
+// so that what follows is timed against a window that really paints.
+inline void showAndSettle(QWidget& window) {
+    window.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// main() of a benchmark program that shows windows: on the offscreen
+// platform unless told otherwise, so it needs no display and times the
+// paint itself.
+inline int runWindowBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace merlonia::bench
