@@ -3,6 +3,7 @@
 // S turns the stack, T takes the score, H (or ?) shows a hint. F10 and every
 // key with Alt stay swallowed, as the game has it.
 #include "flow/merlon_window.h"
+#include "flow/table_accessible.h"
 #include "game/keyboard_play.h"
 #include "game/moves.h"
 #include "game/shared_state.h"
@@ -45,6 +46,7 @@ bool Merlon::tableKey(std::int16_t keyCode) {
         if (m_state.intCardsDealt != 1) return;
         // The first key shows the ring where it starts; the next ones move it.
         m_view.setFocusRing(ring ? movedFocus(table, *ring, direction) : firstFocus(table));
+        announceFocusRing(*this);
     };
     switch (keyCode) {
     case kKeyLeft: move(FocusMove::Left); return true;

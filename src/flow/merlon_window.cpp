@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "flow/table_accessible.h"
 #include "game/shared_state.h"
 #include "platform/files.h"
 #include "platform/sound.h"
@@ -15,6 +16,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
       m_writableFolder(std::move(folders.writable)), m_flow(state),
       m_panel(new ScorePanel(this)), m_view(*this, *m_panel, state, ports) {
     setObjectName(QStringLiteral("Merlon"));
+    installTableAccessibility();
     setWindowTitle(QStringLiteral("MERLONIA"));
     setFixedSize(kMerlonWidth, kMerlonHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);

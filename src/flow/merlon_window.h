@@ -49,6 +49,7 @@ public:
     TableView& view() { return m_view; }
     ScorePanel& panel() { return *m_panel; }
     const GameFlow& flow() const { return m_flow; }
+    const SharedState& sharedState() const { return m_state; }
     bool roundClockRunning() const;
 
     // Procedures.

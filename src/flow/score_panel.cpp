@@ -90,6 +90,14 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     LbScore->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: #800000;"));
     for (auto* label : {LbRunLb, LbSpeedLb, LbHiScoreLb, LbHiNameLB, LbHiRunLb, LbScoreLb}) label->setStyleSheet(caption);
     for (auto* label : {LbRun, LbSpeed, LbHiScore, LbHiName, LbHiRun}) label->setStyleSheet(value);
+    // Each caption labels its value, so that a screen reader says
+    // "Score 2,600" and not a bare number.
+    const std::pair<QLabel*, QLabel*> captions[] = {{LbScoreLb, LbScore},     {LbRunLb, LbRun},
+                                                    {LbSpeedLb, LbSpeed},     {LbHiScoreLb, LbHiScore},
+                                                    {LbHiNameLB, LbHiName},   {LbHiRunLb, LbHiRun}};
+    for (const auto& [caption, shown] : captions) caption->setBuddy(shown);
+    LbRound->setAccessibleDescription(QStringLiteral("Round"));
+    Gauge1->setAccessibleName(QStringLiteral("Time left"));
 }
 
 void ScorePanel::showScore(std::int32_t score) { LbScore->setText(grouped(score)); }
@@ -150,7 +158,10 @@ TakeScorePanel::TakeScorePanel(QWidget* parent) : ClickArea(parent) {
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TakeScorePanel::setCaption(const QString& caption) { m_caption->setText(caption); }
+void TakeScorePanel::setCaption(const QString& caption) {
+    m_caption->setText(caption);
+    setAccessibleName(caption);
+}
 QString TakeScorePanel::caption() const { return m_caption->text(); }
 
 void TakeScorePanel::setOutline(std::optional<QColor> colour) {

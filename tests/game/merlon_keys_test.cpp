@@ -1,9 +1,11 @@
 // Playing the game window and the gamble by keys, and the hint.
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
 #include "flow/hilo_window.h"
+#include "flow/table_accessible.h"
 #include "game/merlon_fixture.h"
 #include "solver/round_solver.h"
 
@@ -214,6 +216,40 @@ TEST_F(MerlonKeysTest, APressCancelsTheHintAndALateAnswerForTheOldTableIsDropped
     EXPECT_FALSE(hints.held);
     lateAnswer(); // a search that finished all the same
     EXPECT_EQ(game.view().hint().kind, HintKind::None);
+}
+
+TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
+    EXPECT_EQ(cardName(0), "Ace of Clubs");
+    EXPECT_EQ(cardName(4 * 6 + 2), "Seven of Hearts");
+    EXPECT_EQ(cardName(51), "King of Spades");
+
+    arrangeIdentityDeck(card(4, 3)); // the Five of Spades
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&game);
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> places;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child && !child->object()) {
+            places.push_back((child->text(QAccessible::Name) + ", " + child->text(QAccessible::Description)).toStdString());
+        }
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"Six of Clubs, playable", "Six of Diamonds, playable",
+                                                "Six of Hearts, playable", "Six of Spades, playable",
+                                                "Seven of Clubs, does not fit", "Seven of Diamonds, does not fit",
+                                                "Stack card, Five of Spades, 25 CARDS LEFT"}));
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    QAccessibleInterface* focused = table->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), "Six of Diamonds");
+    EXPECT_TRUE(focused->state().focused);
+
+    // Each value is labelled by its caption.
+    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(game.panel().LbScore);
+    const auto labels = score->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), "Score");
+    EXPECT_EQ(score->text(QAccessible::Name).toStdString(), "2,500");
 }
 
 } // namespace
