@@ -7,6 +7,7 @@
 #include "app/app_folders.h"
 #include "app/app_windows.h"
 #include "app/command_line.h"
+#include "app/comfort_keys.h"
 #include "flow/merlon_window.h"
 #include "game/shared_state.h"
 #include "menu/help_window.h"
@@ -16,6 +17,7 @@
 #include "platform/display_qt.h"
 #include "platform/files.h"
 #include "platform/lazy_printer.h"
+#include "platform/preferences.h"
 #include "platform/printer_qt.h"
 #include "platform/program_end_real.h"
 #include "platform/program_starter_qt.h"
@@ -23,6 +25,7 @@
 #include "platform/random_mt.h"
 #include "platform/registry_linux.h"
 #include "platform/sound_sdl.h"
+#include "platform/sound_switch.h"
 #include "platform/time_qt.h"
 
 #ifdef MERLONIA_TEST_HOOKS
@@ -50,7 +53,11 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     merlonia::QtTime time;
-    merlonia::SdlSound sound;
+    merlonia::SdlSound speaker;
+    // The player's switch stands in front of the speaker for every window.
+    merlonia::SoundSwitch sound(speaker);
+    merlonia::Preferences preferences;
+    merlonia::ComfortKeys comfortKeys(sound, preferences);
     merlonia::QtDialogs dialogs;
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;

@@ -192,6 +192,29 @@ void HiLo::Timer2_Timer() {
     if (CmdHigh->isHidden()) showGuessButtons();
 }
 
+void HiLo::Form_KeyDown(std::int16_t& keyCode, int shift) {
+    if (shift & (kCtrlMask | kAltMask)) return;
+    switch (keyCode) {
+    // Space is the Smiley's key only: once the cards flash it must not bet
+    // through whichever of High and Low has the focus.
+    case ' ':
+        keyCode = 0;
+        if (!CmdDouble->isHidden()) CmdDouble_Click();
+        break;
+    case 'H':
+    case 38: // Up
+        keyCode = 0;
+        if (!CmdHigh->isHidden()) CmdHigh_Click();
+        break;
+    case 'L':
+    case 40: // Down
+        keyCode = 0;
+        if (!CmdLow->isHidden()) CmdLow_Click();
+        break;
+    default: break;
+    }
+}
+
 void HiLo::showGuessButtons() {
     CmdHigh->show();
     CmdLow->show();

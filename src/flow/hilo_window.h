@@ -54,6 +54,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    // Space for the Smiley, H or Up for High, L or Down for Low.
+    void Form_KeyDown(std::int16_t& keyCode, int shift) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

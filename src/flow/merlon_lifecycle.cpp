@@ -102,6 +102,10 @@ void Merlon::Form_Activate() {
 }
 
 void Merlon::Form_Unload() {
+    // A search still running is cancelled and waited for before its solver
+    // goes.
+    dropHint();
+    m_hintSearch.reset();
     ports().cards.cdtTerm();
     m_state.intMenuReturn = 1;
     // Every wait on the game ends; the screens it opened go with it, each

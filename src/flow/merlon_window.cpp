@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "flow/table_accessible.h"
 #include "game/shared_state.h"
 #include "platform/files.h"
 #include "platform/sound.h"
@@ -15,12 +16,15 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
       m_writableFolder(std::move(folders.writable)), m_flow(state),
       m_panel(new ScorePanel(this)), m_view(*this, *m_panel, state, ports) {
     setObjectName(QStringLiteral("Merlon"));
+    installTableAccessibility();
     setWindowTitle(QStringLiteral("MERLONIA"));
     setFixedSize(kMerlonWidth, kMerlonHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_view.onStackPress = [this](double x, double y) {
+        m_view.setFocusRing(std::nullopt);
         if (m_state.intStackEnabled != 0) subCardValue(x, y, 2);
     };
+    m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->cmdtakescore->setOutline(colour); };
     wireTakeScore();
     buildTimers();
 }
@@ -33,6 +37,10 @@ void Merlon::buildTimers() {
     TimerError = &addTimer(1, [this] { TimerError_Timer(); });
     TimerNewCastle = &addTimer(1, [this] { TimerNewCastle_Timer(); });
     TimerNewRound = &addTimer(1, [this] { TimerNewRound_Timer(); });
+    TimerHint = &addTimer(1000, [this] {
+        TimerHint->stop();
+        m_view.setHint({});
+    });
 }
 
 bool Merlon::roundClockRunning() const { return Timer1->isActive(); }
@@ -44,16 +52,14 @@ std::string Merlon::appFile(const std::string& name) const {
 void Merlon::playAsync(const std::string& file) { ports().sound.playAsync(appFile(file)); }
 void Merlon::playSync(const std::string& file) { ports().sound.playSync(appFile(file)); }
 
-void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    discardF10AndAlt(keyCode, shift);
-}
-
 void Merlon::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_view.paint(painter, event->region());
 }
 
 void Merlon::mousePressEvent(QMouseEvent* event) {
+    // The mouse takes over from the keys: the focus ring goes.
+    m_view.setFocusRing(std::nullopt);
     subCardValue(event->position().x(), event->position().y(), 1);
     event->accept();
 }

@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "flow/game_flow.h"
+#include "flow/hint_search.h"
 #include "flow/score_panel.h"
 #include "game/table_view.h"
 #include "platform/data_folders.h"
@@ -47,6 +49,7 @@ public:
     TableView& view() { return m_view; }
     ScorePanel& panel() { return *m_panel; }
     const GameFlow& flow() const { return m_flow; }
+    const SharedState& sharedState() const { return m_state; }
     bool roundClockRunning() const;
 
     // Procedures.
@@ -83,6 +86,13 @@ public:
 
     std::int16_t intFirstDeal = 0;
 
+    // Playing by keys (merlon_keys.cpp): the focus ring, presses, Take
+    // Score and the hint.
+    // The hint's search; a test hands one that answers at once.
+    void setHintSearch(std::unique_ptr<HintSearch> search);
+    // H: outlines the first press of the best line for about a second.
+    void showHint();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -101,6 +111,15 @@ private:
     // A press handled now, and the presses kept during a castle wait.
     void handlePress(double x, double y, std::int16_t source);
     void runQueuedPresses();
+
+    // The table keys; true when the key was the table's.
+    bool tableKey(std::int16_t keyCode);
+    void pressFocused();
+    void pressPlace(int place);
+    void takeScoreByKey();
+    // A press or the round's end: the hint's search and outline are stale.
+    void dropHint();
+    void hintFound(const RoundPosition& position, const SolveResult& result);
 
     void buildTimers();
     void wireTakeScore();
@@ -139,6 +158,9 @@ private:
     Timer* TimerError = nullptr;
     Timer* TimerNewCastle = nullptr;
     Timer* TimerNewRound = nullptr;
+    // Not one of the game's: the hint's outline goes after about a second.
+    Timer* TimerHint = nullptr;
+    std::unique_ptr<HintSearch> m_hintSearch;
 };
 
 } // namespace merlonia

@@ -1,6 +1,7 @@
 #include "flow/score_panel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 
 #include "flow/number_format.h"
@@ -89,6 +90,14 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     LbScore->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: #800000;"));
     for (auto* label : {LbRunLb, LbSpeedLb, LbHiScoreLb, LbHiNameLB, LbHiRunLb, LbScoreLb}) label->setStyleSheet(caption);
     for (auto* label : {LbRun, LbSpeed, LbHiScore, LbHiName, LbHiRun}) label->setStyleSheet(value);
+    // Each caption labels its value, so that a screen reader says
+    // "Score 2,600" and not a bare number.
+    const std::pair<QLabel*, QLabel*> captions[] = {{LbScoreLb, LbScore},     {LbRunLb, LbRun},
+                                                    {LbSpeedLb, LbSpeed},     {LbHiScoreLb, LbHiScore},
+                                                    {LbHiNameLB, LbHiName},   {LbHiRunLb, LbHiRun}};
+    for (const auto& [name, shown] : captions) name->setBuddy(shown);
+    LbRound->setAccessibleDescription(QStringLiteral("Round"));
+    Gauge1->setAccessibleName(QStringLiteral("Time left"));
 }
 
 void ScorePanel::showScore(std::int32_t score) { LbScore->setText(grouped(score)); }
@@ -149,8 +158,24 @@ TakeScorePanel::TakeScorePanel(QWidget* parent) : ClickArea(parent) {
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TakeScorePanel::setCaption(const QString& caption) { m_caption->setText(caption); }
+void TakeScorePanel::setCaption(const QString& caption) {
+    m_caption->setText(caption);
+    setAccessibleName(caption);
+}
 QString TakeScorePanel::caption() const { return m_caption->text(); }
+
+void TakeScorePanel::setOutline(std::optional<QColor> colour) {
+    m_outline = colour;
+    update();
+}
+
+void TakeScorePanel::paintEvent(QPaintEvent* event) {
+    ClickArea::paintEvent(event);
+    if (!m_outline) return;
+    QPainter painter(this);
+    painter.setPen(QPen(*m_outline, 3));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
 
 void TakeScorePanel::setPressedLook(bool pressed) {
     m_pressed = pressed;

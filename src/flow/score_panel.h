@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QProgressBar;
 
@@ -41,10 +42,17 @@ public:
     QString caption() const;
     void setPressedLook(bool pressed);
     bool pressedLook() const { return m_pressed; }
+    // The hint's outline round the control, or none.
+    void setOutline(std::optional<QColor> colour);
+    std::optional<QColor> outline() const { return m_outline; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QLabel* m_caption;
     bool m_pressed = false;
+    std::optional<QColor> m_outline;
 };
 
 class ScorePanel : public ClickArea {

@@ -20,6 +20,7 @@ inline constexpr std::int16_t kCardBack = 54;
 enum PlaceState : std::int16_t { kFaceDown = 0, kFaceUp = 1, kTaken = 2 };
 
 constexpr int rankOf(int card) { return card / 4; }
+constexpr int suitOf(int card) { return card % 4; }
 
 // Ranks one apart are neighbours, and the sequence wraps from King to Ace.
 constexpr bool ranksNeighbour(int a, int b) {

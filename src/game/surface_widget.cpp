@@ -14,6 +14,7 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, QSize size, QColor background)
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_surface.paintOn(painter, event->region());
+    if (paintOver) paintOver(painter);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 #include "platform/retained_surface.h"
 
 namespace merlonia {
@@ -13,6 +15,9 @@ public:
     RetainedSurface& surface() { return m_surface; }
     // Any mouse button; x and y in pixels of this control.
     std::function<void(double x, double y)> onMousePress;
+    // Drawn over the kept picture at every paint and never kept in it (the
+    // keyboard's focus ring, the hint).
+    std::function<void(QPainter&)> paintOver;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

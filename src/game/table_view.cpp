@@ -1,8 +1,10 @@
 #include "game/table_view.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPixmap>
 
+#include "game/keyboard_play.h"
 #include "game/shared_state.h"
 #include "game/surface_widget.h"
 #include "platform/card_faces.h"
@@ -18,6 +20,7 @@ const QColor kTableGreen(11, 93, 30);
 const QColor kPanelGrey(192, 192, 192);
 // One pixel left of castles 2 to 5's top cards, as the window was designed.
 constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
+const QColor kFocusRing(255, 255, 0);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry) {
     auto* label = new QLabel(parent);
@@ -30,7 +33,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry) {
 } // namespace
 
 TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports)
-    : m_state(state), m_ports(ports), m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen) {
+    : m_state(state), m_ports(ports), m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen),
+      m_window(window) {
     for (int k = 0; k < 5; ++k) {
         const int left = kCastleLeft[k];
         PanCastle[k] = new PictureBox(&window);
@@ -62,9 +66,69 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
     PicStack->onMousePress = [this](double x, double y) {
         if (onStackPress) onStackPress(x, y);
     };
+    PicStack->paintOver = [this](QPainter& painter) { paintRings(painter, true); };
 }
 
-void TableView::paint(QPainter& painter, const QRegion& area) { m_surface.paintOn(painter, area); }
+void TableView::paint(QPainter& painter, const QRegion& area) {
+    m_surface.paintOn(painter, area);
+    paintRings(painter, false);
+}
+
+QColor hintColour(HintKind kind) {
+    switch (kind) {
+    case HintKind::ClearsAll: return kHintClearsAll;
+    case HintKind::BestLine: return kHintBestLine;
+    case HintKind::Playable: return kHintPlayable;
+    case HintKind::None: break;
+    }
+    return {};
+}
+
+void TableView::paintRings(QPainter& painter, bool stack) const {
+    const auto ringAround = [&](int place, const QColor& colour, qreal width, qreal outset) {
+        const auto p = static_cast<std::size_t>(place);
+        const QRectF card(m_table.lngPosX[p], m_table.lngPosY[p], kCardWidth, kCardHeight);
+        painter.setPen(QPen(colour, width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(card.adjusted(-outset, -outset, outset, outset), 4, 4);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int place : m_hint.places) {
+        if (place == kPressTakeScore || (place == kStackPlace) != stack) continue;
+        ringAround(place, hintColour(m_hint.kind), 3, stack ? -1.5 : 1.5);
+    }
+    // The focus ring lies outside the hint, so both show on the same card.
+    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, kFocusRing, 2, stack ? -4 : 4.5);
+    painter.restore();
+}
+
+void TableView::repaintRings() {
+    m_window.update();
+    PicStack->update();
+}
+
+void TableView::setFocusRing(std::optional<int> place) {
+    const bool shown = m_ring.has_value();
+    m_ring = place;
+    if (shown || m_ring) repaintRings();
+    if (m_ring) m_ring = settledFocus(m_table, *m_ring);
+}
+
+void TableView::settleRing() {
+    if (!m_ring && m_hint.kind == HintKind::None) return;
+    if (m_ring) m_ring = settledFocus(m_table, *m_ring);
+    // The rings are not part of the kept picture, whose refresh repaints
+    // only what changed in it.
+    repaintRings();
+}
+
+void TableView::setHint(const HintOutline& hint) {
+    m_hint = hint;
+    const bool takeScore = std::find(hint.places.begin(), hint.places.end(), kPressTakeScore) != hint.places.end();
+    if (onTakeScoreOutline) onTakeScoreOutline(takeScore ? std::optional<QColor>(hintColour(hint.kind)) : std::nullopt);
+    repaintRings();
+}
 
 void TableView::drawFace(RetainedSurface& surface, int x, int y, int card) {
     m_ports.cards.cdtDraw(surface, x, y, m_state.faceOf(card), kModeFace, 0);
@@ -139,6 +203,7 @@ void TableView::subNewCards() {
     RetainedSurface& stack = PicStack->surface();
     for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
     drawFace(stack, kStackCardX, 0, m_table.intStackCard);
+    settleRing();
     m_surface.refresh();
     stack.refresh();
 }
@@ -159,6 +224,7 @@ void TableView::subRedrawCards() {
             break;
         }
     }
+    settleRing();
     m_surface.refresh();
     PicStack->surface().refresh();
 }

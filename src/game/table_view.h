@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/table.h"
 #include "platform/retained_surface.h"
+#include "solver/hint_outline.h"
 
 class QImage;
 class QPainter;
@@ -33,6 +35,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The hint's colours: the best line clears all five castles, the best line
+// cannot, no proof in time (the cards that fit).
+inline const QColor kHintClearsAll(0, 255, 255);
+inline const QColor kHintBestLine(255, 140, 0);
+inline const QColor kHintPlayable(255, 255, 255);
+QColor hintColour(HintKind kind);
+
 class TableView {
 public:
     // The castles and labels go on the window; the stack picture on
@@ -41,8 +50,19 @@ public:
 
     TableState& table() { return m_table; }
     RetainedSurface& tableSurface() { return m_surface; }
-    // The part of the table in `area` (a paint event's region).
+    // The part of the table in `area` (a paint event's region), then the
+    // focus ring and the hint over it.
     void paint(QPainter& painter, const QRegion& area);
+
+    // The keyboard's focus ring: on a place that can be pressed, or hidden.
+    // After every drawing of the table it moves off a place that is gone.
+    std::optional<int> focusRing() const { return m_ring; }
+    void setFocusRing(std::optional<int> place);
+    // The hint's outline; HintKind::None hides it. Take Score's outline is
+    // the score panel's business (onTakeScoreOutline).
+    const HintOutline& hint() const { return m_hint; }
+    void setHint(const HintOutline& hint);
+    std::function<void(std::optional<QColor>)> onTakeScoreOutline;
 
     // A press on the stack picture, in its own pixels.
     std::function<void(double x, double y)> onStackPress;
@@ -74,12 +94,18 @@ public:
 
 private:
     void drawBack(RetainedSurface& surface, int x, int y);
+    void paintRings(QPainter& painter, bool stack) const;
+    void settleRing();
+    void repaintRings();
     void loadCastlePicture(int castle, const std::string& file);
 
     SharedState& m_state;
     Ports& m_ports;
     TableState m_table;
     RetainedSurface m_surface;
+    QWidget& m_window;
+    std::optional<int> m_ring;
+    HintOutline m_hint;
 };
 
 } // namespace merlonia

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
@@ -132,13 +133,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     // Access keys (Alt+letter) are shortcuts and run before this: only plain
     // key presses are previewed.
     if (event->type() != QEvent::KeyPress || !m_loaded) return QWidget::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-    // An unhandled key travels up to the parents and passes this filter again
-    // at each: look at it once, where it was aimed.
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != this) target = this;
-    if (widget != target) return QWidget::eventFilter(watched, event);
+    QWidget* target = keyTarget(watched);
+    if (!target || target->window() != this) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     int shift = 0;
     if (key->modifiers() & Qt::ShiftModifier) shift |= kShiftMask;
@@ -153,6 +149,15 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
+    // Return and the keypad's Enter press the focused button, as Space does.
+    if (code == kKeyReturn && !(shift & (kAltMask | kCtrlMask)) && !key->isAutoRepeat()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isEnabled() && button->isVisible()) {
+            BusyScope busy(*this);
+            button->click();
+            event->accept();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -166,6 +171,16 @@ void setBackgroundColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
+}
+
+QWidget* keyTarget(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return nullptr;
+    // An unhandled key travels up to the parents and passes the filter again
+    // at each: it counts once, where it was aimed.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != widget->window()) target = widget->window();
+    return widget == target ? target : nullptr;
 }
 
 std::int16_t gameKeyCode(int qtKey) {
@@ -186,6 +201,8 @@ std::int16_t gameKeyCode(int qtKey) {
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return kKeyQuestion;
     default: return 0;
     }
 }

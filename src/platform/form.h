@@ -22,6 +22,7 @@ inline constexpr int kAltMask = 4;
 inline constexpr std::int16_t kKeyF1 = 112;
 inline constexpr std::int16_t kKeyF10 = 121;
 inline constexpr std::int16_t kKeyReturn = 13;
+inline constexpr std::int16_t kKeyQuestion = 191; // the key of "/" and "?"
 
 // The game's windows ignore F10 and every key pressed with Alt.
 inline void discardF10AndAlt(std::int16_t& keyCode, int shift) {
@@ -95,6 +96,11 @@ private:
 
 // Fills a window's background with a plain colour.
 void setBackgroundColour(QWidget* widget, const QColor& colour);
+
+// For an application-wide filter of key presses: the widget the press is
+// aimed at (the focused control of its window, or the window), or null when
+// the filter sees the press again on its way up to the parents.
+QWidget* keyTarget(QObject* watched);
 
 // The game's code for a key, from Qt's key (0 when the game has none).
 std::int16_t gameKeyCode(int qtKey);

@@ -12,6 +12,8 @@ public:
     virtual void playAsync(const std::string& path) = 0;
     // Returns when the sound has ended. Nothing else runs meanwhile.
     virtual void playSync(const std::string& path) = 0;
+    // Cuts off a sound still playing.
+    virtual void stop() {}
     // Gets the output ready without blocking, so that the first sound is not
     // late; called once the first window is on screen. Optional.
     virtual void prepare() {}

@@ -321,4 +321,11 @@ const SdlSound::Clip* SdlSound::clipFor(const std::string& path) {
     return &clip;
 }
 
+void SdlSound::stop() {
+    std::unique_lock lock(m_mutex);
+    m_queue.clear();
+    m_dryAt = Clock::now();
+    m_changed.notify_all();
+}
+
 } // namespace merlonia

@@ -41,6 +41,7 @@ public:
     // Blocks for the sound's exact decoded length (at most kMaxSoundMs),
     // measured by the clock, not by polling the device.
     void playSync(const std::string& path) override;
+    void stop() override;
     void prepare() override;
 
     // For tests: bytes of samples not yet handed to the device, and whether

@@ -28,6 +28,7 @@ struct RoundPosition {
     std::int16_t speedBonus = kAssumedSpeedBonus; // assumed left at the round's end
 
     int pileCount() const { return stackPos - 25; }
+    friend bool operator==(const RoundPosition&, const RoundPosition&) = default;
 };
 
 // The position of a fresh deal: nothing taken, the stack card at place 51.

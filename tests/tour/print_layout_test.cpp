@@ -101,7 +101,7 @@ TEST(PrintLayout, TheTextNeverOverlapsThePictureAndThePictureStaysOnThePage) {
         {800, 450, -20, 690, 450 * down * 690 / (800 * across), 3150},
         // As wide as the page allows, but 345 - w / 2 starts left of it: only moved.
         {760, 400, -20, 760 * across, 400 * down, 2800},
-        // Taller than the room below y 600: fitted to it, the Part's x kept.
+        // Taller than the room below y 600: fitted to it, the usual x kept.
         {300, 1000, 195, 300 * across * 4400 / (1000 * down), 4400, 7000},
     };
     for (const Case& c : cases) {

@@ -86,6 +86,21 @@ The picture tour shows a collection of travel pictures, each with its story. Use
 @topic 9 Keys
 F1 in the start menu opens this help.
 
+In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice.
+
+At the table:
+Arrow keys: move the yellow ring over the cards you can take and the stack card (the first arrow key shows the ring).
+Return or Space: take the card in the ring, or turn the stack when the ring is on the stack card; a card that does not fit is refused with a buzz, as with the mouse.
+S: turn a new stack card.
+T: Take Score (New Game after a game).
+H or ?: a hint. For about a second an outline shows the best card to take next: light blue when all five castles can still be cleared that way, orange when they cannot, white around every card that fits when there was no time to think it through. An outline round the stack or Take Score says that this is the best thing to do.
+Escape: hide the ring.
+
+In the Hi-Lo gamble:
+Space: the Smiley, to play.
+H or Up: High.
+L or Down: Low.
+
 During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.
 
 @see 1

@@ -1,0 +1,256 @@
+// Playing the game window and the gamble by keys, and the hint.
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "flow/hilo_window.h"
+#include "flow/table_accessible.h"
+#include "game/merlon_fixture.h"
+#include "solver/round_solver.h"
+
+namespace merlonia::testing {
+namespace {
+
+constexpr int card(int rank, int suit = 0) { return 4 * rank + suit; }
+
+// Answers at once, on the test's thread, with a node budget in place of
+// the real search's time budget: nothing depends on a thread's timing.
+class InlineHintSearch final : public HintSearch {
+public:
+    void start(const RoundPosition& position, Done done) override {
+        ++starts;
+        if (scripted) {
+            done(*scripted);
+            return;
+        }
+        if (holdAnswer) {
+            held = [this, position, done] { done(solver.solve(position)); };
+            return;
+        }
+        done(solver.solve(position));
+    }
+    void cancel() override {
+        ++cancels;
+        held = nullptr;
+    }
+    RoundSolver solver;
+    std::optional<SolveResult> scripted;
+    bool holdAnswer = false;
+    std::function<void()> held;
+    int starts = 0;
+    int cancels = 0;
+};
+
+class MerlonKeysTest : public MerlonTest {
+protected:
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // A key as the player types it: to the focused control of that window.
+    static void key(QWidget& window, Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != &window) target = &window;
+        QTest::keyClick(target, k, modifiers);
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { key(game, k, modifiers); }
+    static HiLo* gamble() {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (auto* hilo = qobject_cast<HiLo*>(widget); hilo && hilo->isLoaded()) return hilo;
+        }
+        return nullptr;
+    }
+    InlineHintSearch& inlineHints() {
+        auto search = std::make_unique<InlineHintSearch>();
+        InlineHintSearch& ref = *search;
+        game.setHintSearch(std::move(search));
+        return ref;
+    }
+};
+
+TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
+    arrangeIdentityDeck(card(4)); // a Five; the bottom row holds Sixes and Sevens
+    auto& table = game.view().table();
+    key(Qt::Key_Right);
+    EXPECT_EQ(game.view().focusRing(), 20) << "the first key only shows the ring";
+    key(Qt::Key_Right);
+    EXPECT_EQ(game.view().focusRing(), 21);
+    key(Qt::Key_Return); // the Six at 21
+    EXPECT_EQ(table.intCardState[21], kTaken);
+    EXPECT_EQ(text(game.panel().LbScore), "2,600");
+    EXPECT_TRUE(game.roundClockRunning());
+    ASSERT_TRUE(game.view().focusRing());
+    EXPECT_NE(*game.view().focusRing(), 21) << "the ring left the card it took";
+
+    // A Seven on the Six, by arrows to place 24 and Space.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(game.view().focusRing());
+    key(Qt::Key_Down); // shows the ring on the leftmost card of the bottom row
+    EXPECT_EQ(game.view().focusRing(), 20);
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Right);
+    EXPECT_EQ(game.view().focusRing(), 24);
+    key(Qt::Key_Space);
+    EXPECT_EQ(table.intCardState[24], kTaken);
+    EXPECT_EQ(text(game.panel().LbScore), "2,800");
+
+    // A refused card buzzes, exactly as its click.
+    f.time.advance(5);
+    const auto before = f.sound.played.size();
+    key(Qt::Key_Right);
+    EXPECT_EQ(game.view().focusRing(), 25);
+    key(Qt::Key_Return); // a Seven on the Seven: no
+    f.time.advance(5);
+    EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
+    EXPECT_EQ(table.intCardState[25], kFaceUp);
+
+    // The stack by S, and by Down to the stack card and Return.
+    key(Qt::Key_S);
+    EXPECT_EQ(table.pileCount(), 24);
+    EXPECT_EQ(text(game.panel().LbScore), "2,700");
+    key(Qt::Key_Down);
+    EXPECT_EQ(game.view().focusRing(), kStackPlace);
+    key(Qt::Key_Return);
+    EXPECT_EQ(table.pileCount(), 23);
+    EXPECT_EQ(state.lngScore, 2600);
+
+    // Take Score by T; the gamble by Space (the Smiley) and H (High) while
+    // a high card shows: 2,600 x 1.5.
+    f.random.sequence = {0.5, 0.5, 0.1};                                      // the high sequence shows first
+    for (int k = 0; k < 52; ++k) f.random.sequence.push_back((k + 0.5) / 52); // the next deal
+    f.random.next = 0;
+    f.time.at(100, [] {
+        ASSERT_NE(gamble(), nullptr);
+        key(*gamble(), Qt::Key_Space);
+    });
+    f.time.at(100 + 190 + 10, [this] {
+        ASSERT_NE(gamble(), nullptr);
+        EXPECT_GE(gamble()->cardShown(), 28);
+        key(*gamble(), Qt::Key_H);
+    });
+    key(Qt::Key_T);
+    f.time.waitUntil([this] { return state.intRound == 2 && state.intCardsDealt == 1; });
+    EXPECT_EQ(text(game.panel().LbRound), "Round 2");
+    EXPECT_EQ(state.lngScore, 3900);
+}
+
+TEST_F(MerlonKeysTest, TheGambleTakesLowByItsKeyAndSpaceNeverBets) {
+    state.lngScore = 3000;
+    f.random.sequence = {0.5, 0.5, 0.9}; // the low sequence shows first
+    f.random.next = 0;
+    f.time.at(100, [] { key(*gamble(), Qt::Key_Space); });
+    f.time.at(100 + 190 + 10, [this] {
+        key(*gamble(), Qt::Key_Space); // the Smiley has gone: no bet
+        EXPECT_EQ(state.lngScore, 3000);
+        EXPECT_LT(gamble()->cardShown(), 28);
+        key(*gamble(), Qt::Key_Down); // Low
+    });
+    game.subCallHiLo();
+    EXPECT_EQ(state.lngScore, 4500);
+}
+
+TEST_F(MerlonKeysTest, TakeScoreByKeyBeepsWhereTheControlWouldAndTheGameStillSwallowsF10AndAlt) {
+    arrangeIdentityDeck(card(4));
+    key(Qt::Key_Right);
+    key(Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(game.view().table().intCardState[20], kFaceUp) << "Alt+Return does nothing";
+    key(Qt::Key_F10);
+    key(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(state.intRound, 0);
+    // During the castle sound Take Score is not taken: the key beeps.
+    game.view().table().intCardState[0] = kFaceUp;
+    state.intDeck[0] = card(5); // a Six on castle 1's top
+    const int beeps = f.dialogs.beeps;
+    f.time.insideNextDoEvents([this] { key(Qt::Key_T); });
+    pressPlace(0);
+    EXPECT_EQ(f.dialogs.beeps, beeps + 1);
+    EXPECT_EQ(state.intRound, 0);
+}
+
+TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothingElse) {
+    // Identity deck on a Five: every card of the bottom row is a Six or a
+    // Seven, and the solver knows which to take first.
+    arrangeIdentityDeck(card(4));
+    InlineHintSearch& hints = inlineHints();
+    const std::int32_t score = state.lngScore;
+    key(Qt::Key_H);
+    const HintOutline outline = game.view().hint();
+    RoundSolver solver;
+    const SolveResult best = solver.solve(positionOf(state, game.view().table()));
+    ASSERT_TRUE(best.proven);
+    EXPECT_EQ(outline.places, std::vector<int>{best.line.front()});
+    EXPECT_EQ(outline.kind, best.lineClears ? HintKind::ClearsAll : HintKind::BestLine);
+    EXPECT_EQ(state.lngScore, score);
+    EXPECT_FALSE(game.roundClockRunning());
+    f.time.advance(990);
+    EXPECT_EQ(game.view().hint(), outline);
+    f.time.advance(20);
+    EXPECT_EQ(game.view().hint().kind, HintKind::None);
+
+    // Out of budget: the cards that fit on the Five.
+    SolveResult unproven;
+    unproven.line = {20};
+    hints.scripted = unproven;
+    key(Qt::Key_Question, Qt::ShiftModifier);
+    EXPECT_EQ(game.view().hint(), (HintOutline{HintKind::Playable, {20, 21, 22, 23}}));
+
+    // A proven Take Score outlines the control.
+    SolveResult takeScore;
+    takeScore.proven = true;
+    takeScore.line = {kPressTakeScore};
+    hints.scripted = takeScore;
+    key(Qt::Key_H);
+    EXPECT_EQ(game.panel().cmdtakescore->outline(), kHintBestLine);
+    f.time.advance(1010);
+    EXPECT_FALSE(game.panel().cmdtakescore->outline());
+    EXPECT_EQ(state.lngScore, score);
+}
+
+TEST_F(MerlonKeysTest, APressCancelsTheHintAndALateAnswerForTheOldTableIsDropped) {
+    arrangeIdentityDeck(card(4));
+    InlineHintSearch& hints = inlineHints();
+    hints.holdAnswer = true;
+    key(Qt::Key_H);
+    ASSERT_TRUE(hints.held);
+    const std::function<void()> lateAnswer = hints.held;
+    pressPlace(20); // a Six on the Five: the table changes
+    EXPECT_EQ(hints.cancels, 1);
+    EXPECT_FALSE(hints.held);
+    lateAnswer(); // a search that finished all the same
+    EXPECT_EQ(game.view().hint().kind, HintKind::None);
+}
+
+TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
+    EXPECT_EQ(cardName(0), "Ace of Clubs");
+    EXPECT_EQ(cardName(4 * 6 + 2), "Seven of Hearts");
+    EXPECT_EQ(cardName(51), "King of Spades");
+
+    arrangeIdentityDeck(card(4, 3)); // the Five of Spades
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&game);
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> places;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child && !child->object()) {
+            places.push_back((child->text(QAccessible::Name) + ", " + child->text(QAccessible::Description)).toStdString());
+        }
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"Six of Clubs, playable", "Six of Diamonds, playable",
+                                                "Six of Hearts, playable", "Six of Spades, playable",
+                                                "Seven of Clubs, does not fit", "Seven of Diamonds, does not fit",
+                                                "Stack card, Five of Spades, 25 CARDS LEFT"}));
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    QAccessibleInterface* focused = table->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), "Six of Diamonds");
+    EXPECT_TRUE(focused->state().focused);
+
+    // Each value is labelled by its caption.
+    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(game.panel().LbScore);
+    const auto labels = score->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), "Score");
+    EXPECT_EQ(score->text(QAccessible::Name).toStdString(), "2,500");
+}
+
+} // namespace
+} // namespace merlonia::testing
