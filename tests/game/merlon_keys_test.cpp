@@ -121,7 +121,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
         ASSERT_NE(gamble(), nullptr);
         key(*gamble(), Qt::Key_Space);
     });
-    f.time.at(100 + 190 + 10, [this] {
+    f.time.at(100 + 190 + 10, [] {
         ASSERT_NE(gamble(), nullptr);
         EXPECT_GE(gamble()->cardShown(), 28);
         key(*gamble(), Qt::Key_H);
