@@ -35,7 +35,8 @@ void BM_CountUpSounds(benchmark::State& run) {
         const auto began = std::chrono::steady_clock::now();
         for (int i = 0; i < 24; ++i) sound.playSync(bonus);
         for (int i = 0; i < 12; ++i) sound.playSync(stack);
-        const double tookMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        const double tookMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
         overshoot += (tookMs - soundsMs) / soundsMs * 100;
     }
     run.counters["sounds_ms"] = soundsMs;

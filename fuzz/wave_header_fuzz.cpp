@@ -7,7 +7,8 @@
 #include "platform/wave_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const merlonia::WaveHeader h = merlonia::checkWaveHeader(std::string_view(reinterpret_cast<const char*>(data), size));
+    const merlonia::WaveHeader h =
+        merlonia::checkWaveHeader(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!h.valid) return 0;
     if (h.sampleRate < merlonia::kWaveMinRate || h.sampleRate > merlonia::kWaveMaxRate) __builtin_trap();
     if (h.channels == 0 || h.channels > merlonia::kWaveMaxChannels || h.blockAlign == 0) __builtin_trap();

@@ -39,7 +39,8 @@ bool GetKeyValue(Registry& registry, const RegistryKey& KeyRoot, const std::stri
     if (size > kKeyValueBufferSize) return fail();
 
     // Texts usually come with their closing zero byte, but need not.
-    const std::string value = size > 0 && buffer[size - 1] == '\0' ? buffer.substr(0, size - 1) : buffer.substr(0, size);
+    const std::string value =
+        size > 0 && buffer[size - 1] == '\0' ? buffer.substr(0, size - 1) : buffer.substr(0, size);
     if (type == kRegTypeText) {
         KeyVal = value;
     } else if (type == kRegTypeNumber32) {

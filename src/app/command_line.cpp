@@ -10,9 +10,9 @@ namespace {
 
 // Qt's own options, which QApplication takes out of the command line after
 // this check; they are allowed through without being listed.
-const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
-                                       "geometry", "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",
-                                       "stylesheet", "session", "name"};
+const char* const kQtValueOptions[] = {
+    "platform",     "platformpluginpath", "platformtheme", "plugin",     "display", "geometry", "qwindowgeometry",
+    "qwindowtitle", "qwindowicon",        "style",         "stylesheet", "session", "name"};
 const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 std::string pathsText(const FolderChoice& choice) {
@@ -53,10 +53,10 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     CommandLineOutcome outcome;
     const std::string program = "merlonia";
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const std::string problem = parser.positionalArguments().isEmpty() || !parser.errorText().isEmpty()
-                                        ? parser.errorText().toStdString()
-                                        : "Unexpected argument '" +
-                                              parser.positionalArguments().front().toStdString() + "'.";
+        const std::string problem =
+            parser.positionalArguments().isEmpty() || !parser.errorText().isEmpty()
+                ? parser.errorText().toStdString()
+                : "Unexpected argument '" + parser.positionalArguments().front().toStdString() + "'.";
         outcome.run = false;
         outcome.exitCode = kUsageExitCode;
         outcome.err = program + ": " + problem + "\nTry '" + program + " --help' for the options.\n";
@@ -70,8 +70,8 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
         text = QStringLiteral("Usage: %1 [options]").arg(QString::fromStdString(program)) +
                text.mid(text.indexOf(QChar('\n')));
         outcome.out = text.toStdString();
-        outcome.out += "\nYour high scores and password are kept in the folder that\n'" + program +
-                       " --paths' shows.\n";
+        outcome.out +=
+            "\nYour high scores and password are kept in the folder that\n'" + program + " --paths' shows.\n";
         return outcome;
     }
     if (parser.isSet(version)) {

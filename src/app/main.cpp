@@ -6,8 +6,8 @@
 
 #include "app/app_folders.h"
 #include "app/app_windows.h"
-#include "app/command_line.h"
 #include "app/comfort_keys.h"
+#include "app/command_line.h"
 #include "flow/merlon_window.h"
 #include "game/shared_state.h"
 #include "menu/help_window.h"

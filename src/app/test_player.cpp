@@ -29,7 +29,8 @@ Zephhisc* openHiScoreScreen() {
 
 // Runs a handler that may wait for a while; ticks that come meanwhile only
 // answer boxes.
-template <typename F> void busyWith(bool& busy, F&& work) {
+template <typename F>
+void busyWith(bool& busy, F&& work) {
     busy = true;
     work();
     busy = false;

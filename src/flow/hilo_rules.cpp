@@ -21,13 +21,13 @@ HiLoCards hiLoStart(RandomPort& random) {
 std::int16_t hiLoStep(HiLoCards& cards) {
     if (cards.intShowLow == 1) {
         cards.intShowLow = 0;
-        cards.intLowCard = cards.intLowCard < kHighestLowCard ? static_cast<std::int16_t>(cards.intLowCard + 1)
-                                                              : kLowestLowCard;
+        cards.intLowCard =
+            cards.intLowCard < kHighestLowCard ? static_cast<std::int16_t>(cards.intLowCard + 1) : kLowestLowCard;
         return cards.intLowCard;
     }
     cards.intShowLow = 1;
-    cards.intHighCard = cards.intHighCard > kLowestHighCard ? static_cast<std::int16_t>(cards.intHighCard - 1)
-                                                            : kHighestHighCard;
+    cards.intHighCard =
+        cards.intHighCard > kLowestHighCard ? static_cast<std::int16_t>(cards.intHighCard - 1) : kHighestHighCard;
     return cards.intHighCard;
 }
 

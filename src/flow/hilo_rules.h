@@ -8,9 +8,9 @@ namespace merlonia {
 
 class RandomPort;
 
-inline constexpr std::int16_t kLowestLowCard = 4;   // the first Two
-inline constexpr std::int16_t kHighestLowCard = 27; // the last Seven
-inline constexpr std::int16_t kLowestHighCard = 28; // the first Eight
+inline constexpr std::int16_t kLowestLowCard = 4;    // the first Two
+inline constexpr std::int16_t kHighestLowCard = 27;  // the last Seven
+inline constexpr std::int16_t kLowestHighCard = 28;  // the first Eight
 inline constexpr std::int16_t kHighestHighCard = 51; // the last King
 
 inline constexpr std::int16_t kGuessLow = 0;

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "flow/number_format.h"
 #include "flow/game_flow.h"
+#include "flow/number_format.h"
 #include "game/shared_state.h"
 #include "platform/card_faces.h"
 #include "platform/dialogs.h"

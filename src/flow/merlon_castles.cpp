@@ -17,25 +17,19 @@ void Merlon::subShowCastleImg(int castle) {
     const std::string path = appFile("castle2.bmp");
     const Picture picture = loadPicture(path);
     switch (picture.status) {
-    case PictureStatus::Ok:
-        m_view.setCastlePicture(castle - 1, picture.image);
-        break;
+    case PictureStatus::Ok: m_view.setCastlePicture(castle - 1, picture.image); break;
     case PictureStatus::MissingFile:
         // Gone since the load checked it: the castle keeps the picture it
         // has. A box here would come at every castle cleared while the round
         // clock runs on.
         break;
-    case PictureStatus::CannotDecode:
-    {
+    case PictureStatus::CannotDecode: {
         const std::string lines[] = {"A required picture file castle2.bmp", "could not be found. Although you can",
                                      "continue to play, we recommend to reinstall",
                                      "Merlonia from the installation diskettes", "or CD-ROM."};
         ports().dialogs.messageBox(joinLines(lines, 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
-    }
-        break;
-    case PictureStatus::MissingFolder:
-        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
-        break;
+    } break;
+    case PictureStatus::MissingFolder: showMissingDirectory(ports().dialogs, ports().programEnd, m_state); break;
     }
 }
 

@@ -1,7 +1,7 @@
 // The game window's load, activation and unload.
 #include <QGuiApplication>
-#include <QScreen>
 #include <QProgressBar>
+#include <QScreen>
 
 #include "flow/merlon_window.h"
 #include "flow/picture_messages.h"

@@ -31,15 +31,10 @@ void Merlon::handlePress(double x, double y, std::int16_t source) {
     const PressVerdict verdict = judgePress(m_state, m_view.table(), x, y, source);
     m_state.intI = verdict.place;
     switch (verdict.outcome) {
-    case PressOutcome::Ignored:
-        return;
-    case PressOutcome::Refused:
-        TimerError->start();
-        return;
+    case PressOutcome::Ignored: return;
+    case PressOutcome::Refused: TimerError->start(); return;
     case PressOutcome::TurnStack:
-    case PressOutcome::TakeCard:
-        subMoveCards(m_state.intI);
-        return;
+    case PressOutcome::TakeCard: subMoveCards(m_state.intI); return;
     }
 }
 

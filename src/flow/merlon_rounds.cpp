@@ -61,5 +61,4 @@ void Merlon::subFifthCastleGameOver() {
     subHighScoreCheck();
 }
 
-
 } // namespace merlonia

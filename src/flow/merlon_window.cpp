@@ -13,8 +13,8 @@ namespace merlonia {
 
 Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
     : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
-      m_writableFolder(std::move(folders.writable)), m_flow(state),
-      m_panel(new ScorePanel(this)), m_view(*this, *m_panel, state, ports) {
+      m_writableFolder(std::move(folders.writable)), m_flow(state), m_panel(new ScorePanel(this)),
+      m_view(*this, *m_panel, state, ports) {
     setObjectName(QStringLiteral("Merlon"));
     installTableAccessibility();
     setWindowTitle(QStringLiteral("MERLONIA"));

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "flow/picture_fit.h"
-#include "flow/picture_messages.h"
 #include "flow/picture_folder.h"
+#include "flow/picture_messages.h"
 #include "game/shared_state.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -47,7 +47,8 @@ Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
 void Zephmess::Form_Load() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(static_cast<int>((area.width() - frameGeometry().width()) / 2 + 20 / kTwipsPerPixel), // NOLINT(bugprone-integer-division): whole pixels
+        move(static_cast<int>((area.width() - frameGeometry().width()) / 2 +
+                              20 / kTwipsPerPixel), // NOLINT(bugprone-integer-division): whole pixels
              (area.height() - frameGeometry().height()) / 2);
     }
     Image1->setGeometry(8, Image1->y(), 377, Image1->height());
@@ -84,11 +85,8 @@ void Zephmess::showPicture() {
         showCorruptPicture(ports().dialogs, m_state, name, path);
         Image1->clear();
         break;
-    case PictureStatus::MissingFolder:
-        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
-        return;
-    case PictureStatus::MissingFile:
-        return; // vanished since the list was read: no picture, no message
+    case PictureStatus::MissingFolder: showMissingDirectory(ports().dialogs, ports().programEnd, m_state); return;
+    case PictureStatus::MissingFile: return; // vanished since the list was read: no picture, no message
     }
     m_state.dblPicWidth = width;
     m_state.dblPicHeight = height;
@@ -111,9 +109,7 @@ void Zephmess::Form_Activate() {
     unload();
 }
 
-void Zephmess::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    discardF10AndAlt(keyCode, shift);
-}
+void Zephmess::Form_KeyDown(std::int16_t& keyCode, int shift) { discardF10AndAlt(keyCode, shift); }
 
 void Zephmess::Form_Unload() {
     m_state.intStackEnabled = 1;

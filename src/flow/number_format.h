@@ -7,8 +7,8 @@
 
 namespace merlonia {
 
-std::string formatGrouped(double value);      // "##,##": 2500 -> "2,500", 0 -> ""
-std::string formatGroupedZero(double value);  // "##,##0": 0 -> "0"
+std::string formatGrouped(double value);     // "##,##": 2500 -> "2,500", 0 -> ""
+std::string formatGroupedZero(double value); // "##,##0": 0 -> "0"
 
 // A number read back from a label: separators ignored, surrounding spaces
 // allowed; an empty text reads as 0. nullopt when it is not a number.

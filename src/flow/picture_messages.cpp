@@ -30,8 +30,7 @@ void showCorruptPicture(Dialogs& dialogs, SharedState& state, const std::string&
     state.varMsgLine[2] = "you can continue to play, we recommend to";
     state.varMsgLine[3] = "reinstall Merlonia from the installation";
     state.varMsgLine[4] = "diskettes or CD-ROM.";
-    dialogs.messageBox(joinLines(state.varMsgLine.data(), 5), Buttons::Ok, Icon::Information,
-                       missingFileTitle(path));
+    dialogs.messageBox(joinLines(state.varMsgLine.data(), 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
 }
 
 } // namespace merlonia

@@ -88,13 +88,14 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     LbScoreLb = makeLabel(this, "LbScoreLb", QRect(520, 8, 89, 17), QStringLiteral("Score"));
     LbScore = makeLabel(this, "LbScore", QRect(520, 27, 89, 26));
     LbScore->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: #800000;"));
-    for (auto* label : {LbRunLb, LbSpeedLb, LbHiScoreLb, LbHiNameLB, LbHiRunLb, LbScoreLb}) label->setStyleSheet(caption);
+    for (auto* label : {LbRunLb, LbSpeedLb, LbHiScoreLb, LbHiNameLB, LbHiRunLb, LbScoreLb})
+        label->setStyleSheet(caption);
     for (auto* label : {LbRun, LbSpeed, LbHiScore, LbHiName, LbHiRun}) label->setStyleSheet(value);
     // Each caption labels its value, so that a screen reader says
     // "Score 2,600" and not a bare number.
-    const std::pair<QLabel*, QLabel*> captions[] = {{LbScoreLb, LbScore},     {LbRunLb, LbRun},
-                                                    {LbSpeedLb, LbSpeed},     {LbHiScoreLb, LbHiScore},
-                                                    {LbHiNameLB, LbHiName},   {LbHiRunLb, LbHiRun}};
+    const std::pair<QLabel*, QLabel*> captions[] = {{LbScoreLb, LbScore},   {LbRunLb, LbRun},
+                                                    {LbSpeedLb, LbSpeed},   {LbHiScoreLb, LbHiScore},
+                                                    {LbHiNameLB, LbHiName}, {LbHiRunLb, LbHiRun}};
     for (const auto& [name, shown] : captions) name->setBuddy(shown);
     LbRound->setAccessibleDescription(QStringLiteral("Round"));
     Gauge1->setAccessibleName(QStringLiteral("Time left"));
@@ -125,9 +126,7 @@ void ScorePanel::showHiRun(std::int16_t hiRun, bool now) {
     if (now) LbHiRun->repaint();
 }
 
-double ScorePanel::shownScore() const {
-    return parseShownNumber(LbScore->text().toStdString()).value_or(0.0);
-}
+double ScorePanel::shownScore() const { return parseShownNumber(LbScore->text().toStdString()).value_or(0.0); }
 
 ClickArea::ClickArea(QWidget* parent) : QFrame(parent) {}
 

@@ -11,7 +11,7 @@ namespace merlonia {
 
 inline constexpr int kCards = 52;
 inline constexpr std::int16_t kEmptyPlace = 52;
-inline constexpr int kTablePlaces = 26;   // places 0-25 lie on the table
+inline constexpr int kTablePlaces = 26; // places 0-25 lie on the table
 inline constexpr int kFirstPilePlace = 26;
 inline constexpr int kLastPilePlace = 50;
 inline constexpr int kStackPlace = 51;

@@ -10,8 +10,7 @@ bool hitsCard(double x, double y, std::int32_t left, std::int32_t top) {
 
 bool legalOnStack(int stackCard, int card) { return ranksNeighbour(rankOf(stackCard), rankOf(card)); }
 
-PressVerdict judgePress(const SharedState& state, const TableState& table, double x, double y,
-                        std::int16_t source) {
+PressVerdict judgePress(const SharedState& state, const TableState& table, double x, double y, std::int16_t source) {
     if (state.intCardsDealt != 1) return {PressOutcome::Ignored, state.intI};
     std::int16_t place = 0;
     if (source == kSourceTable) {

@@ -31,8 +31,7 @@ bool hitsCard(double x, double y, std::int32_t left, std::int32_t top);
 // The hit test and rank rule of one press. Source 1 is the table, any other
 // value the stack picture. Rows are searched from the top: a taken card's
 // spot under the pointer refuses the press before a free card further down.
-PressVerdict judgePress(const SharedState& state, const TableState& table, double x, double y,
-                        std::int16_t source);
+PressVerdict judgePress(const SharedState& state, const TableState& table, double x, double y, std::int16_t source);
 
 // A table card may go onto the stack card when their ranks neighbour.
 bool legalOnStack(int stackCard, int card);

@@ -1,8 +1,8 @@
 #include "game/table_view.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QPixmap>
+#include <algorithm>
 
 #include "game/keyboard_play.h"
 #include "game/shared_state.h"
@@ -52,7 +52,8 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
         ImgCastle[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         ImgCastle[k]->lower();
     }
-    const QString express = QStringLiteral("color: #ffff00; font-size: 15px; font-weight: bold; background: transparent;");
+    const QString express =
+        QStringLiteral("color: #ffff00; font-size: 15px; font-weight: bold; background: transparent;");
     LbExpress1 = makeLabel(&window, QStringLiteral("LbExpress1"), QRect(200, 0, 105, 25));
     LbExpress2 = makeLabel(&window, QStringLiteral("LbExpress2"), QRect(344, 0, 105, 25));
     for (auto* label : {LbExpress1, LbExpress2}) {
@@ -142,9 +143,7 @@ void TableView::drawWipe(RetainedSurface& surface, int x, int y) {
     m_ports.cards.cdtDraw(surface, x, y, 0, kModeWipe, kLightGrey);
 }
 
-void TableView::setStackTooltip(int pileCount) {
-    PicStack->setToolTip(QString::fromStdString(pileTooltip(pileCount)));
-}
+void TableView::setStackTooltip(int pileCount) { PicStack->setToolTip(QString::fromStdString(pileTooltip(pileCount))); }
 
 void TableView::loadCastlePicture(int castle, const std::string& file) {
     const Picture picture = loadPicture(findFile(fs::path(m_state.strAppPath), file).string());
@@ -213,15 +212,12 @@ void TableView::subRedrawCards() {
     for (m_state.intJ = 0; m_state.intJ < kTablePlaces; ++m_state.intJ) {
         const auto p = static_cast<std::size_t>(m_state.intJ);
         switch (m_table.intCardState[p]) {
-        case kFaceDown:
-            drawBack(m_surface, m_table.lngPosX[p], m_table.lngPosY[p]);
-            break;
+        case kFaceDown: drawBack(m_surface, m_table.lngPosX[p], m_table.lngPosY[p]); break;
         case kFaceUp:
             m_state.intCard = m_state.intDeck[p];
             drawFace(m_surface, m_table.lngPosX[p], m_table.lngPosY[p], m_state.intCard);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     settleRing();

@@ -103,7 +103,8 @@ HelpFile parseHelpText(const std::string& text) {
     if (lineNumber == 0) return malformed("the file is empty", 1);
     if (topics.empty()) return malformed("the file has no topic", lineNumber);
     for (const auto& [target, at] : links) {
-        if (!numbers.count(target)) return malformed("a link to topic " + std::to_string(target) + ", which is not there", at);
+        if (!numbers.count(target))
+            return malformed("a link to topic " + std::to_string(target) + ", which is not there", at);
     }
     HelpFile file;
     file.status = HelpStatus::Ok;

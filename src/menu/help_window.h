@@ -34,10 +34,10 @@ public:
 
     QListWidget* TopicList = nullptr; // every topic of the file
     QLabel* LbTitle = nullptr;
-    QScrollArea* Page = nullptr;      // the topic's text with its links below it
+    QScrollArea* Page = nullptr; // the topic's text with its links below it
     QLabel* TxtTopic = nullptr;
-    QLabel* LbSeeAlso = nullptr;      // "See also:", left out under the contents' own text
-    QListWidget* SeeList = nullptr;   // the topic's links
+    QLabel* LbSeeAlso = nullptr;    // "See also:", left out under the contents' own text
+    QListWidget* SeeList = nullptr; // the topic's links
     QPushButton* CmdBack = nullptr;
     QPushButton* CmdContents = nullptr;
 

@@ -37,8 +37,7 @@ bool scoresFileEmpty(const std::filesystem::path& folder);
 // mayCreate (a folder the game keeps its files in), else it reads as an empty
 // record: a read-only data folder is never written. A failure is shown in a
 // box and the steps after it still run.
-void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs,
-                   bool mayCreate = true);
+void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs, bool mayCreate = true);
 
 // The text of name.log's record: padding of spaces or zero bytes removed.
 std::string nameRecordText(const std::string& record);

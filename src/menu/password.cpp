@@ -19,8 +19,7 @@ constexpr char kTooLongMessage[] = "Password cannot have more then 10 characters
 std::string askPassword(Dialogs& dialogs, const std::string& prompt, const std::string& title) {
     // The file holds one byte per character: what cannot be stored is made
     // '?' right away, so a typed password compares as it will read back.
-    return latin1ToUtf8(
-        utf8ToLatin1(dialogs.inputBox(prompt, title, true, kPasswordBoxLeft, kPasswordBoxTop)));
+    return latin1ToUtf8(utf8ToLatin1(dialogs.inputBox(prompt, title, true, kPasswordBoxLeft, kPasswordBoxTop)));
 }
 
 // The answer of a Yes/No box, as its code in decimal, the way it is kept.
@@ -96,8 +95,8 @@ StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, Shared
 
     const std::string question = std::string("You need to enter a password.") + kLineBreak +
                                  "before you can play Merlonia." + kLineBreak + "This password will be used to" +
-                                 kLineBreak + "enable the 'Erase High Scores'" + kLineBreak + "button." +
-                                 kLineBreak + "Would you like to do this now?";
+                                 kLineBreak + "enable the 'Erase High Scores'" + kLineBreak + "button." + kLineBreak +
+                                 "Would you like to do this now?";
     for (;;) {
         state.strEntry = askYesNo(dialogs, question, "Password");
         if (state.strEntry == kNo) {
@@ -126,17 +125,15 @@ PasswordButtonResult runPasswordButton(const std::filesystem::path& folder, Shar
         // Cancel gives an empty text, which is never a password, whatever the
         // file holds.
         if (state.strEntry.empty() || state.strEntry != state.strPassword) {
-            state.strEntry = askYesNo(dialogs,
-                                      std::string("You entered a wrong password.") + kLineBreak +
-                                          "Would you like to try again?",
-                                      "Wrong Password");
+            state.strEntry = askYesNo(
+                dialogs, std::string("You entered a wrong password.") + kLineBreak + "Would you like to try again?",
+                "Wrong Password");
             if (state.strEntry == kYes) continue;
             return PasswordButtonResult::FocusStart;
         }
-        state.strEntry = askYesNo(dialogs,
-                                  std::string("Would you like to enable") + kLineBreak +
-                                      "the 'Erase High Scores' button?",
-                                  "Orvanel");
+        state.strEntry =
+            askYesNo(dialogs, std::string("Would you like to enable") + kLineBreak + "the 'Erase High Scores' button?",
+                     "Orvanel");
         if (state.strEntry == kYes) return PasswordButtonResult::EnableEraseFocus;
         state.strEntry = askYesNo(dialogs, "Would you like to change your password", "Change Password");
         if (state.strEntry == kNo) return PasswordButtonResult::FocusStart;

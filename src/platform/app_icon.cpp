@@ -137,9 +137,10 @@ QPainterPath pathOf(const Shape& s) {
 } // namespace
 
 std::string iconSvg() {
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
-                      "  <title>Merlonia</title>\n";
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+        "  <title>Merlonia</title>\n";
     for (const Shape& s : shapes()) {
         switch (s.kind) {
         case Shape::Rect:
@@ -150,8 +151,8 @@ std::string iconSvg() {
         case Shape::Arch: {
             const double radius = s.w / 2;
             svg += "  <path d=\"M" + number(s.x) + "," + number(s.y + s.h) + " V" + number(s.y + radius) + " A" +
-                   number(radius) + "," + number(radius) + " 0 0 1 " + number(s.x + s.w) + "," +
-                   number(s.y + radius) + " V" + number(s.y + s.h) + " Z\"";
+                   number(radius) + "," + number(radius) + " 0 0 1 " + number(s.x + s.w) + "," + number(s.y + radius) +
+                   " V" + number(s.y + s.h) + " Z\"";
             break;
         }
         case Shape::Polygon: {

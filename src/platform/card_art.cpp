@@ -65,8 +65,7 @@ QPainterPath clubPath() {
 }
 
 const QPainterPath& suitPath(int suit) {
-    static const std::array<QPainterPath, 4> paths{clubPath(), diamondPath(), heartPath(),
-                                                   spadePath()};
+    static const std::array<QPainterPath, 4> paths{clubPath(), diamondPath(), heartPath(), spadePath()};
     return paths[static_cast<std::size_t>(suit)];
 }
 

@@ -99,13 +99,12 @@ void drawFigureHalf(QPainter& painter, int rank, int suit) {
     painter.setPen(outline);
     painter.setBrush(kGold);
     if (rank == King) {
-        painter.drawPolygon(QPolygonF(
-            {{15.5, 10}, {15, 3}, {18.5, 6}, {21.5, 1}, {24.5, 6}, {28, 3}, {27.5, 10}}));
+        painter.drawPolygon(QPolygonF({{15.5, 10}, {15, 3}, {18.5, 6}, {21.5, 1}, {24.5, 6}, {28, 3}, {27.5, 10}}));
         painter.setBrush(kRed);
         painter.drawEllipse(QPointF(21.5, 7.5), 1.1, 1.1);
     } else if (rank == Queen) {
-        painter.drawPolygon(QPolygonF(
-            {{16.5, 9.5}, {16.5, 5.5}, {19, 7}, {21.5, 4}, {24, 7}, {26.5, 5.5}, {26.5, 9.5}}));
+        painter.drawPolygon(
+            QPolygonF({{16.5, 9.5}, {16.5, 5.5}, {19, 7}, {21.5, 4}, {24, 7}, {26.5, 5.5}, {26.5, 9.5}}));
         painter.setBrush(kGold);
         for (const QPointF& ball : {QPointF(16.5, 5), QPointF(21.5, 3.4), QPointF(26.5, 5)})
             painter.drawEllipse(ball, 1.0, 1.0);
@@ -132,8 +131,7 @@ void drawCourt(QPainter& painter, int rank, int suit) {
     painter.drawRect(frame);
     // The halves meet on a slanting line through the centre, which turning
     // half round maps onto itself.
-    const QPolygonF upper({frame.topLeft(), frame.topRight(),
-                           QPointF(frame.right(), frame.center().y() - 6),
+    const QPolygonF upper({frame.topLeft(), frame.topRight(), QPointF(frame.right(), frame.center().y() - 6),
                            QPointF(frame.left(), frame.center().y() + 6)});
     for (int half = 0; half < 2; ++half) {
         painter.save();

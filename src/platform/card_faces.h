@@ -32,8 +32,8 @@ public:
     virtual std::int32_t cdtInit(std::int32_t& width, std::int32_t& height) = 0;
     // Draws a card with its top-left corner at (x, y) of the surface. Does not
     // refresh the surface.
-    virtual void cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card,
-                         std::int32_t mode, std::uint32_t colour) = 0;
+    virtual void cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card, std::int32_t mode,
+                         std::uint32_t colour) = 0;
     virtual void cdtTerm() = 0;
 };
 

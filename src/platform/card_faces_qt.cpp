@@ -26,8 +26,7 @@ const QRectF kOutline(0.5, 0.5, kCardWidth - 1.0, kCardHeight - 1.0);
 using namespace card_art;
 
 QString rankText(int rank) {
-    static const std::array<const char*, 13> texts{"A", "2", "3", "4", "5", "6", "7",
-                                                   "8", "9", "10", "J", "Q", "K"};
+    static const std::array<const char*, 13> texts{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     return QString::fromLatin1(texts[static_cast<std::size_t>(rank)]);
 }
 
@@ -73,10 +72,9 @@ std::vector<PipPlace> pipLayout(int count) {
     case 6: return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
     case 7: return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}, {1, 0.25}};
     case 8: return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}, {1, 0.25}, {1, 0.75}};
-    case 9:
-        return {{0, 0}, {2, 0}, {0, third}, {2, third}, {0, 2 * third}, {2, 2 * third}, {0, 1}, {2, 1}, {1, 0.5}};
+    case 9: return {{0, 0}, {2, 0}, {0, third}, {2, third}, {0, 2 * third}, {2, 2 * third}, {0, 1}, {2, 1}, {1, 0.5}};
     case 10:
-        return {{0, 0},         {2, 0}, {0, third}, {2, third},     {0, 2 * third},
+        return {{0, 0},         {2, 0}, {0, third}, {2, third},   {0, 2 * third},
                 {2, 2 * third}, {0, 1}, {2, 1},     {1, 1.0 / 6}, {1, 5.0 / 6}};
     default: return {};
     }
@@ -88,8 +86,7 @@ void drawPips(QPainter& painter, int count, int suit) {
     constexpr qreal bottom = 79.0;
     for (const PipPlace& place : pipLayout(count)) {
         const qreal y = top + place.row * (bottom - top);
-        drawPip(painter, suit, columns[static_cast<std::size_t>(place.column)], y, 12.5,
-                place.row > 0.5);
+        drawPip(painter, suit, columns[static_cast<std::size_t>(place.column)], y, 12.5, place.row > 0.5);
     }
 }
 
@@ -131,12 +128,9 @@ void drawFace(QPainter& painter, int card) {
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(kOutline, kCornerRadius, kCornerRadius);
 
-    if (rank == Ace)
-        drawAce(painter, suit);
-    else if (rank >= Jack)
-        drawCourt(painter, rank, suit);
-    else
-        drawPips(painter, rank + 1, suit);
+    if (rank == Ace) drawAce(painter, suit);
+    else if (rank >= Jack) drawCourt(painter, rank, suit);
+    else drawPips(painter, rank + 1, suit);
 
     for (int corner = 0; corner < 2; ++corner) {
         painter.save();
@@ -181,10 +175,9 @@ void drawBack(QPainter& painter, int design, QColor ground) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(lightGround ? line : QColor(Qt::white));
     const QRectF corners = panel.adjusted(6, 6, -6, -6);
-    for (const QPointF& corner :
-         {corners.topLeft(), corners.topRight(), corners.bottomLeft(), corners.bottomRight()}) {
-        painter.drawPolygon(QPolygonF({corner + QPointF(0, -3), corner + QPointF(2.2, 0),
-                                       corner + QPointF(0, 3), corner + QPointF(-2.2, 0)}));
+    for (const QPointF& corner : {corners.topLeft(), corners.topRight(), corners.bottomLeft(), corners.bottomRight()}) {
+        painter.drawPolygon(QPolygonF(
+            {corner + QPointF(0, -3), corner + QPointF(2.2, 0), corner + QPointF(0, 3), corner + QPointF(-2.2, 0)}));
     }
 
     // Medallion: a ringed oval with a four-petalled rosette.
@@ -213,9 +206,7 @@ QColor toQColor(std::uint32_t colour) {
                   static_cast<int>((colour >> 16) & 0xff));
 }
 
-bool isFace(std::int32_t card, std::int32_t mode) {
-    return mode == kModeFace && card >= 0 && card < kFaces;
-}
+bool isFace(std::int32_t card, std::int32_t mode) { return mode == kModeFace && card >= 0 && card < kFaces; }
 
 bool isBack(std::int32_t card, std::int32_t mode) {
     return mode == kModeBack && card >= kFirstBack && card <= kLastBack;
@@ -229,8 +220,8 @@ std::int32_t QtCardFaces::cdtInit(std::int32_t& width, std::int32_t& height) {
     return 1;
 }
 
-void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y,
-                          std::int32_t card, std::int32_t mode, std::uint32_t colour) {
+void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card,
+                          std::int32_t mode, std::uint32_t colour) {
     if (surface.isNull()) return;
     const QRect place(x, y, kCardWidth, kCardHeight);
     if (mode == kModeWipe) {
@@ -246,16 +237,14 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
 // next game would cost more than the few megabytes they take.
 void QtCardFaces::cdtTerm() {}
 
-const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::uint32_t colour,
-                                   qreal ratio) {
-    const Key key{mode, card, mode == kModeBack ? colour : 0u,
-                  static_cast<int>(std::lround(ratio * 100))};
+const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::uint32_t colour, qreal ratio) {
+    const Key key{mode, card, mode == kModeBack ? colour : 0u, static_cast<int>(std::lround(ratio * 100))};
     auto found = m_cache.find(key);
     if (found != m_cache.end()) return found->second;
 
-    QImage image(QSize(static_cast<int>(std::ceil(kCardWidth * ratio)),
-                       static_cast<int>(std::ceil(kCardHeight * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(
+        QSize(static_cast<int>(std::ceil(kCardWidth * ratio)), static_cast<int>(std::ceil(kCardHeight * ratio))),
+        QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     // Transparent corners: the table shows through outside the rounding.
     image.fill(Qt::transparent);
@@ -263,10 +252,8 @@ const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::ui
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        if (mode == kModeFace)
-            drawFace(painter, card);
-        else
-            drawBack(painter, card, toQColor(colour));
+        if (mode == kModeFace) drawFace(painter, card);
+        else drawBack(painter, card, toQColor(colour));
     }
     return m_cache.emplace(key, std::move(image)).first->second;
 }

@@ -14,8 +14,8 @@ namespace merlonia {
 class QtCardFaces final : public CardFaces {
 public:
     std::int32_t cdtInit(std::int32_t& width, std::int32_t& height) override;
-    void cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card,
-                 std::int32_t mode, std::uint32_t colour) override;
+    void cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card, std::int32_t mode,
+                 std::uint32_t colour) override;
     void cdtTerm() override;
 
     // How many card pictures are painted and kept.

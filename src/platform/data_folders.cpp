@@ -1,8 +1,8 @@
 #include "platform/data_folders.h"
 
 #include <cerrno>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "platform/files.h"

@@ -17,12 +17,11 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // Modal; returns 1 (OK), 6 (Yes) or 7 (No). Each '\r' in text is a line break.
-    virtual int messageBox(const std::string& text, Buttons buttons, Icon icon,
-                           const std::string& title) = 0;
+    virtual int messageBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) = 0;
     // Modal; returns the typed text, "" on Cancel. The position is the box's
     // top-left corner in twips on the screen (negative: centred).
-    virtual std::string inputBox(const std::string& prompt, const std::string& title, bool masked,
-                                 int leftTwips, int topTwips) = 0;
+    virtual std::string inputBox(const std::string& prompt, const std::string& title, bool masked, int leftTwips,
+                                 int topTwips) = 0;
     virtual void beep() = 0;
 };
 

@@ -7,8 +7,8 @@
 // or the new content.
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <system_error>

@@ -64,18 +64,33 @@ std::string utf8ToLatin1(const std::string& utf8) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         char32_t code = 0;
         std::size_t extra = 0;
-        if (c < 0x80) { code = c; }
-        else if ((c & 0xE0) == 0xC0) { code = c & 0x1F; extra = 1; }
-        else if ((c & 0xF0) == 0xE0) { code = c & 0x0F; extra = 2; }
-        else if ((c & 0xF8) == 0xF0) { code = c & 0x07; extra = 3; }
-        else { out.push_back('?'); ++i; continue; }
+        if (c < 0x80) {
+            code = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            code = c & 0x1F;
+            extra = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            code = c & 0x0F;
+            extra = 2;
+        } else if ((c & 0xF8) == 0xF0) {
+            code = c & 0x07;
+            extra = 3;
+        } else {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
         bool valid = i + extra < utf8.size();
         for (std::size_t k = 1; valid && k <= extra; ++k) {
             const auto cc = static_cast<unsigned char>(utf8[i + k]);
             if ((cc & 0xC0) != 0x80) valid = false;
             else code = (code << 6) | (cc & 0x3F);
         }
-        if (!valid) { out.push_back('?'); ++i; continue; }
+        if (!valid) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
         out.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
         i += extra + 1;
     }
@@ -138,9 +153,8 @@ std::optional<std::vector<std::string>> listPictures(const fs::path& folder) {
             entries.push_back({std::move(key), std::move(name)});
         }
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key < b.key : a.name < b.name;
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.name < b.name; });
     std::vector<std::string> names;
     names.reserve(entries.size());
     for (Entry& entry : entries) names.push_back(std::move(entry.name));

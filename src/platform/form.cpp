@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
@@ -16,9 +16,7 @@ namespace {
 QPointer<Form> g_lastActive;
 }
 
-Form::Form(Ports& ports, QWidget* parent) : QWidget(parent), m_ports(ports) {
-    qApp->installEventFilter(this);
-}
+Form::Form(Ports& ports, QWidget* parent) : QWidget(parent), m_ports(ports) { qApp->installEventFilter(this); }
 
 Form::~Form() { qApp->removeEventFilter(this); }
 
@@ -64,7 +62,13 @@ void Form::load() {
     m_loading = false;
     if (m_activatePending) {
         m_activatePending = false;
-        if (m_loaded) QMetaObject::invokeMethod(this, [this] { if (m_loaded) Form_Activate(); }, Qt::QueuedConnection);
+        if (m_loaded)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_loaded) Form_Activate();
+                },
+                Qt::QueuedConnection);
     }
 }
 
@@ -124,7 +128,8 @@ bool Form::event(QEvent* event) {
     // wait would be deleted under that dispatch. It runs once the event has
     // returned, and not at all for a window that has gone by then.
     if (event->type() == QEvent::WindowActivate) {
-        QMetaObject::invokeMethod(this, [this] { notifyActivated(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { notifyActivated(); }, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }
@@ -151,7 +156,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     }
     // Return and the keypad's Enter press the focused button, as Space does.
     if (code == kKeyReturn && !(shift & (kAltMask | kCtrlMask)) && !key->isAutoRepeat()) {
-        if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isEnabled() && button->isVisible()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(target);
+            button && button->isEnabled() && button->isVisible()) {
             BusyScope busy(*this);
             button->click();
             event->accept();

@@ -20,8 +20,7 @@ Picture PicturePrefetch::load(const std::string& path, int maxSide) {
     Stamp now;
     const bool stamped = stampOf(path, now);
     for (const Entry& entry : m_entries) {
-        if (stamped && entry.path == path && entry.maxSide == maxSide && entry.stamp == now)
-            return entry.picture.get();
+        if (stamped && entry.path == path && entry.maxSide == maxSide && entry.stamp == now) return entry.picture.get();
     }
     return loadPicture(path, maxSide);
 }
@@ -39,8 +38,9 @@ void PicturePrefetch::prefetch(const std::vector<std::string>& paths, int maxSid
             kept.push_back(std::move(*same));
             continue;
         }
-        kept.push_back({path, maxSide, stamp,
-                        std::async(std::launch::async, [path, maxSide] { return loadPicture(path, maxSide); }).share()});
+        kept.push_back({path, maxSide, stamp, std::async(std::launch::async, [path, maxSide] {
+                                                  return loadPicture(path, maxSide);
+                                              }).share()});
     }
     // The ones no longer wanted finish on their own; waiting for them here
     // would make the step wait after all.

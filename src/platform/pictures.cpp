@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fcntl.h>
-#include <unistd.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace merlonia {
 
@@ -65,8 +65,8 @@ Picture load(const std::string& path, int maxSide) {
 
 QSize shownSize(QSize natural, int maxSide) {
     if (natural.width() <= maxSide && natural.height() <= maxSide) return natural;
-    const double scale = std::min(static_cast<double>(maxSide) / natural.width(),
-                                  static_cast<double>(maxSide) / natural.height());
+    const double scale =
+        std::min(static_cast<double>(maxSide) / natural.width(), static_cast<double>(maxSide) / natural.height());
     return {std::max(1, static_cast<int>(std::lround(natural.width() * scale))),
             std::max(1, static_cast<int>(std::lround(natural.height() * scale)))};
 }

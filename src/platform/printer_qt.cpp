@@ -143,9 +143,7 @@ void QtPrinter::print(const std::vector<PrintStep>& steps) {
         case PrintStep::Kind::Portrait:
             if (!painter.isActive()) m_printer->setPageOrientation(QPageLayout::Portrait);
             break;
-        case PrintStep::Kind::Font:
-            font = printFont(step.text, step.size);
-            break;
+        case PrintStep::Kind::Font: font = printFont(step.text, step.size); break;
         case PrintStep::Kind::Text: {
             if (!ready()) break;
             painter.setFont(font);

@@ -68,8 +68,7 @@ QuitOnSignal::~QuitOnSignal() {
 
 void QuitOnSignal::readSignal() {
     char byte = 0;
-    while (::read(g_pipe[0], &byte, 1) > 0) {
-    }
+    while (::read(g_pipe[0], &byte, 1) > 0) {}
     if (m_onSignal) m_onSignal();
 }
 

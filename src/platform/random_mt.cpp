@@ -10,8 +10,6 @@ void MersenneRandom::seedFromClock() {
     m_engine.seed(seq);
 }
 
-double MersenneRandom::fraction() {
-    return std::generate_canonical<double, 53>(m_engine) ;
-}
+double MersenneRandom::fraction() { return std::generate_canonical<double, 53>(m_engine); }
 
 } // namespace merlonia

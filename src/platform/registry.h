@@ -32,8 +32,8 @@ public:
     // copied to buffer, type is filled in and size is the number of bytes
     // copied (for text, with its closing zero byte). A value longer than the
     // buffer: kRegMoreData, size = the bytes it would need, buffer untouched.
-    virtual std::int32_t regQueryValueEx(RegistryKey key, const std::string& name, std::uint32_t& type,
-                                         char* buffer, std::uint32_t& size) = 0;
+    virtual std::int32_t regQueryValueEx(RegistryKey key, const std::string& name, std::uint32_t& type, char* buffer,
+                                         std::uint32_t& size) = 0;
     virtual std::int32_t regCloseKey(RegistryKey key) = 0;
 };
 

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 constexpr RegistryKey kSysInfoHandle = 1;
 constexpr const char* kPathValue = "PATH";
 // The desktops' system information programs, the most informative first.
-constexpr const char* kTools[] = {"hardinfo",           "gnome-system-monitor", "ksysguard",
-                                  "plasma-systemmonitor", "xfce4-taskmanager",  "lshw-gtk"};
+constexpr const char* kTools[] = {
+    "hardinfo", "gnome-system-monitor", "ksysguard", "plasma-systemmonitor", "xfce4-taskmanager", "lshw-gtk"};
 
 // Key and value names of such a store do not depend on letter case.
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
@@ -46,8 +46,8 @@ std::int32_t LinuxRegistry::regOpenKeyEx(RegistryKey root, const std::string& pa
     return kRegNotFound;
 }
 
-std::int32_t LinuxRegistry::regQueryValueEx(RegistryKey key, const std::string& name, std::uint32_t& type,
-                                            char* buffer, std::uint32_t& size) {
+std::int32_t LinuxRegistry::regQueryValueEx(RegistryKey key, const std::string& name, std::uint32_t& type, char* buffer,
+                                            std::uint32_t& size) {
     if (key != kSysInfoHandle) return kRegInvalidHandle;
     if (!equalsIgnoringCase(name, kPathValue)) return kRegNotFound;
     const auto tool = findTool();

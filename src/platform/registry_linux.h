@@ -18,8 +18,8 @@ public:
     // Searches the given colon-separated folders instead.
     explicit LinuxRegistry(std::string searchPath) : m_searchPath(std::move(searchPath)) {}
 
-    std::int32_t regOpenKeyEx(RegistryKey root, const std::string& path, std::uint32_t options,
-                              std::uint32_t access, RegistryKey& key) override;
+    std::int32_t regOpenKeyEx(RegistryKey root, const std::string& path, std::uint32_t options, std::uint32_t access,
+                              RegistryKey& key) override;
     std::int32_t regQueryValueEx(RegistryKey key, const std::string& name, std::uint32_t& type, char* buffer,
                                  std::uint32_t& size) override;
     std::int32_t regCloseKey(RegistryKey key) override;

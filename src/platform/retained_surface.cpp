@@ -1,8 +1,8 @@
 #include "platform/retained_surface.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 namespace merlonia {
 
@@ -117,8 +117,7 @@ void RetainedSurface::paintBackground(QPainter& painter, const QRegion& area) co
 // Where two drawings differ: the places of every picture that is not in both,
 // in the same order. Everywhere else the same pictures lie on each other in
 // the same order over the same background, so the pixels are the same.
-QRegion RetainedSurface::changedArea(const std::vector<Drawing>& before,
-                                     const std::vector<Drawing>& after) const {
+QRegion RetainedSurface::changedArea(const std::vector<Drawing>& before, const std::vector<Drawing>& after) const {
     QRegion changed;
     std::size_t old = 0;
     for (const Drawing& drawing : after) {
@@ -186,7 +185,7 @@ void RetainedSurface::paintOn(QPainter& painter, const QRegion& area) {
     const QRect whole(QPoint(0, 0), m_size);
     // Rectangle by rectangle: a clip of many rectangles would make the
     // painter test every pixel against it.
-    for (const QRect& rect : area.isEmpty() ? QRegion(whole) : area & whole) {
+    for (const QRect& rect : area.isEmpty() ? QRegion(whole) : area& whole) {
         inBands(rect, ratio, [&](const QRect& band) {
             painter.drawImage(band, m_image, QRectF(band.topLeft() * ratio, band.size() * ratio));
         });

@@ -68,8 +68,8 @@ std::vector<Uint8> decodeWave(SDL_RWops* source, const SDL_AudioSpec& target) {
     // last few hundred frames when it resamples, an audible clipped tail.
     SDL_AudioCVT cvt;
     if (wholeBytes > 0 &&
-        SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, target.format, target.channels,
-                          target.freq) >= 0 &&
+        SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, target.format, target.channels, target.freq) >=
+            0 &&
         wholeBytes * static_cast<std::size_t>(cvt.len_mult) <= static_cast<std::size_t>(INT_MAX)) {
         converted.resize(wholeBytes * static_cast<std::size_t>(cvt.len_mult));
         std::memcpy(converted.data(), raw, wholeBytes);
@@ -148,8 +148,7 @@ std::uint32_t SdlSound::start(const std::string& path) {
     // for quiet is opened again in the background.
     for (bool settled = false; !settled;) {
         switch (m_state) {
-        case DeviceState::Failed:
-            return 0;
+        case DeviceState::Failed: return 0;
         case DeviceState::Untried:
             m_state = DeviceState::Opening;
             lock.unlock();

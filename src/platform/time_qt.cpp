@@ -42,7 +42,9 @@ constexpr double kMsPerDay = 86400000.0;
 
 } // namespace
 
-QtTime::QtTime() : m_startDays(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / kMsPerDay) { m_elapsed.start(); }
+QtTime::QtTime() : m_startDays(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / kMsPerDay) {
+    m_elapsed.start();
+}
 
 double QtTime::now() const {
     // Wall-clock start plus a steady count, so a clock change mid-wait cannot

@@ -36,9 +36,7 @@ struct WaveHeader {
 
     std::uint64_t frames() const { return blockAlign ? dataBytes / blockAlign : 0; }
     // Length of the sound in milliseconds, rounded up.
-    std::uint64_t durationMs() const {
-        return sampleRate ? (frames() * 1000 + sampleRate - 1) / sampleRate : 0;
-    }
+    std::uint64_t durationMs() const { return sampleRate ? (frames() * 1000 + sampleRate - 1) / sampleRate : 0; }
 };
 
 // Checks a RIFF/WAVE file held in bytes (the whole file, or as much as was

@@ -10,13 +10,13 @@
 namespace merlonia {
 
 struct HiScoreRow {
-    std::string score;  // "##,##"
-    std::string name;   // UTF-8
+    std::string score; // "##,##"
+    std::string name;  // UTF-8
 };
 using HiScoreRows = std::array<HiScoreRow, kHiScoreCount>;
 
 struct HiScorePlacement {
-    int intHiPlace = 0;  // 1..5: the row whose name the player types
+    int intHiPlace = 0; // 1..5: the row whose name the player types
     HiScoreRows rows;
 };
 

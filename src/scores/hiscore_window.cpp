@@ -188,9 +188,7 @@ void Zephhisc::showPicture() {
     case PictureStatus::CannotDecode:
         showCorruptPicture(ports().dialogs, m_state, name, path);
         return; // the screen works on without a picture
-    case PictureStatus::MissingFolder:
-        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
-        return;
+    case PictureStatus::MissingFolder: showMissingDirectory(ports().dialogs, ports().programEnd, m_state); return;
     case PictureStatus::MissingFile: return; // gone since the list was read
     }
 
@@ -231,9 +229,7 @@ void Zephhisc::TxbHighScore_Change() {
     row->setText(QString::fromStdString(shownName(TxbHighScore->text().toStdString())));
 }
 
-void Zephhisc::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    discardF10AndAlt(keyCode, shift);
-}
+void Zephhisc::Form_KeyDown(std::int16_t& keyCode, int shift) { discardF10AndAlt(keyCode, shift); }
 
 void Zephhisc::Form_Unload() {
     m_state.intStackEnabled = 1;
@@ -248,7 +244,8 @@ void Zephhisc::saveTable() {
     // Ok or Enter keep the name as typed, even none. Any other way out (the
     // frame, the game window closed, the program ending) was no choice of
     // an empty name: the score is kept under "No Name".
-    QLabel* newRow = LbHiN[static_cast<std::size_t>(m_state.intHiPlace >= 1 && m_state.intHiPlace <= 4 ? m_state.intHiPlace - 1 : 4)];
+    QLabel* newRow = LbHiN[static_cast<std::size_t>(
+        m_state.intHiPlace >= 1 && m_state.intHiPlace <= 4 ? m_state.intHiPlace - 1 : 4)];
     if (!m_closedByOk && newRow->text().isEmpty()) newRow->setText(QStringLiteral("No Name"));
     HiScoreRows rows;
     for (int r = 0; r < kHiScoreCount; ++r) {

@@ -14,10 +14,10 @@ inline constexpr const char* kNoName = "No Name";
 
 struct HiScores {
     std::array<double, kHiScoreCount> dblHiScore{};
-    std::array<std::string, kHiScoreCount> strHiName{};  // UTF-8
-    double dblLowHiScore = 0;  // the fifth score: a final score must beat it to enter the table
+    std::array<std::string, kHiScoreCount> strHiName{}; // UTF-8
+    double dblLowHiScore = 0; // the fifth score: a final score must beat it to enter the table
     std::int16_t intHiRun = 0;
-    bool isDefault = false;  // nothing usable was read: the window shows a top score of "0"
+    bool isDefault = false; // nothing usable was read: the window shows a top score of "0"
 };
 
 // The table shown when the file holds nothing usable.

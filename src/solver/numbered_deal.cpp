@@ -5,9 +5,7 @@
 
 namespace merlonia {
 
-double FixedStartRandom::fraction() {
-    return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
-}
+double FixedStartRandom::fraction() { return static_cast<double>(m_engine() >> 11) * 0x1.0p-53; }
 
 std::array<std::int16_t, kCards> dealNumbered(std::uint64_t number) {
     SharedState state;

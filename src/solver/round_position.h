@@ -19,12 +19,12 @@ inline constexpr int kPressTakeScore = -1;
 inline constexpr std::int16_t kAssumedSpeedBonus = kStartSpeedBonus;
 
 struct RoundPosition {
-    std::array<std::int16_t, kCards> deck{};  // intDeck: the card at every place
-    std::uint32_t taken = 0;                  // bit p set: table place p (0-25) is taken
-    std::int16_t stackCard = 0;               // intStackCard
-    std::int16_t stackPos = kLastPilePlace;   // intStackPos: the pile holds stackPos - 25
-    std::int16_t run = 0;                     // intRun
-    std::int16_t castlesCleared = 0;          // varCastlesCleared
+    std::array<std::int16_t, kCards> deck{};      // intDeck: the card at every place
+    std::uint32_t taken = 0;                      // bit p set: table place p (0-25) is taken
+    std::int16_t stackCard = 0;                   // intStackCard
+    std::int16_t stackPos = kLastPilePlace;       // intStackPos: the pile holds stackPos - 25
+    std::int16_t run = 0;                         // intRun
+    std::int16_t castlesCleared = 0;              // varCastlesCleared
     std::int16_t speedBonus = kAssumedSpeedBonus; // assumed left at the round's end
 
     int pileCount() const { return stackPos - 25; }
@@ -32,8 +32,7 @@ struct RoundPosition {
 };
 
 // The position of a fresh deal: nothing taken, the stack card at place 51.
-RoundPosition dealtPosition(const std::array<std::int16_t, kCards>& deck,
-                            std::int16_t speedBonus = kAssumedSpeedBonus);
+RoundPosition dealtPosition(const std::array<std::int16_t, kCards>& deck, std::int16_t speedBonus = kAssumedSpeedBonus);
 
 // The position of a round in play, read from the game's own state; the speed
 // bonus assumed is the one on the panel now.
@@ -44,11 +43,11 @@ RoundPosition positionOf(const SharedState& state, const TableState& table);
 void loadPosition(const RoundPosition& position, SharedState& state, TableState& table);
 
 struct ReplayOutcome {
-    bool legal = true;          // every press was a legal move
-    int failedAt = -1;          // index of the first refused press
-    bool roundOver = false;     // the line ended the round (Take Score or the fifth castle)
-    bool allCastles = false;    // the fifth castle ended it
-    std::int32_t gained = 0;    // score at the end less the score at the start
+    bool legal = true;       // every press was a legal move
+    int failedAt = -1;       // index of the first refused press
+    bool roundOver = false;  // the line ended the round (Take Score or the fifth castle)
+    bool allCastles = false; // the fifth castle ended it
+    std::int32_t gained = 0; // score at the end less the score at the start
 };
 
 // Plays a line on the game's state exactly as the game window does: the hit

@@ -61,9 +61,7 @@ struct RoundSolver::Search {
     std::vector<int> foundLine;
     std::vector<int> path;
 
-    std::uint64_t& slot(std::uint64_t key) const {
-        return memo[(key * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)];
-    }
+    std::uint64_t& slot(std::uint64_t key) const { return memo[(key * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)]; }
     bool probe(std::uint64_t key, std::int32_t& value, bool& exact, int& best) const {
         const std::uint64_t entry = slot(key);
         if ((entry & kKeyMask) != key + 1) return false;
@@ -104,8 +102,8 @@ struct RoundSolver::Search {
     // True when it clears the fifth castle, its points then holding the
     // round's end as well.
     bool take(const Node& n, int p, std::int32_t& gain, Node& next) const {
-        next = {n.taken | 1u << p, placeRank[static_cast<std::size_t>(p)], n.pile,
-                static_cast<std::uint8_t>(n.run + 1), n.cleared};
+        next = {n.taken | 1u << p, placeRank[static_cast<std::size_t>(p)], n.pile, static_cast<std::uint8_t>(n.run + 1),
+                n.cleared};
         gain = 100 * next.run;
         if (p >= kCastles) return false;
         ++next.cleared;
@@ -114,7 +112,9 @@ struct RoundSolver::Search {
         gain += roundBonus(next);
         return true;
     }
-    Node turned(const Node& n) const { return {n.taken, pileRank[n.pile], static_cast<std::uint8_t>(n.pile - 1), 0, n.cleared}; }
+    Node turned(const Node& n) const {
+        return {n.taken, pileRank[n.pile], static_cast<std::uint8_t>(n.pile - 1), 0, n.cleared};
+    }
 
     // Every table card taken in one run from here, every castle cleared and
     // the whole pile kept for the end-of-round bonus.
@@ -329,7 +329,8 @@ SolveResult RoundSolver::solve(const RoundPosition& position, const SolveLimits&
             if (ranksNeighbour(r, s.placeRank[i])) s.neighbours[static_cast<std::size_t>(r)] |= 1u << p;
     }
     for (int k = 1; k <= position.pileCount() && k < kTablePlaces; ++k)
-        s.pileRank[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(rankOf(position.deck[25 + static_cast<std::size_t>(k)]));
+        s.pileRank[static_cast<std::size_t>(k)] =
+            static_cast<std::uint8_t>(rankOf(position.deck[25 + static_cast<std::size_t>(k)]));
     s.speed = std::clamp<std::int32_t>(position.speedBonus, 0, 32767);
     const Node root{position.taken & kTableMask, static_cast<std::uint8_t>(rankOf(position.stackCard)),
                     static_cast<std::uint8_t>(std::clamp(position.pileCount(), 0, 25)),

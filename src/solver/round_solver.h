@@ -36,13 +36,13 @@ struct SolveLimits {
 };
 
 struct SolveResult {
-    std::int32_t best = 0;     // points the line gains, as the game scores it
-    std::vector<int> line;     // presses: a place 0-25, kPressStack, kPressTakeScore
-    bool proven = false;       // no line gains more
-    bool lineClears = false;   // the line clears the fifth castle
-    bool clearable = false;    // some line clears the fifth castle
+    std::int32_t best = 0;       // points the line gains, as the game scores it
+    std::vector<int> line;       // presses: a place 0-25, kPressStack, kPressTakeScore
+    bool proven = false;         // no line gains more
+    bool lineClears = false;     // the line clears the fifth castle
+    bool clearable = false;      // some line clears the fifth castle
     bool clearableKnown = false; // the search for such a line ran to its end
-    std::uint64_t nodes = 0;   // states searched
+    std::uint64_t nodes = 0;     // states searched
 };
 
 class RoundSolver {

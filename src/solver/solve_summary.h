@@ -20,7 +20,7 @@ struct SolveSummary {
     double clearedShare = 0; // deals whose five castles can all be cleared
     double meanBest = 0;
     double medianMs = 0;
-    double p99Ms = 0;        // nearest rank
+    double p99Ms = 0; // nearest rank
     double maxMs = 0;
 };
 

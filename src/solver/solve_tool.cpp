@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: merlonia-solve --seed S [--deals N] [--json] [--speed V]\n"
-    "\n"
-    "Deals N tables (default 1) and prints the best round of each: the points it\n"
-    "gains, whether all five castles can be cleared, and its presses (a place\n"
-    "0-25 for a table card, 51 for a stack turn, -1 for Take Score).\n"
-    "Deal i is dealt by the game's shuffle from a 64-bit Mersenne Twister\n"
-    "(std::mt19937_64) started at S + i, each draw its top 53 bits over 2^53.\n"
-    "The end-of-round bonus counts the speed bonus V (default 1200).\n"
-    "--json prints one JSON object per deal and a last {\"summary\": ...} line.\n";
+constexpr const char* kUsage = "usage: merlonia-solve --seed S [--deals N] [--json] [--speed V]\n"
+                               "\n"
+                               "Deals N tables (default 1) and prints the best round of each: the points it\n"
+                               "gains, whether all five castles can be cleared, and its presses (a place\n"
+                               "0-25 for a table card, 51 for a stack turn, -1 for Take Score).\n"
+                               "Deal i is dealt by the game's shuffle from a 64-bit Mersenne Twister\n"
+                               "(std::mt19937_64) started at S + i, each draw its top 53 bits over 2^53.\n"
+                               "The end-of-round bonus counts the speed bonus V (default 1200).\n"
+                               "--json prints one JSON object per deal and a last {\"summary\": ...} line.\n";
 
-template <typename T> bool parseNumber(std::string_view text, T& out) {
+template <typename T>
+bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
             json = true;
         } else if (arg == "--seed") {
             const char* v = value();
-            if (v == nullptr || !parseNumber(v, start)) return usageError("--seed needs a whole number from 0 to 2^64-1");
+            if (v == nullptr || !parseNumber(v, start))
+                return usageError("--seed needs a whole number from 0 to 2^64-1");
             haveStart = true;
         } else if (arg == "--deals") {
             const char* v = value();

@@ -1,9 +1,8 @@
 #pragma once
 // The printed page of a picture: the picture at its natural size near the
 // top (smaller when the printable area has no room for it), and below it the
-// information text broken into lines of about 70 characters. Worked out as drawing steps in the page's units: x from -20 at
-// the left edge of the printable area to 670 at its right, y from 0 at its top
-// to 5000 at its bottom.
+// information text broken into lines of about 70 characters. Worked out as drawing steps in the page's units: x from
+// -20 at the left edge of the printable area to 670 at its right, y from 0 at its top to 5000 at its bottom.
 #include <string>
 #include <vector>
 
@@ -22,12 +21,12 @@ inline constexpr double kPageHeight = 5000;
 std::vector<std::string> wrapPrintText(const std::string& utf8Text);
 
 struct PrintRequest {
-    bool hasPicture = false;    // false: the picture could not be read; nothing is drawn
+    bool hasPicture = false; // false: the picture could not be read; nothing is drawn
     std::string picturePath;
-    int pictureWidth = 0;       // pixels; with no picture, the size the picture control had
+    int pictureWidth = 0; // pixels; with no picture, the size the picture control had
     int pictureHeight = 0;
-    double screenDpi = 96;      // how large a pixel is on paper
-    std::string text;           // UTF-8
+    double screenDpi = 96; // how large a pixel is on paper
+    std::string text;      // UTF-8
     PageMetrics page;
 };
 

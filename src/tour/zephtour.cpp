@@ -182,8 +182,7 @@ void Zephtour::showPicture(int index) {
         showCorruptPicture(ports().dialogs, m_state, name, path);
         break;
     case PictureStatus::MissingFolder:
-    case PictureStatus::MissingFile:
-        return; // gone since the list was read: the picture area stays empty
+    case PictureStatus::MissingFile: return; // gone since the list was read: the picture area stays empty
     }
     m_state.dblPicWidth = width;
     m_state.dblPicHeight = height;

@@ -73,10 +73,8 @@ TEST_F(AboutTest, OkAndTheFrameCloseItForTheMenu) {
         state.intMenuReturn = 1;
         unloads = 0;
         about->showForm();
-        if (byFrame)
-            about->close();
-        else
-            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        if (byFrame) about->close();
+        else QTest::mouseClick(about->cmdOK, Qt::LeftButton);
         EXPECT_EQ(state.intAttScreen, 2);
         EXPECT_EQ(state.intMenuReturn, 2);
         EXPECT_EQ(unloads, 1);

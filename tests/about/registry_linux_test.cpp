@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "about/sysinfo.h"
-#include "fakes/temp_folder.h"
 #include "fakes/fake_about_ports.h"
 #include "fakes/fake_ports.h"
+#include "fakes/temp_folder.h"
 #include "platform/program_starter_qt.h"
 #include "platform/registry_linux.h"
 
@@ -26,10 +26,8 @@ protected:
         if (const char* path = std::getenv("PATH")) m_savedPath = path;
     }
     void TearDown() override {
-        if (m_savedPath)
-            ::setenv("PATH", m_savedPath->c_str(), 1);
-        else
-            ::unsetenv("PATH");
+        if (m_savedPath) ::setenv("PATH", m_savedPath->c_str(), 1);
+        else ::unsetenv("PATH");
     }
     void setPath(const std::string& path) { ::setenv("PATH", path.c_str(), 1); }
     std::string bin(const char* name) const { return (folder.path() / name).string(); }

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "about/sysinfo.h"
-#include "fakes/temp_folder.h"
 #include "fakes/fake_about_ports.h"
 #include "fakes/fake_ports.h"
+#include "fakes/temp_folder.h"
 
 namespace merlonia::testing {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(StartSysInfoTest, TheProgramInTheFolderIsFoundInAnyLetterCase) {
 
 TEST_F(StartSysInfoTest, AFolderWithoutTheProgramStartsNothing) {
     registry.setText(kLocationKey, "MSINFO", folder.str());
-    folder.write("sub/MSINFO32.EXE"); // elsewhere does not count
+    folder.write("sub/MSINFO32.EXE");                                  // elsewhere does not count
     std::filesystem::create_directory(folder.path() / "msinfo32.exe"); // nor a folder of that name
     run();
     EXPECT_TRUE(starter.tried.empty());

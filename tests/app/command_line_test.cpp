@@ -20,8 +20,12 @@ TEST(CommandLine, AnswersItsOptionsAndRefusesWhatItDoesNotKnow) {
         {{"-v"}, false, 0, "merlonia 4.1.1\n", ""},
         {{"--help"}, false, 0, "Usage: merlonia [options]", ""},
         {{"-h"}, false, 0, "--paths", ""},
-        {{"--paths"}, false, 0, "Data folder: /usr/share/merlonia\n"
-                                "Player files (Scores.log, Inf.log): /home/ada/.local/share/merlonia\n", ""},
+        {{"--paths"},
+         false,
+         0,
+         "Data folder: /usr/share/merlonia\n"
+         "Player files (Scores.log, Inf.log): /home/ada/.local/share/merlonia\n",
+         ""},
         {{"--bogus"}, false, 2, "", "merlonia: Unknown option 'bogus'.\nTry 'merlonia --help' for the options.\n"},
         {{"scores.log"}, false, 2, "", "merlonia: Unexpected argument 'scores.log'."},
     };
@@ -34,8 +38,7 @@ TEST(CommandLine, AnswersItsOptionsAndRefusesWhatItDoesNotKnow) {
             choice.folders = DataFolders("/usr/share/merlonia", "/home/ada/.local/share/merlonia");
             return choice;
         };
-        const CommandLineOutcome outcome =
-            readCommandLine(QStringList{"/usr/games/merlonia"} + c.arguments, folders);
+        const CommandLineOutcome outcome = readCommandLine(QStringList{"/usr/games/merlonia"} + c.arguments, folders);
         EXPECT_EQ(outcome.run, c.run);
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_NE(outcome.out.find(c.out), std::string::npos) << outcome.out;

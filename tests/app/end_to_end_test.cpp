@@ -101,7 +101,8 @@ TEST_F(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) 
     EXPECT_EQ(windows.game(), nullptr);
     EXPECT_EQ(state.intRound, 0) << "no new round after the window closed";
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && windows.menu()->CmdExit->isVisible(); });
-    for (auto* widget : QApplication::topLevelWidgets()) EXPECT_FALSE(widget->isVisible() && widget->windowTitle().contains("High/Low"));
+    for (auto* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible() && widget->windowTitle().contains("High/Low"));
 }
 
 } // namespace

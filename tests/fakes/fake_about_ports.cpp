@@ -14,8 +14,8 @@ std::int32_t FakeRegistry::regOpenKeyEx(RegistryKey root, const std::string& pat
     return kRegSuccess;
 }
 
-std::int32_t FakeRegistry::regQueryValueEx(RegistryKey key, const std::string& name, std::uint32_t& type,
-                                           char* buffer, std::uint32_t& size) {
+std::int32_t FakeRegistry::regQueryValueEx(RegistryKey key, const std::string& name, std::uint32_t& type, char* buffer,
+                                           std::uint32_t& size) {
     querySizes.push_back(size);
     const auto open = m_open.find(key);
     if (open == m_open.end()) return kRegInvalidHandle;
@@ -39,8 +39,7 @@ std::int32_t FakeRegistry::regCloseKey(RegistryKey key) {
     return m_open.erase(key) ? kRegSuccess : kRegInvalidHandle;
 }
 
-void FakeRegistry::setText(const std::string& key, const std::string& name, const std::string& text,
-                           bool closingZero) {
+void FakeRegistry::setText(const std::string& key, const std::string& name, const std::string& text, bool closingZero) {
     setValue(key, name, kRegTypeText, closingZero ? text + '\0' : text);
 }
 
@@ -50,8 +49,7 @@ void FakeRegistry::setNumber(const std::string& key, const std::string& name, st
     setValue(key, name, kRegTypeNumber32, bytes);
 }
 
-void FakeRegistry::setValue(const std::string& key, const std::string& name, std::uint32_t type,
-                            std::string bytes) {
+void FakeRegistry::setValue(const std::string& key, const std::string& name, std::uint32_t type, std::string bytes) {
     keys[key][name] = StoredValue{type, std::move(bytes)};
 }
 

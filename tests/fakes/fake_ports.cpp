@@ -39,7 +39,9 @@ void FakeCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32
                             std::int32_t mode, std::uint32_t colour) {
     draws.push_back({x, y, card, mode, colour, &surface});
     QPainter painter(&surface.image());
-    QColor fill = mode == kModeFace ? QColor(255, 255, 255) : QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF), static_cast<int>((colour >> 16) & 0xFF));
+    QColor fill = mode == kModeFace ? QColor(255, 255, 255)
+                                    : QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                                             static_cast<int>((colour >> 16) & 0xFF));
     painter.fillRect(x, y, kCardWidth, kCardHeight, fill);
 }
 

@@ -16,7 +16,7 @@ namespace merlonia::testing {
 struct PlayedSound {
     std::string file; // file name without folder
     bool sync;
-    long long atMs;   // virtual time it started
+    long long atMs; // virtual time it started
 };
 
 class FakeSound final : public Sound {

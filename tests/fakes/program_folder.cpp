@@ -7,9 +7,9 @@
 namespace merlonia::testing {
 
 const std::vector<std::string>& TempProgramFolder::soundFiles() {
-    static const std::vector<std::string> files{"takecard.wav", "wrongcrd.wav", "castle1.wav",
-                                                "newround.wav", "bonus.wav",    "stack.wav",
-                                                "hilostart.wav", "hilowin.wav", "hiloloose.wav"};
+    static const std::vector<std::string> files{"takecard.wav",  "wrongcrd.wav", "castle1.wav",
+                                                "newround.wav",  "bonus.wav",    "stack.wav",
+                                                "hilostart.wav", "hilowin.wav",  "hiloloose.wav"};
     return files;
 }
 

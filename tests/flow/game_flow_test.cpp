@@ -14,9 +14,9 @@ constexpr FlowOutcome goesOn{Unaffected, false, Unchanged};
 constexpr FlowOutcome refused{Refused, false, Unchanged};
 constexpr FlowOutcome queued{Queued, false, Unchanged};
 constexpr FlowOutcome blocked{Deferred, false, Unchanged};
-constexpr FlowOutcome toMenu{Abandoned, false, Menu};       // the game is dropped
-constexpr FlowOutcome ends{Abandoned, false, Unchanged};    // nothing to keep
-constexpr FlowOutcome declined{Abandoned, false, Game};     // the score stays as it was
+constexpr FlowOutcome toMenu{Abandoned, false, Menu};    // the game is dropped
+constexpr FlowOutcome ends{Abandoned, false, Unchanged}; // nothing to keep
+constexpr FlowOutcome declined{Abandoned, false, Game};  // the score stays as it was
 constexpr FlowOutcome savedToMenu{Finished, true, Menu};
 constexpr FlowOutcome savedToGame{Finished, true, Game};
 constexpr FlowOutcome savedAndEnds{Finished, true, Unchanged};
@@ -130,7 +130,11 @@ TEST_F(GameFlowTest, TheOfferClockStartsOncePerOfferAndNeverAfterTheSmiley) {
 }
 
 TEST_F(GameFlowTest, AGambleLeftEarlyBetsNothing) {
-    struct Case { bool accepted; bool gameClosed; WindowBack back; };
+    struct Case {
+        bool accepted;
+        bool gameClosed;
+        WindowBack back;
+    };
     for (const Case c : {Case{false, false, Game}, Case{true, false, Game}, Case{true, true, Menu}}) {
         flow.loaded();
         flow.firstActivation();

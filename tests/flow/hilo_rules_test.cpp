@@ -11,7 +11,10 @@ namespace {
 using testing::FakeRandom;
 
 TEST(HiLoRulesTest, StartValuesSpanTheirRangesAndComeInOrder) {
-    struct Case { double low, high, order; std::int16_t lowCard, highCard, showLow; };
+    struct Case {
+        double low, high, order;
+        std::int16_t lowCard, highCard, showLow;
+    };
     const Case cases[] = {
         {0.0, 0.0, 0.0, 4, 28, 0},
         {0.999999, 0.999999, 0.999999, 25, 50, 1},
@@ -59,7 +62,10 @@ TEST(HiLoRulesTest, HighWinsFromTheEightsOnLowBelowThem) {
 }
 
 TEST(HiLoRulesTest, TheScoreGrowsByHalfOrIsHalvedRoundedDown) {
-    struct Case { std::int32_t score; std::int32_t won, lost; };
+    struct Case {
+        std::int32_t score;
+        std::int32_t won, lost;
+    };
     const Case cases[] = {
         {2501, 3751, 1250},
         {0, 0, 0},

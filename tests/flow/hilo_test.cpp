@@ -85,16 +85,19 @@ TEST_F(HiLoTest, WithoutAClickTheOfferRunsOutAfterThreeAndAHalfSeconds) {
 }
 
 TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
-    struct Case { std::int32_t score; bool high; int card; std::int32_t after; const char* sound; };
+    struct Case {
+        std::int32_t score;
+        bool high;
+        int card;
+        std::int32_t after;
+        const char* sound;
+    };
     const Case cases[] = {
         {2501, true, 28, 3751, "hilowin.wav"},   // High on the first Eight
         {2501, true, 26, 1250, "hiloloose.wav"}, // High on a Seven
-        {2501, true, 24, 1250, "hiloloose.wav"},
-        {2501, true, 31, 3751, "hilowin.wav"},
-        {2501, false, 26, 3751, "hilowin.wav"},
-        {2501, false, 28, 1250, "hiloloose.wav"},
-        {0, true, 50, 0, "hilowin.wav"},
-        {0, true, 5, 0, "hiloloose.wav"},
+        {2501, true, 24, 1250, "hiloloose.wav"}, {2501, true, 31, 3751, "hilowin.wav"},
+        {2501, false, 26, 3751, "hilowin.wav"},  {2501, false, 28, 1250, "hiloloose.wav"},
+        {0, true, 50, 0, "hilowin.wav"},         {0, true, 5, 0, "hiloloose.wav"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.score << (c.high ? " High on " : " Low on ") << c.card);
@@ -159,7 +162,8 @@ TEST_F(HiLoTest, HighAndLowShowAtTheSmileyOnlyWhileTheTitleToggleIsOn) {
             offerGone = !hilo->CmdDouble->isVisible() && !hilo->LbGamble->isVisible() && !hilo->Gauge1->isVisible();
         });
         f.time.at(100 + kCardTick - 10, [&] { before = window()->CmdHigh->isVisible(); });
-        f.time.at(100 + kCardTick + 10, [&] { after = window()->CmdHigh->isVisible() && window()->CmdLow->isVisible(); });
+        f.time.at(100 + kCardTick + 10,
+                  [&] { after = window()->CmdHigh->isVisible() && window()->CmdLow->isVisible(); });
         clickAt(100 + kCardTick + 20, &HiLo::CmdLow);
         gamble();
         EXPECT_TRUE(offerGone);
@@ -170,7 +174,10 @@ TEST_F(HiLoTest, HighAndLowShowAtTheSmileyOnlyWhileTheTitleToggleIsOn) {
 }
 
 TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
-    struct Case { bool accepted; long long closeAt; };
+    struct Case {
+        bool accepted;
+        long long closeAt;
+    };
     for (const Case c : {Case{false, 1000}, Case{true, 100 + 3 * kCardTick + 20}}) {
         SCOPED_TRACE(c.accepted ? "while the cards flash" : "during the offer");
         state.lngScore = 4000;

@@ -7,8 +7,8 @@
 
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
-#include "flow/message_screen.h"
 #include "flow/merlon_window.h"
+#include "flow/message_screen.h"
 #include "platform/time_port.h"
 
 namespace merlonia::testing {
@@ -71,8 +71,9 @@ TEST_F(StartUpTest, EachMissingFileIsReportedAndTheGameStartsAnyway) {
     folder.remove("stack.wav");
     start();
     EXPECT_EQ(titles(), std::vector<std::string>{"Missing File ( " + folder.str() + "/stack.wav )"});
-    EXPECT_EQ(f.dialogs.boxes[0].text, "A required sound or picture file could not\rbe found. Although you can continue to "
-                                       "play,\rwe recommend to reinstall Merlonia from\rthe installation diskettes.");
+    EXPECT_EQ(f.dialogs.boxes[0].text,
+              "A required sound or picture file could not\rbe found. Although you can continue to "
+              "play,\rwe recommend to reinstall Merlonia from\rthe installation diskettes.");
     EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
     EXPECT_EQ(state.intCardsDealt, 1);
 }
@@ -95,7 +96,8 @@ TEST_F(StartUpTest, TooFewPicturesEndTheProgram) {
 
 TEST_F(StartUpTest, APictureThatDoesNotDecodeIsReportedAndTheMessageStillShows) {
     for (int i = 1; i <= 6; ++i) folder.remove("images/pic" + std::to_string(i) + (i % 2 ? ".bmp" : ".jpg"));
-    for (const char* name : {"a.jpg", "b.jpg", "c.gif", "d.bmp", "e.jpg"}) folder.writeText(folder.images() / name, "not a picture");
+    for (const char* name : {"a.jpg", "b.jpg", "c.gif", "d.bmp", "e.jpg"})
+        folder.writeText(folder.images() / name, "not a picture");
     f.random.sequence = {0.45}; // the third of five: c.gif; then a deal
     for (int card = 0; card < 52; ++card) f.random.sequence.push_back((card + 0.5) / 52);
     std::string shownText;
@@ -111,7 +113,8 @@ TEST_F(StartUpTest, APictureThatDoesNotDecodeIsReportedAndTheMessageStillShows) 
 }
 
 TEST_F(StartUpTest, APictureIsFittedIntoTheFrameAndCentred) {
-    for (int i = 1; i <= 6; ++i) folder.writePicture(folder.images() / ("pic" + std::to_string(i) + (i % 2 ? ".bmp" : ".jpg")), 400, 800);
+    for (int i = 1; i <= 6; ++i)
+        folder.writePicture(folder.images() / ("pic" + std::to_string(i) + (i % 2 ? ".bmp" : ".jpg")), 400, 800);
     QRect geometry;
     f.time.at(1000, [&] {
         if (auto* screen = messageScreen()) geometry = screen->Image1->geometry();

@@ -6,7 +6,10 @@ namespace merlonia {
 namespace {
 
 TEST(PictureFitTest, FramesOfTheMessageScreenTheHighScoresAndTheTour) {
-    struct Case { double w, h, max, frameLeft, wantW, wantH, wantLeft; bool stretched; };
+    struct Case {
+        double w, h, max, frameLeft, wantW, wantH, wantLeft;
+        bool stretched;
+    };
     const Case cases[] = {
         // The message screen: a 377-pixel square at left 8.
         {300, 200, 377, 8, 300, 200, 46.5, false},

@@ -4,8 +4,8 @@
 
 #include "flow/hilo_window.h"
 #include "flow/message_screen.h"
-#include <QPushButton>
 #include "game/merlon_fixture.h"
+#include <QPushButton>
 
 namespace merlonia::testing {
 namespace {
@@ -176,9 +176,7 @@ protected:
 TEST_F(CastleWaitTest, ASecondCastleTakenDuringTheFirstCastlesWaitPaysItsOwnBonus) {
     readyToClearCastlesOneAndTwo();
     startMs = f.time.elapsedMs();
-    f.time.at(0, [&] {
-        QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60));
-    });
+    f.time.at(0, [&] { QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60)); });
     pressPlace(0);
     f.time.advance(10);
     expectBothCastlesPaid();
@@ -187,9 +185,8 @@ TEST_F(CastleWaitTest, ASecondCastleTakenDuringTheFirstCastlesWaitPaysItsOwnBonu
 TEST_F(CastleWaitTest, ACastlePressInsideTheCastleSoundsOwnStepIsPaidToo) {
     readyToClearCastlesOneAndTwo();
     startMs = f.time.elapsedMs();
-    f.time.insideNextDoEvents([&] {
-        QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60));
-    });
+    f.time.insideNextDoEvents(
+        [&] { QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60)); });
     pressPlace(0);
     f.time.advance(10);
     expectBothCastlesPaid();

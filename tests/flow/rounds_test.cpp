@@ -6,8 +6,15 @@ namespace merlonia {
 namespace {
 
 TEST(RoundsTest, TransitionsOverAGame) {
-    struct Case { std::int16_t round; std::int32_t score; const char* announcement; bool continues;
-                  std::int16_t next; std::int32_t nextScore; const char* label; };
+    struct Case {
+        std::int16_t round;
+        std::int32_t score;
+        const char* announcement;
+        bool continues;
+        std::int16_t next;
+        std::int32_t nextScore;
+        const char* label;
+    };
     const Case cases[] = {
         {kRoundOne, 1900, "Get ready for Round 2", true, kRoundTwo, 2500, "Round 2"},
         {kRoundOne, 40000, "Get ready for Round 2", true, kRoundTwo, 40000, "Round 2"},

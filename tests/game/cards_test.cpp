@@ -11,9 +11,12 @@ namespace merlonia {
 namespace {
 
 TEST(CardsTest, RanksNeighbourWithTheKingAceWrap) {
-    struct Case { int a, b; bool neighbours; };
-    const Case cases[] = {{12, 0, true}, {0, 12, true}, {12, 11, true}, {0, 1, true},  {6, 5, true},
-                          {6, 7, true},  {0, 11, false}, {6, 6, false}, {6, 8, false}, {12, 1, false}};
+    struct Case {
+        int a, b;
+        bool neighbours;
+    };
+    const Case cases[] = {{12, 0, true}, {0, 12, true},  {12, 11, true}, {0, 1, true},  {6, 5, true},
+                          {6, 7, true},  {0, 11, false}, {6, 6, false},  {6, 8, false}, {12, 1, false}};
     for (const auto& c : cases) EXPECT_EQ(ranksNeighbour(c.a, c.b), c.neighbours) << c.a << " " << c.b;
 }
 
@@ -33,7 +36,7 @@ TEST(CardsTest, CoverRelationAtTheEdgesOfEachRow) {
 TEST(CardsTest, PositionsOfTheLayout) {
     TableState table;
     subCardPositions(table);
-    const int xs[] = {5, 145, 285, 425, 565, 40, 110, 180, 250, 320, 390, 460, 530,
+    const int xs[] = {5,  145, 285, 425, 565, 40,  110, 180, 250, 320, 390, 460, 530,
                       75, 145, 215, 285, 355, 425, 495, 110, 180, 250, 320, 390, 460};
     for (int p = 0; p < kTablePlaces; ++p) {
         EXPECT_EQ(table.lngPosX[p], xs[p]) << p;

@@ -230,7 +230,8 @@ TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
     for (int i = 0; i < table->childCount(); ++i) {
         QAccessibleInterface* child = table->child(i);
         if (child && !child->object()) {
-            places.push_back((child->text(QAccessible::Name) + ", " + child->text(QAccessible::Description)).toStdString());
+            places.push_back(
+                (child->text(QAccessible::Name) + ", " + child->text(QAccessible::Description)).toStdString());
         }
     }
     EXPECT_EQ(places, (std::vector<std::string>{"Six of Clubs, playable", "Six of Diamonds, playable",

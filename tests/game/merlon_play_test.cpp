@@ -60,7 +60,8 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     state.lngScore = 101;
     pressStackCard();
     EXPECT_EQ(text(game.panel().LbScore), "1");
-    const auto wipeAt = std::find_if(f.cards.draws.begin(), f.cards.draws.end(), [](const CardDraw& d) { return d.mode == kModeWipe; });
+    const auto wipeAt =
+        std::find_if(f.cards.draws.begin(), f.cards.draws.end(), [](const CardDraw& d) { return d.mode == kModeWipe; });
     ASSERT_NE(wipeAt, f.cards.draws.end());
     const CardDraw wipe = *wipeAt;
     EXPECT_EQ(std::next(wipeAt)->x, 50); // the new stack card, 2 pixels further left

@@ -10,7 +10,8 @@ namespace {
 
 TEST_F(MerlonTest, FirstActivationDealsTheTableAndTheStack) {
     std::vector<CardDraw> tableDraws, stackDraws;
-    for (const auto& d : f.cards.draws) (d.surface == &game.view().tableSurface() ? tableDraws : stackDraws).push_back(d);
+    for (const auto& d : f.cards.draws)
+        (d.surface == &game.view().tableSurface() ? tableDraws : stackDraws).push_back(d);
     ASSERT_EQ(tableDraws.size(), 26u);
     for (int p = 0; p < 26; ++p) {
         const auto& d = tableDraws[p];
@@ -52,7 +53,8 @@ TEST_F(MerlonTest, RedrawPaintsFaceDownAndFaceUpCardsAndLeavesTakenSpotsEmpty) {
     game.view().subRedrawCards();
     ASSERT_EQ(f.cards.draws.size(), 25u);
     for (const auto& d : f.cards.draws) {
-        const auto place = std::find_if(table.lngPosX.begin(), table.lngPosX.begin() + 26, [&](int x) { return x == d.x; });
+        const auto place =
+            std::find_if(table.lngPosX.begin(), table.lngPosX.begin() + 26, [&](int x) { return x == d.x; });
         ASSERT_NE(place, table.lngPosX.begin() + 26);
     }
     int backs = 0;
@@ -77,8 +79,8 @@ TEST_F(MerlonTest, ADealWithoutTheCastlePictureKeepsThePicturesItHas) {
 TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
     game.panel().Gauge1->setValue(12);
     game.view().LbCastle[2]->setText("6,000");
-    std::vector<QWidget*> controls = {game.panel().Gauge1, game.panel().cmdtakescore, game.view().PanCastle[2], game.view().LbCastle[2],
-                                      game.panel().LbScore, game.view().PicStack};
+    std::vector<QWidget*> controls = {game.panel().Gauge1,     game.panel().cmdtakescore, game.view().PanCastle[2],
+                                      game.view().LbCastle[2], game.panel().LbScore,      game.view().PicStack};
     std::vector<QImage> enabled;
     for (QWidget* control : controls) enabled.push_back(control->grab().toImage());
     game.setEnabled(false); // as during the gamble and the high-score screen

@@ -29,9 +29,12 @@ protected:
 };
 
 TEST_F(MovesTest, RankRuleWithTheKingAceWrap) {
-    struct Case { int stackRank, cardRank; bool legal; };
-    const Case cases[] = {{12, 11, true}, {12, 0, true},  {12, 1, false}, {0, 12, true}, {0, 1, true},
-                          {0, 11, false}, {6, 5, true},   {6, 7, true},   {6, 6, false}, {6, 8, false}};
+    struct Case {
+        int stackRank, cardRank;
+        bool legal;
+    };
+    const Case cases[] = {{12, 11, true}, {12, 0, true}, {12, 1, false}, {0, 12, true}, {0, 1, true},
+                          {0, 11, false}, {6, 5, true},  {6, 7, true},   {6, 6, false}, {6, 8, false}};
     for (const auto& c : cases) {
         // Suits never count: try the card of another suit than the stack's.
         EXPECT_EQ(legalOnStack(4 * c.stackRank + 1, 4 * c.cardRank + 3), c.legal) << c.stackRank << "/" << c.cardRank;
@@ -78,13 +81,16 @@ TEST_F(MovesTest, StackPicturePresses) {
 
 TEST_F(MovesTest, UncoveringFollowsTheCoverTable) {
     // Each case: places taken before, the place taken, the places that turn up.
-    struct Case { std::vector<int> before; int taken; std::vector<int> up; };
+    struct Case {
+        std::vector<int> before;
+        int taken;
+        std::vector<int> up;
+    };
     const std::vector<Case> cases = {
-        {{}, 5, {0}},          {{}, 12, {4}},         {{}, 6, {}},            {{7}, 6, {1}},
-        {{6}, 7, {1}},         {{9}, 8, {2}},         {{10}, 11, {3}},        {{}, 13, {5}},
-        {{14}, 13, {5, 6}},    {{}, 19, {12}},        {{18}, 19, {11, 12}},   {{15}, 16, {8}},
-        {{17}, 16, {9}},      {{15, 17}, 16, {8, 9}}, {{}, 20, {13}},       {{21}, 20, {13, 14}},
-        {{}, 25, {19}},        {{24}, 25, {18, 19}},  {{22}, 23, {16}},       {{22, 24}, 23, {16, 17}},
+        {{}, 5, {0}},         {{}, 12, {4}},   {{}, 6, {}},          {{7}, 6, {1}},          {{6}, 7, {1}},
+        {{9}, 8, {2}},        {{10}, 11, {3}}, {{}, 13, {5}},        {{14}, 13, {5, 6}},     {{}, 19, {12}},
+        {{18}, 19, {11, 12}}, {{15}, 16, {8}}, {{17}, 16, {9}},      {{15, 17}, 16, {8, 9}}, {{}, 20, {13}},
+        {{21}, 20, {13, 14}}, {{}, 25, {19}},  {{24}, 25, {18, 19}}, {{22}, 23, {16}},       {{22, 24}, 23, {16, 17}},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>

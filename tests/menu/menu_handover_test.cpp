@@ -92,8 +92,8 @@ protected:
     // Start focused.
     bool menuWhole() {
         if (!windows.menu() || !menu().isLoaded() || !menu().isVisible() || !menu().isEnabled()) return false;
-        for (auto* button : {menu().CmdAbout, menu().CmdHelp, menu().CmdFirstName, menu().CmdHighScore,
-                             menu().CmdStart, menu().CmdExit, menu().CmdPassword}) {
+        for (auto* button : {menu().CmdAbout, menu().CmdHelp, menu().CmdFirstName, menu().CmdHighScore, menu().CmdStart,
+                             menu().CmdExit, menu().CmdPassword}) {
             if (button->isHidden()) return false;
         }
         return menu().focusWidget() == menu().CmdStart;
@@ -116,9 +116,9 @@ protected:
 
 TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
     enum class Outcome {
-        Unchanged,    // the state goes on as before; the menu waits, disabled
-        MenuBack,     // the state's window is gone, the menu is back whole
-        ProgramEnds,  // every window is gone and nothing holds the quit
+        Unchanged,   // the state goes on as before; the menu waits, disabled
+        MenuBack,    // the state's window is gone, the menu is back whole
+        ProgramEnds, // every window is gone and nothing holds the quit
     };
     struct Case {
         Where where;
@@ -262,5 +262,5 @@ TEST_F(MenuHandoverTest, ClosingTheDisabledMenuIsRefusedWhileTheTourIsOpen) {
     EXPECT_EQ(quits, 1);
 }
 
-}  // namespace
-}  // namespace merlonia::testing
+} // namespace
+} // namespace merlonia::testing

@@ -121,8 +121,8 @@ TEST(MenuNameLog, APipeInItsPlaceIsReportedByNameAndDoesNotHangTheMenu) {
     SharedState state;
     readShowNames(folder.path(), state, dialogs);
     ASSERT_EQ(dialogs.texts.size(), 2u);
-    EXPECT_EQ(dialogs.texts[0],
-              "The file " + (folder.path() / "name.log").string() + " is a named pipe, not a file, so Merlonia cannot use it.");
+    EXPECT_EQ(dialogs.texts[0], "The file " + (folder.path() / "name.log").string() +
+                                    " is a named pipe, not a file, so Merlonia cannot use it.");
     EXPECT_EQ(dialogs.texts[1], "Invalid procedure call or argument");
 }
 

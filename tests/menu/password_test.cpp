@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include "game/shared_state.h"
-#include "menu/password.h"
 #include "menu/menu_test_support.h"
+#include "menu/password.h"
 
 namespace merlonia::testing {
 namespace {
@@ -70,20 +70,40 @@ Shown operator+(Shown a, const Shown& b) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirstStartTest,
     ::testing::Values(
-        FirstStartCase{"DecliningEndsTheProgramAndLeavesInfLogEmpty", {7}, {}, StartupCheck::ProgramEnded,
-                       {"Password"}, ""},
-        FirstStartCase{"ExactlyTenCharactersFillTheField", {6}, {"Abcdefghi!"}, StartupCheck::PasswordStored,
-                       kAsk, record("Abcdefghi!")},
-        FirstStartCase{"AShortPasswordIsPaddedWithSpaces", {6}, {"a b"}, StartupCheck::PasswordStored, kAsk,
-                       record("a b       ")},
-        FirstStartCase{"ALeadingSpaceIsRefusedAndTheQuestionComesAgain", {6, 6}, {" abc", "abc"},
-                       StartupCheck::PasswordStored, kAsk + Shown{"Merlonia"} + kAsk, record("abc       ")},
-        FirstStartCase{"ATrailingSpaceIsRefused", {6, 7}, {"abc "}, StartupCheck::ProgramEnded,
-                       kAsk + Shown{"Merlonia", "Password"}, ""},
-        FirstStartCase{"ElevenCharactersAreRefused", {6, 6}, {"Abcdefghijk", "Abcdefghij"},
-                       StartupCheck::PasswordStored, kAsk + Shown{"Merlonia"} + kAsk, record("Abcdefghij")},
-        FirstStartCase{"CancelAsksAgainWithoutAMessage", {6, 6}, {"", "x"}, StartupCheck::PasswordStored,
-                       kAsk + kAsk, record("x         ")}),
+        FirstStartCase{
+            "DecliningEndsTheProgramAndLeavesInfLogEmpty", {7}, {}, StartupCheck::ProgramEnded, {"Password"}, ""},
+        FirstStartCase{"ExactlyTenCharactersFillTheField",
+                       {6},
+                       {"Abcdefghi!"},
+                       StartupCheck::PasswordStored,
+                       kAsk,
+                       record("Abcdefghi!")},
+        FirstStartCase{
+            "AShortPasswordIsPaddedWithSpaces", {6}, {"a b"}, StartupCheck::PasswordStored, kAsk, record("a b       ")},
+        FirstStartCase{"ALeadingSpaceIsRefusedAndTheQuestionComesAgain",
+                       {6, 6},
+                       {" abc", "abc"},
+                       StartupCheck::PasswordStored,
+                       kAsk + Shown{"Merlonia"} + kAsk,
+                       record("abc       ")},
+        FirstStartCase{"ATrailingSpaceIsRefused",
+                       {6, 7},
+                       {"abc "},
+                       StartupCheck::ProgramEnded,
+                       kAsk + Shown{"Merlonia", "Password"},
+                       ""},
+        FirstStartCase{"ElevenCharactersAreRefused",
+                       {6, 6},
+                       {"Abcdefghijk", "Abcdefghij"},
+                       StartupCheck::PasswordStored,
+                       kAsk + Shown{"Merlonia"} + kAsk,
+                       record("Abcdefghij")},
+        FirstStartCase{"CancelAsksAgainWithoutAMessage",
+                       {6, 6},
+                       {"", "x"},
+                       StartupCheck::PasswordStored,
+                       kAsk + kAsk,
+                       record("x         ")}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PasswordStartUp, TheRefusalsSayWhyInTheProgramsName) {
@@ -204,14 +224,25 @@ const Shown kRight = kEnter + Shown{"Orvanel", "Change Password", "input: New Pa
 INSTANTIATE_TEST_SUITE_P(
     Cases, PasswordButtonTest,
     ::testing::Values(
-        ButtonCase{"AnotherLetterCaseIsWrong", {7}, {"secret"}, PasswordButtonResult::FocusStart,
-                   kEnter + Shown{"Wrong Password"}, "Secret"},
-        ButtonCase{"CancelIsWrongAndTryingAgainWorks", {6, 6}, {"", "Secret"}, PasswordButtonResult::EnableEraseFocus,
-                   kEnter + Shown{"Wrong Password"} + kEnter + Shown{"Orvanel"}, "Secret"},
-        ButtonCase{"DecliningBothOffersChangesNothing", {7, 7}, {"Secret"}, PasswordButtonResult::FocusStart,
-                   kEnter + Shown{"Orvanel", "Change Password"}, "Secret"},
-        ButtonCase{"ANewPasswordIsStored", {7, 6}, {"Secret", "Ab"}, PasswordButtonResult::FocusStart, kRight,
-                   "Ab"},
+        ButtonCase{"AnotherLetterCaseIsWrong",
+                   {7},
+                   {"secret"},
+                   PasswordButtonResult::FocusStart,
+                   kEnter + Shown{"Wrong Password"},
+                   "Secret"},
+        ButtonCase{"CancelIsWrongAndTryingAgainWorks",
+                   {6, 6},
+                   {"", "Secret"},
+                   PasswordButtonResult::EnableEraseFocus,
+                   kEnter + Shown{"Wrong Password"} + kEnter + Shown{"Orvanel"},
+                   "Secret"},
+        ButtonCase{"DecliningBothOffersChangesNothing",
+                   {7, 7},
+                   {"Secret"},
+                   PasswordButtonResult::FocusStart,
+                   kEnter + Shown{"Orvanel", "Change Password"},
+                   "Secret"},
+        ButtonCase{"ANewPasswordIsStored", {7, 6}, {"Secret", "Ab"}, PasswordButtonResult::FocusStart, kRight, "Ab"},
         ButtonCase{"ANewPasswordWithATrailingSpaceAsksForTheOldOneAgain",
                    {7, 6, 7, 7},
                    {"Secret", "new ", "Secret"},
@@ -240,12 +271,13 @@ TEST(PasswordButton, TheQuestionsReadAsTheGameAsksThem) {
     dialogs.answers = {6, 7, 6, 7};
     dialogs.inputs = {"x", "Secret", "1234567890x", "y"};
     runPasswordButton(folder.path(), state, dialogs);
-    EXPECT_EQ(dialogs.texts, (std::vector<std::string>{
-                                 "Enter your password", "You entered a wrong password.\rWould you like to try again?",
-                                 "Enter your password", "Would you like to enable\rthe 'Erase High Scores' button?",
-                                 "Would you like to change your password", "Enter your new password (max. 10 characters)",
-                                 "Password cannot have more then 10 characters!", "Enter your password",
-                                 "You entered a wrong password.\rWould you like to try again?"}));
+    EXPECT_EQ(
+        dialogs.texts,
+        (std::vector<std::string>{
+            "Enter your password", "You entered a wrong password.\rWould you like to try again?", "Enter your password",
+            "Would you like to enable\rthe 'Erase High Scores' button?", "Would you like to change your password",
+            "Enter your new password (max. 10 characters)", "Password cannot have more then 10 characters!",
+            "Enter your password", "You entered a wrong password.\rWould you like to try again?"}));
     EXPECT_EQ(state.strEntry, "7") << "the last answer, as its code";
 }
 
@@ -273,7 +305,8 @@ TEST(PasswordRules, ACharacterOutsideTheFilesCharacterSetIsStoredAndComparedAsAQ
     FakeProgramEnd end;
     SharedState state;
     dialogs.answers = {6};
-    dialogs.inputs = {"\xE2\x82\xAC" "uro\xC3\xA9"}; // "€uroé"
+    dialogs.inputs = {"\xE2\x82\xAC"
+                      "uro\xC3\xA9"}; // "€uroé"
     ASSERT_EQ(runPasswordStartupCheck(folder.path(), state, dialogs, end), StartupCheck::PasswordStored);
     EXPECT_EQ(folder.read("Inf.log"), record("?uro\xE9     "));
     // Read back at the next activation, the typed password still matches.

@@ -100,8 +100,7 @@ TEST(CardFacesTest, CardsCoverTheirRectangleButNotTheRoundedCorners) {
         // At ratio 2 that is 142 x 192 device pixels: painted sharp, not scaled up.
         const QRect device(kAt * c.ratio, QSize(kCardWidth, kCardHeight) * c.ratio);
         EXPECT_EQ(changedArea(before, after), device);
-        for (const QPoint& corner :
-             {device.topLeft(), device.topRight(), device.bottomLeft(), device.bottomRight()})
+        for (const QPoint& corner : {device.topLeft(), device.topRight(), device.bottomLeft(), device.bottomRight()})
             EXPECT_EQ(after.pixelColor(corner), kFelt) << corner.x() << "," << corner.y();
     }
 }
@@ -140,8 +139,7 @@ TEST(CardFacesTest, WipeFillsExactlyTheCardRectangle) {
         int wrong = 0;
         for (int y = 0; y < after.height(); ++y)
             for (int x = 0; x < after.width(); ++x) {
-                const QColor expected =
-                    device.contains(x, y) ? QColor(192, 192, 192) : before.pixelColor(x, y);
+                const QColor expected = device.contains(x, y) ? QColor(192, 192, 192) : before.pixelColor(x, y);
                 if (after.pixelColor(x, y) != expected) ++wrong;
             }
         EXPECT_EQ(wrong, 0);
@@ -155,8 +153,7 @@ TEST(CardFacesTest, BackGroundIsTheChosenColour) {
         QColor ground;
     } cases[] = {{54, QColor(0, 255, 255)}, {54, QColor(128, 0, 0)}, {60, QColor(255, 255, 0)}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "design " << c.design << " in " << c.ground.name().toStdString());
+        SCOPED_TRACE(testing::Message() << "design " << c.design << " in " << c.ground.name().toStdString());
         RetainedSurface table = tableAt(1.0);
         faces.cdtDraw(table, kAt.x(), kAt.y(), c.design, kModeBack,
                       rgbColour(c.ground.red(), c.ground.green(), c.ground.blue()));
@@ -176,9 +173,8 @@ TEST(CardFacesTest, UnknownModesAndCardsDrawNothing) {
     const struct {
         int card;
         std::int32_t mode;
-    } cases[] = {{-1, kModeFace}, {52, kModeFace}, {54, kModeFace}, {0, kModeBack},
-                 {52, kModeBack}, {69, kModeBack}, {0, 2},          {54, 3},
-                 {0, 7},          {0, 9},          {0, -1}};
+    } cases[] = {{-1, kModeFace}, {52, kModeFace}, {54, kModeFace}, {0, kModeBack}, {52, kModeBack}, {69, kModeBack},
+                 {0, 2},          {54, 3},         {0, 7},          {0, 9},         {0, -1}};
     for (const auto& c : cases) {
         RetainedSurface table = tableAt(1.0);
         const QImage before = table.image();

@@ -31,7 +31,8 @@ protected:
     }
 
     // Runs check on the box once it is up, then closes it the given way.
-    template <typename Check> void whenUp(Check check) {
+    template <typename Check>
+    void whenUp(Check check) {
         QTimer::singleShot(0, [this, check] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);

@@ -30,7 +30,8 @@ protected:
 };
 
 // The message of what a call throws; empty when it throws nothing.
-template <typename F> std::string failure(F&& call) {
+template <typename F>
+std::string failure(F&& call) {
     try {
         call();
     } catch (const std::system_error& error) {
@@ -131,8 +132,8 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadOrWrittenAndEachRefusalNamesTheFile) {
         const char* name;
         const char* kind;
     };
-    for (const Case& c : {Case{"Scores.log", "a folder"}, Case{"Inf.log", "a named pipe"},
-                          Case{"Photavo.hlp", "a device"}}) {
+    for (const Case& c :
+         {Case{"Scores.log", "a folder"}, Case{"Inf.log", "a named pipe"}, Case{"Photavo.hlp", "a device"}}) {
         SCOPED_TRACE(c.name);
         const fs::path file = dir / c.name;
         // Neither the pipe (no writer) nor the device (no end) may hold the game up.
@@ -193,8 +194,8 @@ TEST_F(FilesTest, AFolderLockIsHeldByOneOpenerAtATime) {
 TEST(Latin1Test, RoundTripsAndReplacesWhatItCannotHold) {
     EXPECT_EQ(utf8ToLatin1("Caf\xC3\xA9"), "Caf\xE9");
     EXPECT_EQ(latin1ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
-    EXPECT_EQ(utf8ToLatin1("\xE2\x82\xAC!"), "?!");      // the euro sign
-    EXPECT_EQ(utf8ToLatin1("a\xC3"), "a?");              // cut sequence
+    EXPECT_EQ(utf8ToLatin1("\xE2\x82\xAC!"), "?!"); // the euro sign
+    EXPECT_EQ(utf8ToLatin1("a\xC3"), "a?");         // cut sequence
     EXPECT_EQ(padField("ABCDEFGHIJKL", 10), "ABCDEFGHIJ");
     EXPECT_EQ(padField("AB", 4), "AB  ");
     EXPECT_EQ(trimSpaces(std::string("  a b \0", 7)), std::string("a b \0", 5)); // a zero byte stops the trim
@@ -202,7 +203,8 @@ TEST(Latin1Test, RoundTripsAndReplacesWhatItCannotHold) {
 }
 
 TEST_F(FilesTest, PictureListMatchesExtensionsIgnoringCaseAndSortsByName) {
-    for (const char* name : {"b.GIF", "a.jpg", "C.bmp", "notes.txt", ".hidden.jpg", "d.jpeg", "e.log", "A.jpg"}) touch(name);
+    for (const char* name : {"b.GIF", "a.jpg", "C.bmp", "notes.txt", ".hidden.jpg", "d.jpeg", "e.log", "A.jpg"})
+        touch(name);
     fs::create_directories(dir / "folder.jpg");
     const auto list = listPictures(dir);
     ASSERT_TRUE(list.has_value());

@@ -1,5 +1,5 @@
-#include "platform/pictures.h"
 #include "platform/picture_prefetch.h"
+#include "platform/pictures.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

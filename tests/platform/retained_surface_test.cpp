@@ -53,9 +53,11 @@ TEST(RetainedSurface, ARedrawPaintsOnlyWhatChangedAndEndsAsAFreshDrawing) {
         {"the middle card taken", {{0, {10, 10}}, {2, {50, 40}}, {0, {120, 10}}}, QRect(30, 25, 40, 50)},
         {"a card turned", {{0, {10, 10}}, {2, {30, 25}}, {2, {50, 40}}, {0, {120, 10}}}, QRect(30, 25, 40, 50)},
         {"the last card gone", {{0, {10, 10}}, {1, {30, 25}}, {2, {50, 40}}}, QRect(120, 10, 40, 50)},
-        {"a wipe added", {{0, {10, 10}}, {1, {30, 25}}, {2, {50, 40}}, {0, {120, 10}}, {-1, {150, 60}}},
+        {"a wipe added",
+         {{0, {10, 10}}, {1, {30, 25}}, {2, {50, 40}}, {0, {120, 10}}, {-1, {150, 60}}},
          QRect(150, 60, 40, 50)},
-        {"two cards swapped in order", {{0, {10, 10}}, {2, {50, 40}}, {1, {30, 25}}, {0, {120, 10}}},
+        {"two cards swapped in order",
+         {{0, {10, 10}}, {2, {50, 40}}, {1, {30, 25}}, {0, {120, 10}}},
          QRegion(QRect(30, 25, 40, 50)) + QRect(50, 40, 40, 50)},
     };
     for (const auto& c : cases) {

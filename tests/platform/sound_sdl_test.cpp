@@ -101,9 +101,7 @@ TEST(DecodeWave, ConvertsToTheDeviceFormatKeepingTheLength) {
 TEST(DecodeWave, RejectsWhatIsNotAWave) {
     const std::vector<Uint8> wave = makeWave({22050, 1, 8}, 100);
     const std::vector<std::vector<Uint8>> broken = {
-        {},
-        std::vector<Uint8>(200, 0xA5),
-        std::vector<Uint8>(wave.begin(), wave.begin() + 20), // cut inside the header
+        {}, std::vector<Uint8>(200, 0xA5), std::vector<Uint8>(wave.begin(), wave.begin() + 20), // cut inside the header
     };
     const SDL_AudioSpec target = specOf(44100, AUDIO_S16SYS, 2);
     for (const std::vector<Uint8>& bytes : broken) {
@@ -143,10 +141,10 @@ TEST(WaveDuration, CountsWholeFramesAndRoundsUp) {
     const Case cases[] = {
         {176400, specOf(44100, AUDIO_S16SYS, 2), 1000},
         {11025, specOf(22050, AUDIO_U8, 1), 500},
-        {4, specOf(44100, AUDIO_S16SYS, 2), 1},  // one frame still takes time
-        {3, specOf(44100, AUDIO_S16SYS, 2), 0},  // not even a frame
+        {4, specOf(44100, AUDIO_S16SYS, 2), 1}, // one frame still takes time
+        {3, specOf(44100, AUDIO_S16SYS, 2), 0}, // not even a frame
         {8, specOf(1000, AUDIO_F32SYS, 2), 1},
-        {1000, specOf(0, AUDIO_S16SYS, 2), 0},   // no rate: nothing to wait for
+        {1000, specOf(0, AUDIO_S16SYS, 2), 0}, // no rate: nothing to wait for
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -183,8 +181,8 @@ protected:
 
     std::string writeFile(const std::string& name, const std::vector<Uint8>& bytes) {
         const fs::path path = m_dir / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 

@@ -160,7 +160,8 @@ public:
         : m_thread([this, after] {
               std::unique_lock lock(m_mutex);
               if (!m_stop.wait_for(lock, after, [this] { return m_stopped; }))
-                  QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+                  QMetaObject::invokeMethod(
+                      QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
           }) {}
     ~LoopWatchdog() {
         {

@@ -35,10 +35,13 @@ std::string fmtBody(const Fmt& f) {
     return le(f.format, 2) + le(f.channels, 2) + le(f.rate, 4) + le(f.rate * f.blockAlign, 4) + le(f.blockAlign, 2) +
            le(f.bits, 2);
 }
-std::string wave(const std::string& chunks) { return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks; }
+std::string wave(const std::string& chunks) {
+    return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+}
 
 TEST(WaveHeader, AGoodHeaderGivesItsFormatAndItsRealLength) {
-    const WaveHeader h = checkWaveHeader(wave(chunk("fmt ", fmtBody({})) + chunk("data", std::string(44100 * 4, '\0'))));
+    const WaveHeader h =
+        checkWaveHeader(wave(chunk("fmt ", fmtBody({})) + chunk("data", std::string(44100 * 4, '\0'))));
     ASSERT_TRUE(h.valid) << h.problem;
     EXPECT_EQ(h.format, kWavePcm);
     EXPECT_EQ(h.channels, 2);
@@ -49,8 +52,8 @@ TEST(WaveHeader, AGoodHeaderGivesItsFormatAndItsRealLength) {
 
     // Other chunks, of odd length too, are stepped over; a data chunk that
     // claims more than the file holds counts only the whole frames there.
-    const WaveHeader cut = checkWaveHeader(
-        wave(chunk("LIST", "abc") + chunk("fmt ", fmtBody({kWavePcm, 1, 8000, 8, 1})) + chunk("data", "123456", 1u << 31)));
+    const WaveHeader cut = checkWaveHeader(wave(
+        chunk("LIST", "abc") + chunk("fmt ", fmtBody({kWavePcm, 1, 8000, 8, 1})) + chunk("data", "123456", 1u << 31)));
     ASSERT_TRUE(cut.valid) << cut.problem;
     EXPECT_EQ(cut.dataBytes, 6u);
     EXPECT_EQ(cut.durationMs(), 1u);

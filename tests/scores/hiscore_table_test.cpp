@@ -45,7 +45,7 @@ TEST(HiScorePlacement, ANewScoreGoesAboveTheFirstItBeatsAndBelowAnEqualOne) {
 
 TEST(HiScorePlacement, ComparesWithTheWholeNumberOfAStoredScore) {
     HiScores s = sampleTable();
-    s.dblHiScore[0] = 19999.6;  // a hand-edited file: counts as 20,000
+    s.dblHiScore[0] = 19999.6; // a hand-edited file: counts as 20,000
     EXPECT_EQ(placeNewScore(s, 20000).intHiPlace, 2);
     EXPECT_EQ(placeNewScore(s, 20001).intHiPlace, 1);
 }
@@ -62,11 +62,8 @@ TEST(HiScorePlacement, TheTableWithoutANewScoreShowsZeroScoresEmpty) {
     s.dblHiScore[3] = 0;
     s.dblHiScore[4] = 0;
     s.strHiName[4] = "No Name";
-    EXPECT_EQ(asPairs(shownRows(s)), (Rows{{"20,000", "ANNA"},
-                                           {"15,000", "BOB"},
-                                           {"12,000", "CAROL"},
-                                           {"", "DAN"},
-                                           {"", "No Name"}}));
+    EXPECT_EQ(asPairs(shownRows(s)),
+              (Rows{{"20,000", "ANNA"}, {"15,000", "BOB"}, {"12,000", "CAROL"}, {"", "DAN"}, {"", "No Name"}}));
 }
 
 class HiScoreTakeBack : public test::ScoresFolder {};
@@ -103,10 +100,10 @@ TEST_F(HiScoreTakeBack, AFirstScoreOnTheDefaultTableShowsOnTheGameWindow) {
 TEST(HiScoreName, TypedNamesShowInCapitals) {
     const std::pair<std::string, std::string> cases[] = {
         {"ann-marie 2", "ANN-MARIE 2"},
-        {"jos\xc3\xa9 \xc3\xa0\xc3\xbe", "JOS\xc3\x89 \xc3\x80\xc3\x9e"},  // é à þ
-        {"\xc3\x9f\xc3\xbf\xc3\xb7", "\xc3\x9f\xc3\xbf\xc3\xb7"},          // ß ÿ ÷ have no capital
-        {"\xe2\x82\xac", "\xe2\x82\xac"},                                  // € untouched
-        {"\xc3", "\xc3"},                                                  // a cut sequence
+        {"jos\xc3\xa9 \xc3\xa0\xc3\xbe", "JOS\xc3\x89 \xc3\x80\xc3\x9e"}, // é à þ
+        {"\xc3\x9f\xc3\xbf\xc3\xb7", "\xc3\x9f\xc3\xbf\xc3\xb7"},         // ß ÿ ÷ have no capital
+        {"\xe2\x82\xac", "\xe2\x82\xac"},                                 // € untouched
+        {"\xc3", "\xc3"},                                                 // a cut sequence
     };
     for (const auto& [typed, shown] : cases) EXPECT_EQ(shownName(typed), shown) << typed;
 }

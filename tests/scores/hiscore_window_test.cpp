@@ -55,7 +55,8 @@ protected:
     }
     static std::vector<std::string> rows(const Zephhisc* s) {
         std::vector<std::string> out;
-        for (int r = 0; r < 5; ++r) out.push_back(s->LbHiS[r]->text().toStdString() + " " + s->LbHiN[r]->text().toStdString());
+        for (int r = 0; r < 5; ++r)
+            out.push_back(s->LbHiS[r]->text().toStdString() + " " + s->LbHiN[r]->text().toStdString());
         return out;
     }
     void selectFirstPicture() {
@@ -199,13 +200,14 @@ TEST_F(HiScoreScreenTest, ClosedByItsFrameDuringTheWaitTheScreenGoesAtOnceAndOut
 
 TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
     enum class Way { Frame, GameWindow, ProgramEnd };
-    struct Case { const char* typed; Way way; const char* saved; };
+    struct Case {
+        const char* typed;
+        Way way;
+        const char* saved;
+    };
     const Case cases[] = {
-        {"ada", Way::Frame, "ADA"},
-        {"", Way::Frame, "No Name"}, // nobody chose an empty name
-        {"ada", Way::GameWindow, "ADA"},
-        {"", Way::GameWindow, "No Name"},
-        {"ada", Way::ProgramEnd, "ADA"},
+        {"ada", Way::Frame, "ADA"},      {"", Way::Frame, "No Name"}, // nobody chose an empty name
+        {"ada", Way::GameWindow, "ADA"}, {"", Way::GameWindow, "No Name"}, {"ada", Way::ProgramEnd, "ADA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.way)) + ", typed '" + c.typed + "'");
@@ -224,8 +226,8 @@ TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
         }
         settle();
         EXPECT_TRUE(s.isNull());
-        EXPECT_EQ(folder.read("Scores.log").substr(48, 18), "4500  " + std::to_string(state.intHiRun) + " " +
-                                                                padField(c.saved, 10));
+        EXPECT_EQ(folder.read("Scores.log").substr(48, 18),
+                  "4500  " + std::to_string(state.intHiRun) + " " + padField(c.saved, 10));
         EXPECT_EQ(state.strHiName[1], c.saved);
         EXPECT_EQ(game.isEnabled(), c.way == Way::Frame);
         if (c.way == Way::ProgramEnd) game.unload();

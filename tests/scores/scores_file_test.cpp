@@ -51,7 +51,7 @@ TEST_F(ScoresFileTest, ReadsAFullTableWhateverTheNameOnDiskLooksLike) {
     // Only spaces are trimmed, inner ones stay; an empty name stays empty.
     EXPECT_EQ(s.strHiName, (std::array<std::string, 5>{"ANNA", "BO B", "CAROL", "", "EVE"}));
     EXPECT_EQ(s.dblLowHiScore, 5000);
-    EXPECT_EQ(s.intHiRun, 7);  // record 1's, not record 2's 3
+    EXPECT_EQ(s.intHiRun, 7); // record 1's, not record 2's 3
     EXPECT_EQ(hiScoreLabel(s), "20,000");
     EXPECT_EQ(hiNameLabel(s), "ANNA");
     EXPECT_EQ(hiRunLabel(s), "7");
@@ -69,7 +69,7 @@ TEST_F(ScoresFileTest, ATopScoreOfZeroShowsAnEmptyLabel) {
 TEST_F(ScoresFileTest, AFieldThatIsNotANumberGivesTheDefaultTableAndLeavesTheFile) {
     struct Case {
         const char* what;
-        int n;            // record 1..5
+        int n; // record 1..5
         std::string score;
         std::string run;
     };
@@ -106,7 +106,7 @@ TEST_F(ScoresFileTest, AFieldThatIsNotANumberGivesTheDefaultTableAndLeavesTheFil
 TEST_F(ScoresFileTest, FieldsThatAreNeverCheckedDoNotFailTheRead) {
     std::string table = goodTable();
     table.replace(48, 48, record("15000", "??", std::string("\xff\x01 x", 4)));
-    table.replace(3 * 48 + 18, 30, std::string(30, 'r'));  // reserved bytes
+    table.replace(3 * 48 + 18, 30, std::string(30, 'r')); // reserved bytes
     const HiScores s = parseHiScores(table).table;
     EXPECT_FALSE(s.isDefault);
     EXPECT_EQ(s.strHiName[1], "\xc3\xbf\x01 x");
@@ -135,7 +135,7 @@ TEST_F(ScoresFileTest, ANewHighRunRewritesRecordOneAlone) {
     put(goodTable());
     HiScores s = readHiScores(scoresFile(dir));
     s.intHiRun = 12;
-    s.dblHiScore[1] = 1;  // not record 1: must not be written
+    s.dblHiScore[1] = 1; // not record 1: must not be written
     writeNewHiRun(scoresFile(dir), s);
     std::string expected = goodTable();
     expected.replace(0, 48, record("20000", "12", "ANNA"));
@@ -150,11 +150,9 @@ TEST_F(ScoresFileTest, SavingWritesTheFiveRecordsByteForByte) {
     s.intHiRun = 42;
     writeHiScores(scoresFile(dir), s);
     const std::string z30(30, '\0');
-    const std::string expected = std::string("12345642ANNA      ") + z30 +
-                                 "20000 42          " + z30 +
-                                 "7     42JOS\xc9      " + z30 +
-                                 "0     42ABCDEFGHIJ" + z30 +
-                                 "0     42No Name   " + z30;
+    const std::string expected = std::string("12345642ANNA      ") + z30 + "20000 42          " + z30 +
+                                 "7     42JOS\xc9      " + z30 + "0     42ABCDEFGHIJ" + z30 + "0     42No Name   " +
+                                 z30;
     ASSERT_EQ(expected.size(), 240u);
     EXPECT_EQ(slurp(), expected);
 
@@ -170,14 +168,11 @@ TEST_F(ScoresFileTest, ValuesTooLongForTheirFieldsAreStoredAsTheLargestThatFits)
     struct Case {
         double score;
         std::int16_t run;
-        const char* fields;  // the first eight bytes written
+        const char* fields; // the first eight bytes written
     };
     const Case cases[] = {
-        {999999, 99, "99999999"},
-        {1000000, 100, "99999999"},
-        {123456789, 32767, "99999999"},
-        {-5, -3, "0     0 "},
-        {12.5, 7, "12    7 "},  // half to even, as the game rounds
+        {999999, 99, "99999999"}, {1000000, 100, "99999999"}, {123456789, 32767, "99999999"},
+        {-5, -3, "0     0 "},     {12.5, 7, "12    7 "}, // half to even, as the game rounds
         {13.5, 7, "14    7 "},
     };
     for (const Case& c : cases) {
@@ -228,8 +223,8 @@ TEST_F(ScoresFileTest, AFolderInPlaceOfTheFileIsReportedByName) {
             call();
             ADD_FAILURE() << "no error";
         } catch (const std::system_error& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "The file " + (dir / "Scores.log").string() + " is a folder, not a file, so Merlonia cannot use it.");
+            EXPECT_EQ(std::string(error.what()), "The file " + (dir / "Scores.log").string() +
+                                                     " is a folder, not a file, so Merlonia cannot use it.");
         }
     }
 }

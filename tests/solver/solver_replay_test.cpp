@@ -96,11 +96,8 @@ TEST(SolverReplayTest, ReplayRefusesWhatTheGameRefuses) {
         int failedAt;
     };
     const Case cases[] = {
-        {{25, kPressTakeScore}, true, -1},
-        {{19}, false, 0},
-        {{20}, false, 0},
-        {{kPressTakeScore, 25}, false, 1},
-        {{26}, false, 0},
+        {{25, kPressTakeScore}, true, -1}, {{19}, false, 0}, {{20}, false, 0},
+        {{kPressTakeScore, 25}, false, 1}, {{26}, false, 0},
     };
     for (const Case& c : cases) {
         const ReplayOutcome outcome = replayLine(deal, c.line);

@@ -37,7 +37,8 @@ inline RoundPosition leftOnTable(const std::array<std::int16_t, kCards>& deck, c
     position.taken = (1u << kTablePlaces) - 1;
     for (int p : left) position.taken &= ~(1u << p);
     position.stackPos = static_cast<std::int16_t>(25 + pileCards);
-    for (int top = 0; top < 5; ++top) position.castlesCleared = static_cast<std::int16_t>(position.castlesCleared + ((position.taken >> top) & 1u));
+    for (int top = 0; top < 5; ++top)
+        position.castlesCleared = static_cast<std::int16_t>(position.castlesCleared + ((position.taken >> top) & 1u));
     return position;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <QByteArray>
-#include <algorithm>
-#include <cmath>
-#include <utility>
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace merlonia::testing {

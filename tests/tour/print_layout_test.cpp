@@ -21,7 +21,8 @@ TEST(WrapPrintText, BreaksAtTheFirstSpaceFromPosition70) {
     const std::string text = textWithSpaceAt75();
     // Characters 1 to 74, then from 76: the rest holds a space at its 70th
     // character (position 145 of the text).
-    EXPECT_EQ(wrapPrintText(text), (std::vector<std::string>{text.substr(0, 74), text.substr(75, 69), text.substr(145)}));
+    EXPECT_EQ(wrapPrintText(text),
+              (std::vector<std::string>{text.substr(0, 74), text.substr(75, 69), text.substr(145)}));
 
     std::string noLateSpace = std::string(68, 'b') + " " + std::string(81, 'c'); // the only space at 69
     EXPECT_EQ(wrapPrintText(noLateSpace), std::vector<std::string>{noLateSpace});
@@ -78,7 +79,8 @@ TEST(PrintLayout, PictureNearTheTopTextBelowIt) {
     const auto wrapped = wrapPrintText(textWithSpaceAt75());
     ASSERT_EQ(lines.size(), wrapped.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i], (PrintStep{Kind::Text, 30, bottom + 125.0 * static_cast<double>(i + 1), 0, 0, 0, wrapped[i]}));
+        EXPECT_EQ(lines[i],
+                  (PrintStep{Kind::Text, 30, bottom + 125.0 * static_cast<double>(i + 1), 0, 0, 0, wrapped[i]}));
     }
     EXPECT_EQ(steps.back().kind, Kind::EndDoc);
     EXPECT_TRUE(ofKind(steps, Kind::NewPage).empty());
@@ -157,7 +159,8 @@ TEST(PrintLayout, TextBelowThePageGoesOnAFurtherPage) {
     EXPECT_DOUBLE_EQ(texts[6].y, 4825);
     EXPECT_EQ(texts[7], (PrintStep{Kind::Text, 30, 0, 0, 0, 0, "line6"}));
     EXPECT_DOUBLE_EQ(texts[8].y, 125);
-    const auto newPage = std::find_if(steps.begin(), steps.end(), [](const auto& s) { return s.kind == Kind::NewPage; });
+    const auto newPage =
+        std::find_if(steps.begin(), steps.end(), [](const auto& s) { return s.kind == Kind::NewPage; });
     ASSERT_NE(newPage, steps.end());
     EXPECT_EQ(newPage[1].kind, Kind::Scale);
     EXPECT_EQ(newPage[2].text, "line6");

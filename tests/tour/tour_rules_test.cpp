@@ -38,9 +38,7 @@ TEST(InfoFileName, RunsUpToTheFirstDot) {
 
 class InfoFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path write(const std::string& name, const std::string& bytes) {
-        return folder.write(name, bytes);
-    }
+    std::filesystem::path write(const std::string& name, const std::string& bytes) { return folder.write(name, bytes); }
     merlonia::testing::TempFolder folder;
     std::filesystem::path dir = folder.path();
 };
@@ -83,9 +81,9 @@ TEST(PicturePlacement, FitsIntoTheSquareAndCentres) {
         double w, h, fittedW, fittedH;
         bool stretched;
     };
-    for (const Case& c : {Case{600, 400, 378, 252, true}, Case{200, 500, 151.2, 378, true},
-                          Case{378, 300, 378, 300, false}, Case{100, 80, 100, 80, false},
-                          Case{800, 900, 336, 378, true}}) {
+    for (const Case& c :
+         {Case{600, 400, 378, 252, true}, Case{200, 500, 151.2, 378, true}, Case{378, 300, 378, 300, false},
+          Case{100, 80, 100, 80, false}, Case{800, 900, 336, 378, true}}) {
         const PicturePlace place = placePicture(c.w, c.h, 1000, 700);
         EXPECT_NEAR(place.width, c.fittedW, 1e-9) << c.w << " x " << c.h;
         EXPECT_NEAR(place.height, c.fittedH, 1e-9) << c.w << " x " << c.h;

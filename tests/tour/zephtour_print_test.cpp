@@ -93,8 +93,7 @@ TEST_F(ZephtourTest, APageReallyPrintsToAPdfFile) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains("/Image")) << "the picture is on the page";
     const std::string text = PdfText(bytes).text();
-    EXPECT_NE(text.find("Harbour lights at dusk, seen from the old pier where the fishing boats\n"),
-              std::string::npos)
+    EXPECT_NE(text.find("Harbour lights at dusk, seen from the old pier where the fishing boats\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("\nlie in a row.\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nPainted for Merlonia.\n"), std::string::npos) << text;

@@ -35,8 +35,8 @@ TEST_F(ZephtourTest, TheButtonsHaveTheirPlainColours) {
         const int w = image.width(), h = image.height();
         // Inside the edge, clear of the caption: one colour from top to bottom.
         for (const QPoint at : {QPoint(4, 4), QPoint(4, h / 2), QPoint(4, h - 5), QPoint(w - 5, h - 5)})
-            EXPECT_EQ(image.pixelColor(at), colour) << button->objectName().toStdString() << " at " << at.x() << ","
-                                                     << at.y();
+            EXPECT_EQ(image.pixelColor(at), colour)
+                << button->objectName().toStdString() << " at " << at.x() << "," << at.y();
     }
 }
 

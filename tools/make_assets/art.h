@@ -19,33 +19,29 @@ inline Rgb operator*(Rgb a, float k) { return {a.r * k, a.g * k, a.b * k}; }
 inline Rgb operator*(Rgb a, Rgb b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
 
 // Colours are written as hex like the rest of the art, converted to 0..1.
-inline Rgb hex(std::uint32_t v)
-{
-    return {((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f};
-}
+inline Rgb hex(std::uint32_t v) { return {((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f}; }
 
 inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float mix(float a, float b, float t) { return a + (b - a) * t; }
 inline Rgb mix(Rgb a, Rgb b, float t) { return a + (b - a) * t; }
-inline float smooth(float e0, float e1, float x)
-{
+inline float smooth(float e0, float e1, float x) {
     const float t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
 }
 
 // A colour ramp through evenly spaced stops; t in 0..1.
 template <std::size_t N>
-Rgb ramp(const Rgb (&stops)[N], float t)
-{
+Rgb ramp(const Rgb (&stops)[N], float t) {
     t = clamp01(t) * (N - 1);
     const std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(t), N - 2);
     return mix(stops[i], stops[i + 1], t - i);
 }
 
-inline QRgb toQRgb(Rgb c)
-{
+inline QRgb toQRgb(Rgb c) {
     // Adding 0.5 rounds right here: the value is never negative.
-    auto q = [](float v) { return static_cast<int>(clamp01(v) * 255.0f + 0.5f); }; // NOLINT(bugprone-incorrect-roundings)
+    auto q = [](float v) {
+        return static_cast<int>(clamp01(v) * 255.0f + 0.5f);
+    }; // NOLINT(bugprone-incorrect-roundings)
     return qRgb(q(c.r), q(c.g), q(c.b));
 }
 
@@ -56,8 +52,7 @@ inline Rgb fromQRgb(QRgb c) { return {qRed(c) / 255.0f, qGreen(c) / 255.0f, qBlu
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-    std::uint64_t next()
-    {
+    std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -102,13 +97,10 @@ private:
 class Profile {
 public:
     template <typename F>
-    Profile(int width, F f) : values_(static_cast<std::size_t>(width) + std::size_t{2} * kPad)
-    {
-        for (std::size_t i = 0; i < values_.size(); ++i)
-            values_[i] = f(static_cast<float>(static_cast<int>(i) - kPad));
+    Profile(int width, F f) : values_(static_cast<std::size_t>(width) + std::size_t{2} * kPad) {
+        for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = f(static_cast<float>(static_cast<int>(i) - kPad));
     }
-    float operator()(float x) const
-    {
+    float operator()(float x) const {
         const float u = std::clamp(x + kPad, 0.0f, static_cast<float>(values_.size() - 2));
         const std::size_t i = static_cast<std::size_t>(u);
         return mix(values_[i], values_[i + 1], u - static_cast<float>(i));

@@ -18,11 +18,10 @@ struct Colour {
 // Median cut: split the box with the widest channel at its median until there
 // are 256 boxes; each box's mean becomes a palette entry. Scenes are mostly
 // smooth gradients, which a fixed colour cube would band badly.
-std::vector<Colour> medianCut(std::vector<Colour> pixels)
-{
+std::vector<Colour> medianCut(std::vector<Colour> pixels) {
     struct Box {
         std::size_t begin, end;
-        int widest;   // channel 0..2
+        int widest; // channel 0..2
         int spread;
     };
     auto measure = [&](std::size_t begin, std::size_t end) {
@@ -46,8 +45,7 @@ std::vector<Colour> medianCut(std::vector<Colour> pixels)
             return static_cast<double>(a.spread) * std::sqrt(double(a.end - a.begin)) <
                    static_cast<double>(b.spread) * std::sqrt(double(b.end - b.begin));
         });
-        if (pick->spread == 0 || pick->end - pick->begin < 2)
-            break;
+        if (pick->spread == 0 || pick->end - pick->begin < 2) break;
         const Box box = *pick;
         auto key = [k = box.widest](const Colour& c) { return k == 0 ? c.r : (k == 1 ? c.g : c.b); };
         std::sort(pixels.begin() + static_cast<long>(box.begin), pixels.begin() + static_cast<long>(box.end),
@@ -56,10 +54,8 @@ std::vector<Colour> medianCut(std::vector<Colour> pixels)
         // never ends up in two boxes.
         std::size_t mid = box.begin + (box.end - box.begin) / 2;
         std::size_t down = mid, up = mid;
-        while (down > box.begin + 1 && key(pixels[down - 1]) == key(pixels[down]))
-            --down;
-        while (up < box.end - 1 && key(pixels[up - 1]) == key(pixels[up]))
-            ++up;
+        while (down > box.begin + 1 && key(pixels[down - 1]) == key(pixels[down])) --down;
+        while (up < box.end - 1 && key(pixels[up - 1]) == key(pixels[up])) ++up;
         const bool downOk = key(pixels[down - 1]) != key(pixels[down]);
         const bool upOk = key(pixels[up - 1]) != key(pixels[up]);
         mid = (downOk && (!upOk || mid - down <= up - mid)) ? down : up;
@@ -85,17 +81,14 @@ std::vector<Colour> medianCut(std::vector<Colour> pixels)
 // asks for many nearly equal colours.
 class NearestColour {
 public:
-    explicit NearestColour(const std::vector<Colour>& palette) : palette_(palette), cache_(1 << 18, -1)
-    {
+    explicit NearestColour(const std::vector<Colour>& palette) : palette_(palette), cache_(1 << 18, -1) {
         for (std::size_t i = palette.size(); i-- > 0;)
             exact_[pack(palette[i].r, palette[i].g, palette[i].b)] = static_cast<int>(i);
     }
-    int operator()(int r, int g, int b)
-    {
+    int operator()(int r, int g, int b) {
         // A colour that is in the palette maps to itself: pictures of few
         // colours come through unchanged.
-        if (const auto it = exact_.find(pack(r, g, b)); it != exact_.end())
-            return it->second;
+        if (const auto it = exact_.find(pack(r, g, b)); it != exact_.end()) return it->second;
         const int cell = ((r >> 2) << 12) | ((g >> 2) << 6) | (b >> 2);
         if (cache_[cell] < 0) {
             const int cr = (r & ~3) + 2, cg = (g & ~3) + 2, cb = (b & ~3) + 2;
@@ -121,8 +114,7 @@ private:
     std::unordered_map<std::uint32_t, int> exact_;
 };
 
-std::vector<std::uint8_t> ditherToPalette(const QImage& image, const std::vector<Colour>& palette)
-{
+std::vector<std::uint8_t> ditherToPalette(const QImage& image, const std::vector<Colour>& palette) {
     const int w = image.width(), h = image.height();
     NearestColour nearest(palette);
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(w) * h);
@@ -134,8 +126,7 @@ std::vector<std::uint8_t> ditherToPalette(const QImage& image, const std::vector
         for (int x = 0; x < w; ++x) {
             const int want[3] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
             int c[3];
-            for (int k = 0; k < 3; ++k)
-                c[k] = std::clamp(want[k] + cur[x + 1][k] / 16, 0, 255);
+            for (int k = 0; k < 3; ++k) c[k] = std::clamp(want[k] + cur[x + 1][k] / 16, 0, 255);
             const int idx = nearest(c[0], c[1], c[2]);
             indices[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(idx);
             const int got[3] = {palette[idx].r, palette[idx].g, palette[idx].b};
@@ -155,8 +146,7 @@ std::vector<std::uint8_t> ditherToPalette(const QImage& image, const std::vector
 // Packs codes least significant bit first, as GIF wants.
 class BitWriter {
 public:
-    void put(int code, int width)
-    {
+    void put(int code, int width) {
         acc_ |= static_cast<std::uint32_t>(code) << bits_;
         bits_ += width;
         while (bits_ >= 8) {
@@ -165,10 +155,8 @@ public:
             bits_ -= 8;
         }
     }
-    void flush()
-    {
-        if (bits_ > 0)
-            bytes.push_back(static_cast<std::uint8_t>(acc_ & 255));
+    void flush() {
+        if (bits_ > 0) bytes.push_back(static_cast<std::uint8_t>(acc_ & 255));
         acc_ = 0;
         bits_ = 0;
     }
@@ -179,8 +167,7 @@ private:
     int bits_ = 0;
 };
 
-std::vector<std::uint8_t> lzwEncode(const std::vector<std::uint8_t>& indices)
-{
+std::vector<std::uint8_t> lzwEncode(const std::vector<std::uint8_t>& indices) {
     constexpr int minCodeSize = 8, clearCode = 256, endCode = 257, maxCode = 4096;
     // (prefix code, next byte) -> code; a flat table is fast and small.
     std::vector<std::int16_t> table(static_cast<std::size_t>(maxCode) * 256, -1);
@@ -189,8 +176,7 @@ std::vector<std::uint8_t> lzwEncode(const std::vector<std::uint8_t>& indices)
     int codeSize = minCodeSize + 1;
     int nextCode = endCode + 1;
     auto reset = [&] {
-        for (std::size_t slot : used)
-            table[slot] = -1;
+        for (std::size_t slot : used) table[slot] = -1;
         used.clear();
         codeSize = minCodeSize + 1;
         nextCode = endCode + 1;
@@ -225,23 +211,20 @@ std::vector<std::uint8_t> lzwEncode(const std::vector<std::uint8_t>& indices)
     out.put(current, codeSize);
     // The decoder counts a table slot for this last code too and may widen
     // before it reads the end code.
-    if (nextCode + 1 > (1 << codeSize) && codeSize < 12)
-        ++codeSize;
+    if (nextCode + 1 > (1 << codeSize) && codeSize < 12) ++codeSize;
     out.put(endCode, codeSize);
     out.flush();
     return out.bytes;
 }
 
-void put16(std::vector<std::uint8_t>& v, int x)
-{
+void put16(std::vector<std::uint8_t>& v, int x) {
     v.push_back(static_cast<std::uint8_t>(x & 255));
     v.push_back(static_cast<std::uint8_t>((x >> 8) & 255));
 }
 
 } // namespace
 
-bool writeGif(const QImage& source, const std::string& path)
-{
+bool writeGif(const QImage& source, const std::string& path) {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
 

@@ -13,8 +13,7 @@
 namespace merlonia::assets {
 namespace {
 
-QImage roundTrip(const QImage& image)
-{
+QImage roundTrip(const QImage& image) {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.gif");
     EXPECT_TRUE(writeGif(image, path.toStdString()));
@@ -26,8 +25,7 @@ QImage roundTrip(const QImage& image)
 
 // colours distinct colours spread over the picture; noise makes the LZW
 // table fill (and clear) quickly, runs make long strings.
-QImage pattern(int w, int h, int colours, bool noisy, std::uint32_t seed)
-{
+QImage pattern(int w, int h, int colours, bool noisy, std::uint32_t seed) {
     QImage image(w, h, QImage::Format_RGB32);
     std::uint32_t s = seed;
     for (int y = 0; y < h; ++y)
@@ -39,18 +37,16 @@ QImage pattern(int w, int h, int colours, bool noisy, std::uint32_t seed)
     return image;
 }
 
-TEST(GifWriter, DecodesToTheSamePixels)
-{
+TEST(GifWriter, DecodesToTheSamePixels) {
     struct Case {
         int w, h, colours;
         bool noisy;
     } cases[] = {
-        {1, 1, 1, false},      // the smallest picture
-        {16, 16, 1, false},    // one colour: a single long string
-        {37, 23, 256, true},   // odd sizes, table grows past 9 and 10 bits
-        {300, 200, 256, true}, // many clear codes
-        {640, 480, 200, false},
-        {255, 1, 2, true},     // ends near a code-width change
+        {1, 1, 1, false},                          // the smallest picture
+        {16, 16, 1, false},                        // one colour: a single long string
+        {37, 23, 256, true},                       // odd sizes, table grows past 9 and 10 bits
+        {300, 200, 256, true},                     // many clear codes
+        {640, 480, 200, false}, {255, 1, 2, true}, // ends near a code-width change
         {511, 1, 256, true},
     };
     for (const Case& c : cases) {
@@ -65,8 +61,7 @@ TEST(GifWriter, DecodesToTheSamePixels)
 
 // Every length around each code-width boundary: the end code must be
 // written as wide as the decoder then expects.
-TEST(GifWriter, EveryLengthNearACodeWidthChange)
-{
+TEST(GifWriter, EveryLengthNearACodeWidthChange) {
     for (int n = 250; n <= 270; ++n)
         for (int n2 : {n, n + 256, n + 768, n + 1792, n + 3840}) {
             const QImage image = pattern(n2, 1, 256, true, static_cast<std::uint32_t>(n2));

@@ -2,8 +2,7 @@
 
 namespace merlonia::assets {
 
-std::string helpText()
-{
+std::string helpText() {
     // Kept in one piece so the whole help reads, and can be proofread, in order.
     return R"(MERLONIA HELP
 @topic 1 Contents

@@ -16,8 +16,7 @@
 
 namespace {
 
-bool writeBytes(const std::filesystem::path& file, const std::string& bytes)
-{
+bool writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
@@ -25,8 +24,7 @@ bool writeBytes(const std::filesystem::path& file, const std::string& bytes)
 
 // The picture tour's owner: the name before "@" labels the menu button; the
 // whole, without "@", titles the tour. One 40-byte record, space-padded.
-std::string nameRecord()
-{
+std::string nameRecord() {
     std::string record = "Elena@'s Picture Show";
     record.resize(40, ' ');
     return record;
@@ -34,8 +32,7 @@ std::string nameRecord()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_assets <program folder>\n");
         return 2;

@@ -2,21 +2,17 @@
 
 namespace merlonia::assets {
 
-Noise::Noise(std::uint32_t seed)
-{
+Noise::Noise(std::uint32_t seed) {
     Rng rng(seed);
     for (int i = 0; i < 256; ++i) {
         perm_[i] = static_cast<std::uint8_t>(i);
         value_[i] = rng.range(-1.0f, 1.0f);
     }
-    for (int i = 255; i > 0; --i)
-        std::swap(perm_[i], perm_[rng.next() % (i + 1)]);
-    for (int i = 0; i < 258; ++i)
-        perm_[256 + i] = perm_[i];
+    for (int i = 255; i > 0; --i) std::swap(perm_[i], perm_[rng.next() % (i + 1)]);
+    for (int i = 0; i < 258; ++i) perm_[256 + i] = perm_[i];
 }
 
-float Noise::fbm(float x, float y, int octaves, float gain) const
-{
+float Noise::fbm(float x, float y, int octaves, float gain) const {
     float sum = 0, amp = 1, norm = 0;
     for (int o = 0; o < octaves; ++o) {
         sum += at(x, y) * amp;
@@ -30,8 +26,7 @@ float Noise::fbm(float x, float y, int octaves, float gain) const
     return sum / norm;
 }
 
-float Noise::ridged(float x, float y, int octaves) const
-{
+float Noise::ridged(float x, float y, int octaves) const {
     float sum = 0, amp = 1, norm = 0;
     for (int o = 0; o < octaves; ++o) {
         const float r = 1.0f - std::fabs(at(x, y));

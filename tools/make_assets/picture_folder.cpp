@@ -47,8 +47,7 @@ const std::string kCastleStory =
     "It was one of the most beautiful evenings of the whole journey, and this is the picture I like "
     "best of all the ones I took.";
 
-std::vector<Entry> entries()
-{
+std::vector<Entry> entries() {
     return {
         {"sunset.jpg", 800, 450, paintSunsetLake,
          "Sunset over the lake in the mountains. We had rented a cabin on the western shore, and every "
@@ -77,8 +76,7 @@ std::vector<Entry> entries()
     };
 }
 
-bool writeText(const std::filesystem::path& file, const std::string& text)
-{
+bool writeText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     return static_cast<bool>(out);
@@ -86,12 +84,10 @@ bool writeText(const std::filesystem::path& file, const std::string& text)
 
 } // namespace
 
-bool writePictureFolder(const std::filesystem::path& folder)
-{
+bool writePictureFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec)
-        return false;
+    if (ec) return false;
     // The pictures are independent and each is seeded on its own, so painting
     // them side by side keeps the build quick without changing a byte.
     std::vector<std::future<bool>> jobs;
@@ -108,8 +104,7 @@ bool writePictureFolder(const std::filesystem::path& folder)
         }));
     }
     bool ok = true;
-    for (auto& job : jobs)
-        ok = job.get() && ok;
+    for (auto& job : jobs) ok = job.get() && ok;
     return ok;
 }
 

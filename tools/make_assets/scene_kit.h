@@ -11,21 +11,18 @@ namespace merlonia::assets {
 
 // Fills every pixel from shade(x, y) -> Rgb.
 template <typename Shade>
-QImage shadePixels(int w, int h, Shade shade)
-{
+QImage shadePixels(int w, int h, Shade shade) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = toQRgb(shade(static_cast<float>(x), static_cast<float>(y)));
+        for (int x = 0; x < w; ++x) line[x] = toQRgb(shade(static_cast<float>(x), static_cast<float>(y)));
     }
     return image;
 }
 
 // Changes every pixel through adjust(x, y, Rgb) -> Rgb.
 template <typename Adjust>
-void adjustPixels(QImage& image, Adjust adjust)
-{
+void adjustPixels(QImage& image, Adjust adjust) {
     for (int y = 0; y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -41,8 +38,8 @@ QImage newLayer(const QImage& canvas);
 
 // Draws layer onto canvas, and below waterline its mirror image, rippled,
 // dimmed and tinted towards the water colour.
-void composeWithReflection(QImage& canvas, const QImage& layer, int waterline, const Noise& noise,
-                           float opacity, Rgb waterTint);
+void composeWithReflection(QImage& canvas, const QImage& layer, int waterline, const Noise& noise, float opacity,
+                           Rgb waterTint);
 
 // A fir tree silhouette standing on (x, baseY): tiers of drooping branches.
 void drawFir(QPainter& p, float x, float baseY, float height, float width, const QColor& colour, Rng& rng);

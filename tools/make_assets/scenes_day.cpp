@@ -11,12 +11,10 @@ namespace merlonia::assets {
 namespace {
 
 // Fair-weather cumulus: fbm above a threshold, shaded grey underneath.
-Rgb cumulus(const Noise& noise, Rgb sky, float x, float y, float scale, float cover)
-{
+Rgb cumulus(const Noise& noise, Rgb sky, float x, float y, float scale, float cover) {
     const float n = noise.fbm(x / scale, y / (scale * 0.55f), 6);
     const float a = smooth(cover, cover + 0.12f, n);
-    if (a <= 0)
-        return sky;
+    if (a <= 0) return sky;
     // Lit from above: a pixel with more cloud over it than under it is in shade.
     const float over = noise.fbm(x / scale, (y - scale * 0.06f) / (scale * 0.55f), 6);
     const float shade = smooth(-0.05f, 0.15f, over - n + 0.05f) * 0.7f + smooth(cover + 0.1f, cover + 0.3f, n) * 0.3f;
@@ -26,15 +24,13 @@ Rgb cumulus(const Noise& noise, Rgb sky, float x, float y, float scale, float co
 
 } // namespace
 
-QImage paintBeach(int w, int h)
-{
+QImage paintBeach(int w, int h) {
     const Noise noise(41), waves(42);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
     const float horizon = H * 0.42f;
 
-    const Profile shoreLine(w, [&](float x) {
-        return H * 0.66f + H * 0.035f * waves.fbm1(x / (W * 0.25f), 3) - x / W * H * 0.05f;
-    });
+    const Profile shoreLine(
+        w, [&](float x) { return H * 0.66f + H * 0.035f * waves.fbm1(x / (W * 0.25f), 3) - x / W * H * 0.05f; });
 
     QImage image = shadePixels(w, h, [&](float x, float y) -> Rgb {
         if (y < horizon) {
@@ -73,7 +69,8 @@ QImage paintBeach(int w, int h)
         const float t = i / 40.0f;
         const QPointF a = trunkAt(t), b = trunkAt(t + 1 / 40.0f);
         const float width = (6.5f - 3.5f * t) * s;
-        p.setPen(QPen(i % 3 == 0 ? QColor(0x5a, 0x3e, 0x24) : QColor(0x86, 0x62, 0x3c), width, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(
+            QPen(i % 3 == 0 ? QColor(0x5a, 0x3e, 0x24) : QColor(0x86, 0x62, 0x3c), width, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(a, b);
     }
     // Fronds: curved leaves drooping from the crown in every direction.
@@ -95,34 +92,29 @@ QImage paintBeach(int w, int h)
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x5a, 0x40, 0x20));
-    for (const QPointF d : {QPointF(-2, 3), QPointF(2, 4), QPointF(0, 6)})
-        p.drawEllipse(top + d * s, 2 * s, 2 * s);
+    for (const QPointF d : {QPointF(-2, 3), QPointF(2, 4), QPointF(0, 6)}) p.drawEllipse(top + d * s, 2 * s, 2 * s);
     // The palm's shadow on the sand.
     p.setBrush(QColor(0x80, 0x60, 0x40, 60));
     p.drawEllipse(QPointF(W * 0.26f, H * 0.97f), W * 0.16f, H * 0.03f);
     return image;
 }
 
-QImage paintFlowerField(int w, int h)
-{
+QImage paintFlowerField(int w, int h) {
     const Noise noise(51), land(52);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
     const float horizon = H * 0.45f;
 
     const Profile hillTops(w, [&](float x) { return horizon - H * 0.05f - H * 0.06f * land.fbm1(x / (W * 0.3f), 4); });
-    const Profile treeTops(w, [&](float x) {
-        return horizon - H * 0.02f - H * 0.02f * std::fabs(land.fbm1(x / 7.0f + 20, 3)) * 3;
-    });
+    const Profile treeTops(
+        w, [&](float x) { return horizon - H * 0.02f - H * 0.02f * std::fabs(land.fbm1(x / 7.0f + 20, 3)) * 3; });
 
     QImage image = shadePixels(w, h, [&](float x, float y) -> Rgb {
         Rgb sky = mix(hex(0x3a80d8), hex(0xd2e8f6), std::pow(y / horizon, 1.2f));
         Rgb c = y < horizon ? cumulus(noise, sky, x, y, W * 0.22f, 0.12f) : sky;
         const float hills = hillTops(x);
-        if (y > hills)
-            c = mix(hex(0x7a9ab8), hex(0x8aa8a8), smooth(hills, horizon, y));
+        if (y > hills) c = mix(hex(0x7a9ab8), hex(0x8aa8a8), smooth(hills, horizon, y));
         const float treeLine = treeTops(x);
-        if (y > treeLine)
-            c = mix(hex(0x2c4a2a), hex(0x3a5c30), land.at(x / 3, y / 3) * 0.5f + 0.5f);
+        if (y > treeLine) c = mix(hex(0x2c4a2a), hex(0x3a5c30), land.at(x / 3, y / 3) * 0.5f + 0.5f);
         if (y > horizon) {
             // The meadow: texture stretched with distance, greener and darker near us.
             const float t = (y - horizon) / (H - horizon);

@@ -7,15 +7,15 @@
 
 namespace merlonia::assets {
 
-QImage paintSunsetLake(int w, int h)
-{
+QImage paintSunsetLake(int w, int h) {
     const Noise noise(11), ridges(12), water(13);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
     const float horizon = H * 0.60f;
     const float sunX = W * 0.60f, sunY = H * 0.225f, sunR = H * 0.05f;
     const Rgb skyStops[] = {hex(0x1b1845), hex(0x4f2a6c), hex(0xb5416a), hex(0xee7f3e), hex(0xffcf78), hex(0xffe6a8)};
     const Profile far(w, [&](float x) {
-        return horizon - H * 0.25f - H * 0.10f * ridges.fbm1(x / (W * 0.22f), 5) - H * 0.05f * std::sin(x / W * 3.1f + 0.5f);
+        return horizon - H * 0.25f - H * 0.10f * ridges.fbm1(x / (W * 0.22f), 5) -
+               H * 0.05f * std::sin(x / W * 3.1f + 0.5f);
     });
     const Profile near(w, [&](float x) {
         return horizon - H * 0.07f - H * 0.09f * std::max(0.0f, ridges.fbm1(x / (W * 0.13f) + 40, 5) + 0.3f);
@@ -24,7 +24,8 @@ QImage paintSunsetLake(int w, int h)
     const Profile trees(w, [&](float x) {
         const float edge = std::max(smooth(W * 0.35f, 0.0f, x), smooth(W * 0.8f, W, x));
         const float spikes = std::fabs(std::sin(x * 0.35f + noise.at1(x * 0.05f) * 3)) * 0.7f + 0.3f;
-        return edge < 0.02f ? horizon + 1 : horizon - edge * H * (0.05f + 0.05f * spikes) * (0.7f + 0.6f * noise.at1(x * 0.02f + 9));
+        return edge < 0.02f ? horizon + 1
+                            : horizon - edge * H * (0.05f + 0.05f * spikes) * (0.7f + 0.6f * noise.at1(x * 0.02f + 9));
     });
     const Profile bank(w, [&](float x) {
         return H - H * 0.05f - H * 0.04f * noise.fbm1(x / (W * 0.1f) + 70, 4) - H * 0.03f * smooth(W * 0.6f, 0, x);
@@ -41,25 +42,22 @@ QImage paintSunsetLake(int w, int h)
         const float cl = smooth(0.05f, 0.45f, noise.fbm(x / (W * 0.3f), y / (H * 0.035f), 5)) * band;
         const Rgb lit = mix(hex(0x6a3468), hex(0xffa070), std::exp(-d / (W * 0.35f)));
         c = mix(c, lit, cl * 0.8f);
-        if (d < sunR)
-            c = mix(c, hex(0xfff4c8), smooth(sunR, sunR - 2.0f, d));
+        if (d < sunR) c = mix(c, hex(0xfff4c8), smooth(sunR, sunR - 2.0f, d));
         // Far range, hazy violet; the near range darker, rim-lit by the sun.
         const float farTop = far(x);
-        if (y > farTop)
-            c = mix(hex(0x7a4682), hex(0xc26a78), smooth(farTop, horizon, y) * 0.6f);
+        if (y > farTop) c = mix(hex(0x7a4682), hex(0xc26a78), smooth(farTop, horizon, y) * 0.6f);
         const float nearTop = near(x);
         if (y > nearTop) {
             c = mix(hex(0x3a2145), hex(0x51305a), smooth(nearTop, horizon, y));
-            c = c + hex(0xff8050) * (0.35f * (1 - smooth(nearTop, nearTop + 3, y)) * std::exp(-std::fabs(x - sunX) / (W * 0.3f)));
+            c = c + hex(0xff8050) *
+                        (0.35f * (1 - smooth(nearTop, nearTop + 3, y)) * std::exp(-std::fabs(x - sunX) / (W * 0.3f)));
         }
-        if (y > trees(x))
-            c = hex(0x1c1024);
+        if (y > trees(x)) c = hex(0x1c1024);
         return c;
     };
 
     QImage image = shadePixels(w, h, [&](float x, float y) -> Rgb {
-        if (y < horizon)
-            return above(x, y);
+        if (y < horizon) return above(x, y);
         const float d = y - horizon;
         const float wob = water.fbm(x / 60.0f, d * d / 90.0f + d * 0.3f, 3);
         const float sy = horizon - 1 - d * (1.0f + 0.02f * wob) - wob * 1.5f;
@@ -70,8 +68,7 @@ QImage paintSunsetLake(int w, int h)
         const float spark = smooth(0.15f, 0.5f, water.at(x / 4.0f, d / 1.2f));
         c = c + hex(0xffd090) * (path * spark * 0.7f * (1 - 0.5f * smooth(0, H - horizon, d)));
         // A dark grassy bank across the bottom.
-        if (y > bank(x))
-            c = mix(hex(0x140a18), hex(0x24142a), noise.at(x / 3, y / 3) * 0.5f + 0.5f);
+        if (y > bank(x)) c = mix(hex(0x140a18), hex(0x24142a), noise.at(x / 3, y / 3) * 0.5f + 0.5f);
         return c;
     });
 
@@ -96,15 +93,14 @@ QImage paintSunsetLake(int w, int h)
     return image;
 }
 
-QImage paintCastleAtDusk(int w, int h)
-{
+QImage paintCastleAtDusk(int w, int h) {
     const Noise noise(21), hills(22);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
     const float horizon = H * 0.64f;
     const Rgb skyStops[] = {hex(0x121a44), hex(0x2e3473), hex(0x7a4f8c), hex(0xd9806e), hex(0xf6c27c)};
     const float hillTopX = W * 0.56f;
-    const float s = W / 580.0f;           // castle scale
-    const float base = H * 0.47f;         // the hill's flat top, where the castle stands
+    const float s = W / 580.0f;   // castle scale
+    const float base = H * 0.47f; // the hill's flat top, where the castle stands
     const Profile layerTops[3] = {
         Profile(w, [&](float x) { return H * 0.60f - H * 0.10f * hills.fbm1(x / (W * 0.2f), 4); }),
         Profile(w, [&](float x) { return H * 0.68f - H * 0.12f * hills.fbm1(x / (W * 0.2f) + 30, 4); }),
@@ -160,16 +156,15 @@ QImage paintCastleAtDusk(int w, int h)
     auto tower = [&](float x, float wdt, float top, bool roof) {
         p.drawRect(QRectF(x - wdt / 2, top, wdt, base - top + 6 * s));
         if (roof) {
-            p.drawPolygon(QPolygonF({QPointF(x - wdt * 0.65f, top + 1), QPointF(x, top - wdt * 1.6f),
-                                     QPointF(x + wdt * 0.65f, top + 1)}));
+            p.drawPolygon(QPolygonF(
+                {QPointF(x - wdt * 0.65f, top + 1), QPointF(x, top - wdt * 1.6f), QPointF(x + wdt * 0.65f, top + 1)}));
         } else {
             for (int m = 0; m < 3; ++m)
                 p.drawRect(QRectF(x - wdt / 2 + m * wdt * 0.4f, top - 5 * s, wdt * 0.2f, 5 * s));
         }
     };
     p.drawRect(QRectF(cx - 70 * s, base - 38 * s, 140 * s, 44 * s)); // curtain wall
-    for (int m = 0; m < 14; ++m)
-        p.drawRect(QRectF(cx - 70 * s + m * 10.4f * s, base - 44 * s, 5 * s, 7 * s));
+    for (int m = 0; m < 14; ++m) p.drawRect(QRectF(cx - 70 * s + m * 10.4f * s, base - 44 * s, 5 * s, 7 * s));
     tower(cx - 72 * s, 24 * s, base - 70 * s, true);
     tower(cx + 72 * s, 24 * s, base - 66 * s, true);
     tower(cx - 18 * s, 34 * s, base - 100 * s, false);
@@ -184,8 +179,8 @@ QImage paintCastleAtDusk(int w, int h)
     flag.quadTo(cx + 32 * s, base - 184 * s, cx + 22 * s, base - 181 * s);
     p.drawPath(flag);
     // Warm lights in a few windows, each with a little halo.
-    const QPointF windows[] = {{-72, -52}, {72, -48}, {-18, -80}, {-24, -60}, {-12, -60}, {22, -108}, {22, -90},
-                               {-40, -20}, {45, -22}};
+    const QPointF windows[] = {{-72, -52}, {72, -48}, {-18, -80}, {-24, -60}, {-12, -60},
+                               {22, -108}, {22, -90}, {-40, -20}, {45, -22}};
     for (const QPointF& wpos : windows) {
         const QPointF c(cx + wpos.x() * s, base + wpos.y() * s);
         QRadialGradient halo(c, 9 * s);
@@ -217,8 +212,7 @@ QImage paintCastleAtDusk(int w, int h)
     return image;
 }
 
-QImage paintNightForest(int w, int h)
-{
+QImage paintNightForest(int w, int h) {
     const Noise noise(31), dust(32);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
     const float horizon = H * 0.80f;
@@ -236,7 +230,8 @@ QImage paintNightForest(int w, int h)
         const float d = std::hypot(x - moonX, y - moonY);
         c = c + hex(0x9ab0e0) * (0.35f * std::exp(-d / (W * 0.18f)) + 0.3f * std::exp(-d / (W * 0.05f)));
         if (d < moonR) {
-            const float mare = smooth(0.0f, 0.4f, noise.fbm((x - moonX) / moonR * 1.6f + 5, (y - moonY) / moonR * 1.6f, 4));
+            const float mare =
+                smooth(0.0f, 0.4f, noise.fbm((x - moonX) / moonR * 1.6f + 5, (y - moonY) / moonR * 1.6f, 4));
             const float limb = std::sqrt(1 - std::pow(d / moonR, 2.0f));
             const Rgb face = mix(hex(0xf8f4e0), hex(0xc8c4b4), mare) * (0.75f + 0.25f * limb);
             c = mix(c, face, smooth(moonR, moonR - 1.2f, d));

@@ -9,8 +9,8 @@
 namespace merlonia::assets {
 namespace {
 
-void drawHouse(QPainter& p, float x, float base, float wdt, float hgt, const QColor& wall, const QColor& roof, Rng& rng)
-{
+void drawHouse(QPainter& p, float x, float base, float wdt, float hgt, const QColor& wall, const QColor& roof,
+               Rng& rng) {
     p.setPen(Qt::NoPen);
     p.setBrush(wall.darker(125));
     p.drawRect(QRectF(x + wdt * 0.75f, base - hgt, wdt * 0.25f, hgt));
@@ -29,8 +29,7 @@ void drawHouse(QPainter& p, float x, float base, float wdt, float hgt, const QCo
             p.drawRect(QRectF(wx, wy, win, win * 1.3f));
 }
 
-void drawBoat(QPainter& p, float x, float waterline, float len, const QColor& hull, bool sail, Rng& rng)
-{
+void drawBoat(QPainter& p, float x, float waterline, float len, const QColor& hull, bool sail, Rng& rng) {
     const float hh = len * 0.18f;
     QPainterPath body;
     body.moveTo(x - len / 2, waterline - hh);
@@ -53,22 +52,23 @@ void drawBoat(QPainter& p, float x, float waterline, float len, const QColor& hu
     if (sail) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xf8, 0xf4, 0xe8));
-        p.drawPolygon(QPolygonF({QPointF(x + len * 0.12f, waterline - hh - mast), QPointF(x + len * 0.12f, waterline - hh * 1.3f),
-                                 QPointF(x + len * 0.55f, waterline - hh * 1.3f)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(x + len * 0.12f, waterline - hh - mast), QPointF(x + len * 0.12f, waterline - hh * 1.3f),
+                       QPointF(x + len * 0.55f, waterline - hh * 1.3f)}));
     }
 }
 
 } // namespace
 
-QImage paintHarbour(int w, int h)
-{
+QImage paintHarbour(int w, int h) {
     const Noise noise(71), land(72), water(73);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
     const int quay = static_cast<int>(H * 0.56f);
 
     QImage image = shadePixels(w, h, [&](float x, float y) -> Rgb {
         Rgb sky = mix(hex(0x7ab4e4), hex(0xf2e6d0), std::pow(clamp01(y / quay), 1.3f));
-        const float cl = smooth(0.05f, 0.5f, noise.fbm(x / (W * 0.3f), y / (H * 0.06f), 5)) * (1 - smooth(0.25f, 0.45f, y / H));
+        const float cl =
+            smooth(0.05f, 0.5f, noise.fbm(x / (W * 0.3f), y / (H * 0.06f), 5)) * (1 - smooth(0.25f, 0.45f, y / H));
         sky = mix(sky, hex(0xfffaf2), cl * 0.8f);
         if (y >= quay) {
             // Calm water: slow swells of light and shade.
@@ -89,8 +89,7 @@ QImage paintHarbour(int w, int h)
         QRgb* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const float top = hillTop(static_cast<float>(x));
-            if (y < top)
-                continue;
+            if (y < top) continue;
             const float g = land.fbm(x / 14.0f, y / 14.0f, 4);
             Rgb c = mix(hex(0x7aa85a), hex(0x3e6e3a), smooth(top, top + H * 0.22f, static_cast<float>(y)));
             c = mix(c, hex(0x9ab4b8), 0.25f * (1 - smooth(top, top + H * 0.12f, static_cast<float>(y))));
@@ -119,7 +118,8 @@ QImage paintHarbour(int w, int h)
         for (int row = 3; row >= 0; --row) {
             const float base = quay - H * 0.035f - row * H * 0.055f;
             const float size = W * (0.034f - row * 0.004f);
-            for (float x = -size * 0.5f + rng.range(0, size); x < W * (0.72f - row * 0.05f); x += size * rng.range(1.0f, 1.35f)) {
+            for (float x = -size * 0.5f + rng.range(0, size); x < W * (0.72f - row * 0.05f);
+                 x += size * rng.range(1.0f, 1.35f)) {
                 const float hgt = size * rng.range(0.8f, 1.3f);
                 drawHouse(lp, x, base + rng.range(-1, 1), size, hgt, walls[rng.next() % 6], roofs[rng.next() % 3], rng);
             }
@@ -143,8 +143,10 @@ QImage paintHarbour(int w, int h)
         for (int band = 0; band < 5; ++band) {
             lp.setBrush(band % 2 ? QColor(0xf6, 0xf4, 0xee) : QColor(0xc8, 0x2a, 0x2a));
             const float t0 = band / 5.0f, t1 = (band + 1) / 5.0f;
-            lp.drawPolygon(QPolygonF({QPointF(lx - lw * (1 - 0.3f * t0) / 2, lb - lh * t0), QPointF(lx + lw * (1 - 0.3f * t0) / 2, lb - lh * t0),
-                                      QPointF(lx + lw * (1 - 0.3f * t1) / 2, lb - lh * t1), QPointF(lx - lw * (1 - 0.3f * t1) / 2, lb - lh * t1)}));
+            lp.drawPolygon(QPolygonF({QPointF(lx - lw * (1 - 0.3f * t0) / 2, lb - lh * t0),
+                                      QPointF(lx + lw * (1 - 0.3f * t0) / 2, lb - lh * t0),
+                                      QPointF(lx + lw * (1 - 0.3f * t1) / 2, lb - lh * t1),
+                                      QPointF(lx - lw * (1 - 0.3f * t1) / 2, lb - lh * t1)}));
         }
         lp.setBrush(QColor(0x30, 0x30, 0x34));
         lp.drawRect(QRectF(lx - lw * 0.45f, lb - lh - H * 0.03f, lw * 0.9f, H * 0.03f));
@@ -172,7 +174,8 @@ QImage paintHarbour(int w, int h)
         bp.setRenderHint(QPainter::Antialiasing);
         drawBoat(bp, W * b.x, H * b.y, W * b.len, b.hull, b.sail, rng);
         bp.end();
-        composeWithReflection(image, boatLayer, static_cast<int>(H * b.y + W * b.len * 0.03f), water, 0.6f, hex(0x2a5a78));
+        composeWithReflection(image, boatLayer, static_cast<int>(H * b.y + W * b.len * 0.03f), water, 0.6f,
+                              hex(0x2a5a78));
     }
     // Gulls.
     QPainter p(&image);

@@ -9,15 +9,16 @@
 
 namespace merlonia::assets {
 
-QImage paintSnowPeaks(int w, int h)
-{
+QImage paintSnowPeaks(int w, int h) {
     const Noise noise(61), rock(62);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
     // Peaks from back to front; a nearer one hides the foot of the one behind.
     struct Peak {
         float x, top, slope, haze;
     };
-    const Peak peaks[] = {{0.62f, 0.11f, 1.0f, 0.18f}, {0.24f, 0.21f, 0.95f, 0.08f}, {1.02f, 0.33f, 1.1f, 0.0f},
+    const Peak peaks[] = {{0.62f, 0.11f, 1.0f, 0.18f},
+                          {0.24f, 0.21f, 0.95f, 0.08f},
+                          {1.02f, 0.33f, 1.1f, 0.0f},
                           {-0.04f, 0.37f, 0.9f, 0.0f}};
     constexpr int kPeaks = 4;
     std::vector<Profile> ridges;
@@ -25,10 +26,12 @@ QImage paintSnowPeaks(int w, int h)
         const Peak pk = peaks[i];
         ridges.emplace_back(w, [&, pk, i](float x) {
             return H * pk.top + std::fabs(x - W * pk.x) * pk.slope +
-                   H * 0.035f * noise.fbm1(x / (W * 0.05f) + i * 13, 5) + H * 0.015f * noise.fbm1(x / (W * 0.012f) + 5 + i * 7, 2);
+                   H * 0.035f * noise.fbm1(x / (W * 0.05f) + i * 13, 5) +
+                   H * 0.015f * noise.fbm1(x / (W * 0.012f) + 5 + i * 7, 2);
         });
     }
-    const Profile farRange(w, [&](float x) { return H * 0.42f - H * 0.22f * std::fabs(noise.fbm1(x / (W * 0.2f) + 30, 4)); });
+    const Profile farRange(
+        w, [&](float x) { return H * 0.42f - H * 0.22f * std::fabs(noise.fbm1(x / (W * 0.2f) + 30, 4)); });
     const Profile meadowTop(w, [&](float x) { return H * 0.86f - H * 0.03f * noise.fbm1(x / (W * 0.3f) + 60, 3); });
 
     QImage image = shadePixels(w, h, [&](float x, float y) -> Rgb {
@@ -40,8 +43,7 @@ QImage paintSnowPeaks(int w, int h)
         }
         int front = -1;
         for (int i = 0; i < kPeaks; ++i)
-            if (y > ridges[i](x))
-                front = i;
+            if (y > ridges[i](x)) front = i;
         if (front >= 0) {
             const Peak& pk = peaks[front];
             // Light from the left: the face west of each crest is sunlit. The
@@ -73,7 +75,8 @@ QImage paintSnowPeaks(int w, int h)
     for (int row = 0; row < 3; ++row) {
         const float base = H * (0.70f + 0.06f * row);
         const float size = H * (0.06f + 0.025f * row);
-        const QColor colour = row == 0 ? QColor(0x2a, 0x44, 0x46) : (row == 1 ? QColor(0x1c, 0x36, 0x2e) : QColor(0x12, 0x2a, 0x22));
+        const QColor colour =
+            row == 0 ? QColor(0x2a, 0x44, 0x46) : (row == 1 ? QColor(0x1c, 0x36, 0x2e) : QColor(0x12, 0x2a, 0x22));
         for (float x = -5; x < W + 5; x += size * rng.range(0.12f, 0.25f)) {
             const float hgt = size * rng.range(0.7f, 1.3f);
             drawFir(p, x, base + rng.range(0, H * 0.08f), hgt, hgt * 0.42f, colour, rng);
@@ -82,8 +85,7 @@ QImage paintSnowPeaks(int w, int h)
     p.end();
     // Redraw the meadow over the trees' feet.
     adjustPixels(image, [&](float x, float y, Rgb c) {
-        if (y <= meadowTop(x))
-            return c;
+        if (y <= meadowTop(x)) return c;
         const float roll = noise.fbm(x / (W * 0.25f), y / (H * 0.05f), 4);
         const float sparkle = smooth(0.6f, 0.7f, rock.at(x / 1.3f, y / 1.3f)) * 0.08f;
         return mix(hex(0xf2f6fc), hex(0xa8bcdc), smooth(-0.2f, 0.5f, roll) * 0.6f) + Rgb{sparkle, sparkle, sparkle};
@@ -97,22 +99,24 @@ QImage paintSnowPeaks(int w, int h)
     return image;
 }
 
-QImage paintAutumnForest(int w, int h)
-{
+QImage paintAutumnForest(int w, int h) {
     const Noise noise(81), leaves(82), bark(83);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
     const float ground = H * 0.58f;
     const float gx = W * 0.56f, gy = H * 0.36f; // where the low sun breaks through
     const Rgb litter[] = {hex(0x6a2a14), hex(0xb8461c), hex(0xe0801e), hex(0xf0b838), hex(0x8a5a2a)};
     auto pathHalf = [&](float y) { return W * 0.02f + (y - ground) / (H - ground) * W * 0.32f; };
-    auto pathCentre = [&](float y) { return gx + (y - ground) / (H - ground) * (-W * 0.08f) + W * 0.03f * std::sin(y / 25.0f); };
+    auto pathCentre = [&](float y) {
+        return gx + (y - ground) / (H - ground) * (-W * 0.08f) + W * 0.03f * std::sin(y / 25.0f);
+    };
 
     QImage image = shadePixels(w, h, [&](float x, float y) -> Rgb {
         const float d = std::hypot((x - gx) / W, (y - gy) / H);
         Rgb c = mix(hex(0xfbe8b4), hex(0xb87a40), smooth(0.0f, 0.6f, d));
         // Distant trees' foliage, soft with haze.
         const float far = leaves.fbm(x / 30.0f, y / 30.0f, 5) + 0.35f - y / H * 0.6f;
-        c = mix(c, mix(hex(0xe0a060), hex(0xc87a40), leaves.at(x / 9, y / 9) * 0.5f + 0.5f), smooth(0.0f, 0.25f, far) * 0.6f);
+        c = mix(c, mix(hex(0xe0a060), hex(0xc87a40), leaves.at(x / 9, y / 9) * 0.5f + 0.5f),
+                smooth(0.0f, 0.25f, far) * 0.6f);
         if (y > ground) {
             const float t = (y - ground) / (H - ground);
             const float scale = 1.5f + t * 5;
@@ -137,7 +141,8 @@ QImage paintAutumnForest(int w, int h)
         const float base = ground + depth * (H - ground) * 0.9f;
         float x = rng.uniform() * W;
         if (std::fabs(x - pathCentre(base)) < pathHalf(base) * 1.1f)
-            x = x < pathCentre(base) ? pathCentre(base) - pathHalf(base) * 1.2f : pathCentre(base) + pathHalf(base) * 1.2f;
+            x = x < pathCentre(base) ? pathCentre(base) - pathHalf(base) * 1.2f
+                                     : pathCentre(base) + pathHalf(base) * 1.2f;
         trunks.push_back({x, depth});
     }
     std::sort(trunks.begin(), trunks.end(), [](const Trunk& a, const Trunk& b) { return a.depth < b.depth; });

@@ -22,31 +22,23 @@ Buffer silence(float seconds) { return Buffer(static_cast<std::size_t>(seconds *
 float noteHz(int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
 
 // Attack then exponential decay: plucked and struck sounds.
-float pluck(float t, float attack, float decay)
-{
-    if (t < 0)
-        return 0;
-    if (t < attack)
-        return t / attack;
+float pluck(float t, float attack, float decay) {
+    if (t < 0) return 0;
+    if (t < attack) return t / attack;
     return std::exp(-(t - attack) / decay);
 }
 
 // Attack, hold, release: blown notes.
-float blown(float t, float attack, float length, float release)
-{
-    if (t < 0 || t > length + release)
-        return 0;
-    if (t < attack)
-        return smooth(0, attack, t);
-    if (t < length)
-        return 1;
+float blown(float t, float attack, float length, float release) {
+    if (t < 0 || t > length + release) return 0;
+    if (t < attack) return smooth(0, attack, t);
+    if (t < length) return 1;
     return 1 - smooth(length, length + release, t);
 }
 
 // A bell-like mallet tone: a few inharmonic partials that die away at
 // different speeds, so each note sparkles and then settles.
-void addMallet(Buffer& buf, float start, int midi, float gain, float decay = 0.25f)
-{
+void addMallet(Buffer& buf, float start, int midi, float gain, float decay = 0.25f) {
     const float f = noteHz(midi);
     const std::size_t s0 = static_cast<std::size_t>(start * kRate);
     const std::size_t n = static_cast<std::size_t>(decay * 6 * kRate);
@@ -60,8 +52,7 @@ void addMallet(Buffer& buf, float start, int midi, float gain, float decay = 0.2
 }
 
 // A soft brass voice: harmonics whose brightness swells with the note.
-void addBrass(Buffer& buf, float start, float length, int midi, float gain)
-{
+void addBrass(Buffer& buf, float start, float length, int midi, float gain) {
     const float f = noteHz(midi);
     const std::size_t s0 = static_cast<std::size_t>(start * kRate);
     const float release = 0.08f;
@@ -80,8 +71,7 @@ void addBrass(Buffer& buf, float start, float length, int midi, float gain)
 
 // A "wah" note: a buzzy sawtooth through a resonant low-pass whose cutoff
 // opens and closes with the note, like a muted trombone.
-void addWah(Buffer& buf, float start, float length, float hzFrom, float hzTo, float gain)
-{
+void addWah(Buffer& buf, float start, float length, float hzFrom, float hzTo, float gain) {
     const std::size_t s0 = static_cast<std::size_t>(start * kRate);
     const float release = 0.06f;
     const std::size_t n = static_cast<std::size_t>((length + release) * kRate);
@@ -103,40 +93,31 @@ void addWah(Buffer& buf, float start, float length, float hzFrom, float hzTo, fl
     }
 }
 
-void normalize(Buffer& buf, float peak)
-{
+void normalize(Buffer& buf, float peak) {
     float most = 1e-6f;
-    for (float v : buf)
-        most = std::max(most, std::fabs(v));
-    for (float& v : buf)
-        v *= peak / most;
+    for (float v : buf) most = std::max(most, std::fabs(v));
+    for (float& v : buf) v *= peak / most;
 }
 
 // Short fades at both ends: a sample that jumps from or to silence clicks.
-void fadeEnds(Buffer& buf, float inSeconds, float outSeconds)
-{
+void fadeEnds(Buffer& buf, float inSeconds, float outSeconds) {
     const std::size_t in = static_cast<std::size_t>(inSeconds * kRate);
     const std::size_t out = static_cast<std::size_t>(outSeconds * kRate);
-    for (std::size_t i = 0; i < in && i < buf.size(); ++i)
-        buf[i] *= static_cast<float>(i) / in;
-    for (std::size_t i = 0; i < out && i < buf.size(); ++i)
-        buf[buf.size() - 1 - i] *= static_cast<float>(i) / out;
+    for (std::size_t i = 0; i < in && i < buf.size(); ++i) buf[i] *= static_cast<float>(i) / in;
+    for (std::size_t i = 0; i < out && i < buf.size(); ++i) buf[buf.size() - 1 - i] *= static_cast<float>(i) / out;
 }
 
-bool writeWave(const std::filesystem::path& file, const Buffer& buf)
-{
+bool writeWave(const std::filesystem::path& file, const Buffer& buf) {
     std::vector<std::uint8_t> bytes;
     auto put32 = [&](std::uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            bytes.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+        for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
     };
     auto put16 = [&](std::uint16_t v) {
         bytes.push_back(static_cast<std::uint8_t>(v));
         bytes.push_back(static_cast<std::uint8_t>(v >> 8));
     };
     auto tag = [&](const char* t) {
-        for (int k = 0; k < 4; ++k)
-            bytes.push_back(static_cast<std::uint8_t>(t[k]));
+        for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<std::uint8_t>(t[k]));
     };
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(buf.size() * 2);
     bytes.reserve(44 + dataBytes);
@@ -162,8 +143,7 @@ bool writeWave(const std::filesystem::path& file, const Buffer& buf)
     return static_cast<bool>(out);
 }
 
-Buffer takeCard()
-{
+Buffer takeCard() {
     // A soft snap: a burst of filtered noise over a little woody knock.
     Buffer buf = silence(0.07f);
     Rng rng(7);
@@ -183,8 +163,7 @@ Buffer takeCard()
     return buf;
 }
 
-Buffer wrongCard()
-{
+Buffer wrongCard() {
     // Two low, slightly detuned buzzes that beat against each other.
     Buffer buf = silence(0.22f);
     float p1 = 0, p2 = 0;
@@ -205,8 +184,7 @@ Buffer wrongCard()
     return buf;
 }
 
-Buffer castleCleared()
-{
+Buffer castleCleared() {
     // Ta-ta-taa! A quick rising triad, then the octave held.
     Buffer buf = silence(0.9f);
     addBrass(buf, 0.00f, 0.09f, 72, 0.8f);
@@ -220,13 +198,11 @@ Buffer castleCleared()
     return buf;
 }
 
-Buffer newRound()
-{
+Buffer newRound() {
     // A bouncy marimba tune that climbs and lands on a chord.
     Buffer buf = silence(1.3f);
     const int melody[] = {72, 76, 79, 76, 77, 81, 79, 84};
-    for (int i = 0; i < 8; ++i)
-        addMallet(buf, i * 0.11f, melody[i], i == 7 ? 1.0f : 0.8f, i == 7 ? 0.3f : 0.16f);
+    for (int i = 0; i < 8; ++i) addMallet(buf, i * 0.11f, melody[i], i == 7 ? 1.0f : 0.8f, i == 7 ? 0.3f : 0.16f);
     addMallet(buf, 0.77f, 76, 0.45f, 0.3f);
     addMallet(buf, 0.77f, 79, 0.45f, 0.3f);
     addMallet(buf, 0.77f, 60, 0.5f, 0.35f);
@@ -235,8 +211,7 @@ Buffer newRound()
     return buf;
 }
 
-Buffer bonusTick()
-{
+Buffer bonusTick() {
     // Played two dozen times in a row: short and dry, a wooden tick.
     Buffer buf = silence(0.06f);
     for (std::size_t i = 0; i < buf.size(); ++i) {
@@ -248,8 +223,7 @@ Buffer bonusTick()
     return buf;
 }
 
-Buffer stackBlip()
-{
+Buffer stackBlip() {
     // A rising blip: each counted card sounds like a coin dropped in a jar.
     Buffer buf = silence(0.09f);
     float phase = 0;
@@ -263,20 +237,17 @@ Buffer stackBlip()
     return buf;
 }
 
-Buffer hiLoStart()
-{
+Buffer hiLoStart() {
     // A question in music: an arpeggio that rises and stops on the seventh.
     Buffer buf = silence(0.6f);
     const int notes[] = {67, 71, 74, 77, 79};
-    for (int i = 0; i < 5; ++i)
-        addMallet(buf, i * 0.075f, notes[i], 0.8f, i == 4 ? 0.12f : 0.09f);
+    for (int i = 0; i < 5; ++i) addMallet(buf, i * 0.075f, notes[i], 0.8f, i == 4 ? 0.12f : 0.09f);
     normalize(buf, 0.65f);
     fadeEnds(buf, 0.002f, 0.06f);
     return buf;
 }
 
-Buffer hiLoWin()
-{
+Buffer hiLoWin() {
     // A happy sting: brass run up to a bright major chord with a shimmer.
     Buffer buf = silence(1.1f);
     addBrass(buf, 0.00f, 0.07f, 79, 0.7f);
@@ -285,15 +256,13 @@ Buffer hiLoWin()
     addBrass(buf, 0.24f, 0.62f, 91, 0.8f);
     addBrass(buf, 0.24f, 0.62f, 84, 0.55f);
     addBrass(buf, 0.24f, 0.62f, 76, 0.5f);
-    for (int i = 0; i < 6; ++i)
-        addMallet(buf, 0.26f + i * 0.07f, (i % 2) ? 96 : 100, 0.18f, 0.08f);
+    for (int i = 0; i < 6; ++i) addMallet(buf, 0.26f + i * 0.07f, (i % 2) ? 96 : 100, 0.18f, 0.08f);
     normalize(buf, 0.7f);
     fadeEnds(buf, 0.002f, 0.08f);
     return buf;
 }
 
-Buffer hiLoLose()
-{
+Buffer hiLoLose() {
     // The sad trombone: three falling wahs, the last one long and wobbling.
     Buffer buf = silence(1.1f);
     addWah(buf, 0.00f, 0.20f, noteHz(55), noteHz(55), 1.0f);
@@ -306,16 +275,14 @@ Buffer hiLoLose()
 
 } // namespace
 
-bool writeSounds(const std::filesystem::path& folder)
-{
+bool writeSounds(const std::filesystem::path& folder) {
     const std::pair<const char*, std::function<Buffer()>> sounds[] = {
         {"takecard.wav", takeCard},   {"wrongcrd.wav", wrongCard}, {"castle1.wav", castleCleared},
         {"newround.wav", newRound},   {"bonus.wav", bonusTick},    {"stack.wav", stackBlip},
         {"hilostart.wav", hiLoStart}, {"hilowin.wav", hiLoWin},    {"hiloloose.wav", hiLoLose},
     };
     bool ok = true;
-    for (const auto& [name, make] : sounds)
-        ok = writeWave(folder / name, make()) && ok;
+    for (const auto& [name, make] : sounds) ok = writeWave(folder / name, make()) && ok;
     return ok;
 }
 

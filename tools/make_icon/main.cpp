@@ -1,8 +1,8 @@
 // Writes Merlonia's icon into an icon-theme tree: the SVG under scalable/ and
 // one PNG per size, all from the picture the game's window shows.
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "platform/app_icon.h"
