@@ -47,8 +47,9 @@ Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
 void Zephmess::Form_Load() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(static_cast<int>((area.width() - frameGeometry().width()) / 2 +
-                              20 / kTwipsPerPixel), // NOLINT(bugprone-integer-division): whole pixels
+        // Whole pixels: the window stands on the pixel grid.
+        // NOLINTNEXTLINE(bugprone-integer-division)
+        move(static_cast<int>((area.width() - frameGeometry().width()) / 2 + 20 / kTwipsPerPixel),
              (area.height() - frameGeometry().height()) / 2);
     }
     Image1->setGeometry(8, Image1->y(), 377, Image1->height());

@@ -40,8 +40,9 @@ Rgb ramp(const Rgb (&stops)[N], float t) {
 inline QRgb toQRgb(Rgb c) {
     // Adding 0.5 rounds right here: the value is never negative.
     auto q = [](float v) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<int>(clamp01(v) * 255.0f + 0.5f);
-    }; // NOLINT(bugprone-incorrect-roundings)
+    };
     return qRgb(q(c.r), q(c.g), q(c.b));
 }
 
