@@ -10,6 +10,7 @@ namespace merlonia {
 inline constexpr int kRoundClockTickMs = 4000;   // Timer1: one step of the round's gauge
 inline constexpr int kCastleBonusShownMs = 1500; // TimerCastle: a castle's bonus stays up this long
 inline constexpr int kCheersShownMs = 1000;      // TimerHiRun: the cheers of a new high run
+inline constexpr int kHintShownMs = 1000;        // TimerHint: a hint stays up this long
 // TimerNewCard, TimerError, TimerNewCastle and TimerNewRound: a sound played
 // as soon as the events of the move have run.
 inline constexpr int kSoundAfterEventsMs = 1;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "flow/durations.h"
 #include "flow/game_flow.h"
 #include "flow/number_format.h"
 #include "game/shared_state.h"
@@ -23,11 +24,8 @@
 namespace merlonia {
 
 namespace {
-constexpr int kOfferTickMs = 700;
-constexpr int kCardTickMs = 190;
 constexpr int kGaugeFull = 100;
 constexpr int kGaugeStep = 20;
-constexpr double kResultPauseDays = 0.00003; // 2.592 seconds
 constexpr int kSmileySize = 44;
 
 // A yellow face with a broad grin, drawn at the screen's pixel ratio.
@@ -97,8 +95,8 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
     connect(CmdHigh, &QPushButton::clicked, this, [this] { CmdHigh_Click(); });
     connect(CmdLow, &QPushButton::clicked, this, [this] { CmdLow_Click(); });
 
-    Timer1 = &addTimer(kOfferTickMs, [this] { Timer1_Timer(); });
-    Timer2 = &addTimer(kCardTickMs, [this] { Timer2_Timer(); });
+    Timer1 = &addTimer(kHiLoOfferTickMs, [this] { Timer1_Timer(); });
+    Timer2 = &addTimer(kHiLoCardTickMs, [this] { Timer2_Timer(); });
 }
 
 void HiLo::Form_Load() {
@@ -156,7 +154,7 @@ void HiLo::CmdDouble_Click() {
     if (onScoreChanged) onScoreChanged();
 
     // The last card stays in view for a moment; nothing else may run meanwhile.
-    m_state.dblHiLoEnd = ports().time.now() + kResultPauseDays;
+    m_state.dblHiLoEnd = ports().time.now() + kHiLoResultPauseDays;
     ports().time.sleepUntilTime(m_state.dblHiLoEnd);
     unload();
 }

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "flow/durations.h"
 #include "flow/table_accessible.h"
+#include "game/moves.h"
 #include "game/shared_state.h"
 #include "platform/files.h"
 #include "platform/sound.h"
@@ -22,7 +24,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_view.onStackPress = [this](double x, double y) {
         m_view.setFocusRing(std::nullopt);
-        if (m_state.intStackEnabled != 0) subCardValue(x, y, 2);
+        if (m_state.intStackEnabled != 0) subCardValue(x, y, kSourceStack);
     };
     m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->cmdtakescore->setOutline(colour); };
     wireTakeScore();
@@ -30,14 +32,15 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
 }
 
 void Merlon::buildTimers() {
-    Timer1 = &addTimer(4000, [this] { Timer1_Timer(); });
-    for (int k = 0; k < 5; ++k) TimerCastle[k] = &addTimer(1500, [this, k] { TimerCastle_Timer(k + 1); });
-    TimerHiRun = &addTimer(1000, [this] { TimerHiRun_Timer(); });
-    TimerNewCard = &addTimer(1, [this] { TimerNewCard_Timer(); });
-    TimerError = &addTimer(1, [this] { TimerError_Timer(); });
-    TimerNewCastle = &addTimer(1, [this] { TimerNewCastle_Timer(); });
-    TimerNewRound = &addTimer(1, [this] { TimerNewRound_Timer(); });
-    TimerHint = &addTimer(1000, [this] {
+    Timer1 = &addTimer(kRoundClockTickMs, [this] { Timer1_Timer(); });
+    for (int k = 0; k < 5; ++k)
+        TimerCastle[k] = &addTimer(kCastleBonusShownMs, [this, k] { TimerCastle_Timer(k + 1); });
+    TimerHiRun = &addTimer(kCheersShownMs, [this] { TimerHiRun_Timer(); });
+    TimerNewCard = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCard_Timer(); });
+    TimerError = &addTimer(kSoundAfterEventsMs, [this] { TimerError_Timer(); });
+    TimerNewCastle = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCastle_Timer(); });
+    TimerNewRound = &addTimer(kSoundAfterEventsMs, [this] { TimerNewRound_Timer(); });
+    TimerHint = &addTimer(kHintShownMs, [this] {
         TimerHint->stop();
         m_view.setHint({});
     });
@@ -60,7 +63,7 @@ void Merlon::paintEvent(QPaintEvent* event) {
 void Merlon::mousePressEvent(QMouseEvent* event) {
     // The mouse takes over from the keys: the focus ring goes.
     m_view.setFocusRing(std::nullopt);
-    subCardValue(event->position().x(), event->position().y(), 1);
+    subCardValue(event->position().x(), event->position().y(), kSourceTable);
     event->accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "flow/durations.h"
 #include "flow/picture_fit.h"
 #include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
@@ -20,7 +21,6 @@
 namespace merlonia {
 
 namespace {
-constexpr double kFiveSecondsInDays = 0.00006;
 constexpr double kTwipsPerPixel = 15.0;
 } // namespace
 
@@ -104,7 +104,7 @@ void Zephmess::Form_Activate() {
     // it) neither adds time nor starts a second wait.
     if (m_waitStarted) return;
     m_waitStarted = true;
-    m_state.dblEndTime = ports().time.now() + kFiveSecondsInDays;
+    m_state.dblEndTime = ports().time.now() + kScreenDeadlineDays;
     // The game window closed meanwhile takes the screen along at once.
     waitUntilTime(m_state.dblEndTime, [this] { return !isLoaded(); });
     unload();

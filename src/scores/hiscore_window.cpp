@@ -11,6 +11,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "flow/durations.h"
 #include "flow/picture_fit.h"
 #include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
@@ -28,7 +29,6 @@ namespace merlonia {
 
 namespace {
 
-constexpr double kFiveSecondsInDays = 0.00006;
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kRowTop = 256;
 constexpr int kRowPitch = 24;
@@ -211,7 +211,7 @@ void Zephhisc::Form_Activate() {
     // neither adds time nor starts a second wait.
     if (m_entryMode || m_waitStarted) return;
     m_waitStarted = true;
-    m_state.dblEndTime = ports().time.now() + kFiveSecondsInDays;
+    m_state.dblEndTime = ports().time.now() + kScreenDeadlineDays;
     // Closed meanwhile (by its frame, or with the game window), the screen
     // has gone already and the wait ends with it.
     waitUntilTime(m_state.dblEndTime, [this] { return !isLoaded(); });

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "flow/durations.h"
 #include "flow/picture_messages.h"
 #include "game/shared_state.h"
 #include "platform/coloured_button.h"
@@ -23,7 +24,6 @@ namespace merlonia {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kSlideMs = 8000;
 
 QRect twips(int left, int top, int width, int height) {
     return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
@@ -110,7 +110,7 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     connect(CmdSlide, &QPushButton::clicked, this, [this] { CmdSlide_Click(); });
     connect(Cmd_Exit, &QPushButton::clicked, this, [this] { Cmd_Exit_Click(); });
     connect(CmdPrintPic, &QPushButton::clicked, this, [this] { CmdPrintPic_Click(); });
-    Timer1 = &addTimer(kSlideMs, [this] { Timer1_Timer(); });
+    Timer1 = &addTimer(kTourSlideMs, [this] { Timer1_Timer(); });
 }
 
 void Zephtour::Form_Load() {
