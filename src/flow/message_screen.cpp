@@ -17,12 +17,9 @@
 #include "platform/ports.h"
 #include "platform/random_port.h"
 #include "platform/time_port.h"
+#include "platform/twips.h"
 
 namespace merlonia {
-
-namespace {
-constexpr double kTwipsPerPixel = 15.0;
-} // namespace
 
 Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
     : Form(ports), m_state(state), m_programFolder(std::move(programFolder)) {
@@ -49,7 +46,7 @@ void Zephmess::Form_Load() {
         const QRect area = screen->geometry();
         // Whole pixels: the window stands on the pixel grid.
         // NOLINTNEXTLINE(bugprone-integer-division)
-        move(static_cast<int>((area.width() - frameGeometry().width()) / 2 + 20 / kTwipsPerPixel),
+        move(static_cast<int>((area.width() - frameGeometry().width()) / 2 + 20.0 / kTwipsPerPixel),
              (area.height() - frameGeometry().height()) / 2);
     }
     Image1->setGeometry(8, Image1->y(), 377, Image1->height());

@@ -19,13 +19,13 @@
 #include "platform/help_viewer.h"
 #include "platform/ports.h"
 #include "platform/program_end.h"
+#include "platform/twips.h"
 
 namespace merlonia {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int px(int twips) { return twipsToPixels(twips); }
 
 constexpr char kCyan[] = "#00ffff";
 constexpr char kGreen[] = "#00ff00";

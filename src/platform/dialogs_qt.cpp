@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include "platform/twips.h"
+
 namespace merlonia {
 
 namespace {
@@ -15,7 +17,6 @@ QString shown(const std::string& text) {
     s.replace(QChar('\r'), QChar('\n'));
     return s;
 }
-constexpr int kTwipsPerPixel = 15;
 
 // A box parented to a window takes on that window's style sheet: gold text
 // on grey over the high-score screen. So a box has no parent widget; it is

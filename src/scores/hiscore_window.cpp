@@ -23,13 +23,13 @@
 #include "platform/random_port.h"
 #include "platform/shrink_label.h"
 #include "platform/time_port.h"
+#include "platform/twips.h"
 #include "scores/hiscore_table.h"
 
 namespace merlonia {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 constexpr int kRowTop = 256;
 constexpr int kRowPitch = 24;
 constexpr int kRowHeight = 17;
@@ -127,8 +127,8 @@ void Zephhisc::placeWindow() {
     const QRect area = screen->geometry();
     // In twips, as the game centres its windows: one pixel and a bit right of
     // the middle.
-    const double leftTwips = (area.width() - frameGeometry().width()) * kTwipsPerPixel / 2 + 20;
-    const double topTwips = (area.height() - frameGeometry().height()) * kTwipsPerPixel / 2;
+    const double leftTwips = (area.width() - frameGeometry().width()) * kTwipsPerPixel / 2.0 + 20;
+    const double topTwips = (area.height() - frameGeometry().height()) * kTwipsPerPixel / 2.0;
     move(area.x() + static_cast<int>(std::lround(leftTwips / kTwipsPerPixel)),
          area.y() + static_cast<int>(std::lround(topTwips / kTwipsPerPixel)));
 }

@@ -17,16 +17,15 @@
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/time_port.h"
+#include "platform/twips.h"
 #include "tour/picture_tour.h"
 
 namespace merlonia {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 QRect twips(int left, int top, int width, int height) {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
 QFont boldFont(const QString& family, double points) {
