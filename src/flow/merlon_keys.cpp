@@ -34,8 +34,7 @@ bool sameTable(RoundPosition a, const RoundPosition& b) {
 } // namespace
 
 void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    discardF10AndAlt(keyCode, shift);
-    if (keyCode == 0 || (shift & kCtrlMask)) return;
+    if (shift & kCtrlMask) return;
     if (tableKey(keyCode)) keyCode = 0;
 }
 

@@ -18,6 +18,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
       m_writableFolder(std::move(folders.writable)), m_flow(state), m_panel(new ScorePanel(this)),
       m_view(*this, *m_panel, state, ports) {
     setObjectName(QStringLiteral("Merlon"));
+    discardF10AndAlt();
     installTableAccessibility();
     setWindowTitle(QStringLiteral("MERLONIA"));
     setFixedSize(kMerlonWidth, kMerlonHeight);

@@ -24,6 +24,7 @@ namespace merlonia {
 Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
     : Form(ports), m_state(state), m_programFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("Zephmess"));
+    discardF10AndAlt();
     setWindowTitle(QStringLiteral("Merlonia"));
     setFixedSize(kZephmessWidth, kZephmessHeight);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -106,8 +107,6 @@ void Zephmess::Form_Activate() {
     waitUntilTime(m_state.dblEndTime, [this] { return !isLoaded(); });
     unload();
 }
-
-void Zephmess::Form_KeyDown(std::int16_t& keyCode, int shift) { discardF10AndAlt(keyCode, shift); }
 
 void Zephmess::Form_Unload() {
     m_state.intStackEnabled = 1;

@@ -67,6 +67,7 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
     : Form(ports), m_state(state), m_display(display), m_help(help), m_folder(std::move(folders.data)),
       m_writable(std::move(folders.writable)), m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("Zephmenu"));
+    discardF10AndAlt();
     setWindowTitle(QStringLiteral("Merlonia Start Menu"));
     setFixedSize(kZephmenuWidth, kZephmenuHeight);
     setAttribute(Qt::WA_StyledBackground);
@@ -198,8 +199,7 @@ void Zephmenu::closeEvent(QCloseEvent* event) {
     Form::closeEvent(event);
 }
 
-void Zephmenu::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    discardF10AndAlt(keyCode, shift);
+void Zephmenu::Form_KeyDown(std::int16_t& keyCode, int /*shift*/) {
     if (keyCode == kKeyF1) {
         keyCode = 0;
         CmdHelp_Click();

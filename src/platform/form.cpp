@@ -149,7 +149,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     // that it can be discarded too.
     std::int16_t code = gameKeyCode(key->key());
     if (code == 0) code = -1;
-    Form_KeyDown(code, shift);
+    if (m_discardF10AndAlt && (code == kKeyF10 || (shift & kAltMask))) code = 0;
+    if (code != 0) Form_KeyDown(code, shift);
     if (code == 0) {
         event->accept();
         return true;

@@ -24,12 +24,6 @@ inline constexpr std::int16_t kKeyF10 = 121;
 inline constexpr std::int16_t kKeyReturn = 13;
 inline constexpr std::int16_t kKeyQuestion = 191; // the key of "/" and "?"
 
-// The game's windows ignore F10 and every key pressed with Alt.
-inline void discardF10AndAlt(std::int16_t& keyCode, int shift) {
-    if (keyCode == kKeyF10) keyCode = 0;
-    if (shift & kAltMask) keyCode = 0;
-}
-
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +60,10 @@ protected:
         (void)keyCode;
         (void)shift;
     }
+    // The game window, the menu, the message and the high-score screens
+    // ignore F10 and every key pressed with Alt: the form discards them before
+    // Form_KeyDown sees them. The other windows take them as any key.
+    void discardF10AndAlt() { m_discardF10AndAlt = true; }
 
     Timer& addTimer(int intervalMs, std::function<void()> onTick);
     void stopAllTimers();
@@ -85,6 +83,7 @@ private:
     Ports& m_ports;
     std::vector<std::unique_ptr<Timer>> m_timers;
     bool m_loaded = false;
+    bool m_discardF10AndAlt = false;
     bool m_loading = false;
     bool m_activatePending = false;
     bool m_unloading = false;

@@ -56,6 +56,7 @@ int rowTop(int row) { return kRowTop + kRowPitch * row; }
 Zephhisc::Zephhisc(SharedState& state, Ports& ports, std::string programFolder)
     : Form(ports), m_state(state), m_programFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("Zephhisc"));
+    discardF10AndAlt();
     setWindowTitle(QStringLiteral("High Scores"));
     setFixedSize(kZephhiscWidth, kZephhiscHeight);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -228,8 +229,6 @@ void Zephhisc::TxbHighScore_Change() {
     QLabel* row = place >= 1 && place <= 4 ? LbHiN[static_cast<std::size_t>(place - 1)] : LbHiN[4];
     row->setText(QString::fromStdString(shownName(TxbHighScore->text().toStdString())));
 }
-
-void Zephhisc::Form_KeyDown(std::int16_t& keyCode, int shift) { discardF10AndAlt(keyCode, shift); }
 
 void Zephhisc::Form_Unload() {
     m_state.intStackEnabled = 1;

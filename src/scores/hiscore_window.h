@@ -42,7 +42,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    void Form_KeyDown(std::int16_t& keyCode, int shift) override;
 
 private:
     void buildControls();
