@@ -12,6 +12,7 @@
 #include "about/sysinfo.h"
 #include "game/shared_state.h"
 #include "platform/card_faces.h"
+#include "platform/controls.h"
 #include "platform/retained_surface.h"
 
 namespace merlonia {
@@ -22,19 +23,9 @@ constexpr int kSeparatorLeft = 8;
 constexpr int kSeparatorRight = 379;
 constexpr int kSeparatorTop = 192;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QRect geometry) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    // Return presses the button that has the focus, as in a dialog.
+// Return presses the button that has the focus, as in a dialog.
+QPushButton* dialogButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    QPushButton* button = makeButton(parent, QString::fromLatin1(name), QString::fromLatin1(text), geometry);
     button->setAutoDefault(true);
     return button;
 }
@@ -53,17 +44,18 @@ About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarte
     picIcon->setGeometry(16, 24, kCardWidth, kCardHeight);
     drawIcon();
 
-    lblTitle = makeLabel(this, "lblTitle", "Application Title", QRect(112, 16, 259, 32));
+    lblTitle =
+        makeLabel(this, QStringLiteral("lblTitle"), QRect(112, 16, 259, 32), QStringLiteral("Application Title"));
     QFont titleFont(QStringLiteral("Sans Serif"));
     titleFont.setStyleHint(QFont::SansSerif);
     titleFont.setPointSizeF(13.5);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lblVersion = makeLabel(this, "lblVersion", "Version", QRect(112, 52, 259, 15));
+    lblVersion = makeLabel(this, QStringLiteral("lblVersion"), QRect(112, 52, 259, 15), QStringLiteral("Version"));
 
-    cmdOK = makeButton(this, "cmdOK", "OK", QRect(288, 216, 84, 23));
+    cmdOK = dialogButton(this, "cmdOK", "OK", QRect(288, 216, 84, 23));
     cmdOK->setDefault(true);
-    cmdSysInfo = makeButton(this, "cmdSysInfo", "&System Info...", QRect(288, 248, 83, 23));
+    cmdSysInfo = dialogButton(this, "cmdSysInfo", "&System Info...", QRect(288, 248, 83, 23));
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
 

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "flow/number_format.h"
+#include "platform/controls.h"
 #include "platform/shrink_label.h"
 #include "scores/scores_file.h"
 
@@ -13,15 +14,6 @@ namespace merlonia {
 namespace {
 
 const QColor kPanelGrey(192, 192, 192);
-
-template <class Label = QLabel>
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {}) {
-    auto* label = new Label(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 QString grouped(double value) { return QString::fromStdString(formatGrouped(value)); }
 

@@ -8,6 +8,7 @@
 #include "game/shared_state.h"
 #include "game/surface_widget.h"
 #include "platform/card_faces.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/ports.h"
@@ -21,14 +22,6 @@ const QColor kPanelGrey(192, 192, 192);
 // One pixel left of castles 2 to 5's top cards, as the window was designed.
 constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
 const QColor kFocusRing(255, 255, 0);
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 } // namespace
 

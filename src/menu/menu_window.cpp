@@ -14,6 +14,7 @@
 #include "menu/menu_load.h"
 #include "menu/password.h"
 #include "platform/coloured_button.h"
+#include "platform/controls.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/help_viewer.h"
@@ -88,13 +89,13 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
     LbScreen->setTextFormat(Qt::PlainText);
     LbScreen->setStyleSheet(QStringLiteral("color: yellow;"));
 
-    CmdAbout = makeButton("CmdAbout", "About", 240, 2400, 1215, kCyan);
-    CmdHelp = makeButton("CmdHelp", "Help", 3360, 2400, 1215, kCyan);
-    CmdFirstName = makeButton("CmdFirstName", "Name", 240, 3000, 1935, kCyan);
-    CmdHighScore = makeButton("CmdHighScore", "Erase &High Scores", 2640, 3000, 1935, kCyan);
-    CmdStart = makeButton("CmdStart", "&Start Game", 240, 3600, 1215, kGreen);
-    CmdExit = makeButton("CmdExit", "&Exit Game", 1800, 3600, 1215, kRed);
-    CmdPassword = makeButton("CmdPassword", "&Password", 3360, 3600, 1215, kCyan);
+    CmdAbout = menuButton("CmdAbout", "About", 240, 2400, 1215, kCyan);
+    CmdHelp = menuButton("CmdHelp", "Help", 3360, 2400, 1215, kCyan);
+    CmdFirstName = menuButton("CmdFirstName", "Name", 240, 3000, 1935, kCyan);
+    CmdHighScore = menuButton("CmdHighScore", "Erase &High Scores", 2640, 3000, 1935, kCyan);
+    CmdStart = menuButton("CmdStart", "&Start Game", 240, 3600, 1215, kGreen);
+    CmdExit = menuButton("CmdExit", "&Exit Game", 1800, 3600, 1215, kRed);
+    CmdPassword = menuButton("CmdPassword", "&Password", 3360, 3600, 1215, kCyan);
 
     Label1 = new QLabel(QString::fromStdString(menuTitleLine()), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -122,11 +123,10 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
     resetControls();
 }
 
-QPushButton* Zephmenu::makeButton(const char* name, const char* caption, int left, int top, int width,
+QPushButton* Zephmenu::menuButton(const char* name, const char* caption, int left, int top, int width,
                                   const char* colour) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(px(left), px(top), px(width), px(375));
+    QPushButton* button = makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption),
+                                     QRect(px(left), px(top), px(width), px(375)));
     button->setStyleSheet(colouredButtonStyle(QLatin1String(colour), QStringLiteral("font: bold 8.25pt;")));
     return button;
 }

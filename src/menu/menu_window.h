@@ -69,7 +69,7 @@ protected:
 
 private:
     void resetControls();
-    QPushButton* makeButton(const char* name, const char* caption, int left, int top, int width, const char* colour);
+    QPushButton* menuButton(const char* name, const char* caption, int left, int top, int width, const char* colour);
 
     SharedState& m_state;
     Display& m_display;

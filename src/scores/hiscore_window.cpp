@@ -16,6 +16,7 @@
 #include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
 #include "game/shared_state.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -39,15 +40,6 @@ constexpr int kDisplayShift = 80;
 constexpr int kFrameLeft = 130, kFrameTop = 16, kFrameSize = 217;
 
 const char* const kPlaceNames[] = {"Label2", "Label5", "Label8", "Label11", "Label14"};
-
-template <class Label = QLabel>
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {}) {
-    auto* label = new Label(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 int rowTop(int row) { return kRowTop + kRowPitch * row; }
 

@@ -14,6 +14,7 @@
 #include "flow/picture_messages.h"
 #include "game/shared_state.h"
 #include "platform/coloured_button.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/time_port.h"
@@ -36,10 +37,8 @@ QFont boldFont(const QString& family, double points) {
     return font;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, const char* colour) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+QPushButton* tourButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, const char* colour) {
+    QPushButton* button = makeButton(parent, QString::fromLatin1(name), caption, geometry);
     button->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
     button->setStyleSheet(colouredButtonStyle(QLatin1String(colour)));
     button->setVisible(false);
@@ -92,12 +91,12 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     Label1Area->setWidget(Label1);
     Label1->setAutoFillBackground(false); // yellow on the window's black, as before
 
-    CmdPrevious = makeButton(this, "CmdPrevious", QStringLiteral("Previous"), twips(240, 4800, 1335, 375), "#00ff00");
-    CmdNext = makeButton(this, "CmdNext", QStringLiteral("Next"), twips(1680, 4800, 1335, 375), "#00ff00");
-    CmdSlide = makeButton(this, "CmdSlide", QStringLiteral("Start Slide"), twips(240, 5280, 1335, 375), "#00ff00");
-    Cmd_Exit = makeButton(this, "Cmd_Exit", QStringLiteral("Exit"), twips(1680, 5280, 1335, 375), "#ff0000");
+    CmdPrevious = tourButton(this, "CmdPrevious", QStringLiteral("Previous"), twips(240, 4800, 1335, 375), "#00ff00");
+    CmdNext = tourButton(this, "CmdNext", QStringLiteral("Next"), twips(1680, 4800, 1335, 375), "#00ff00");
+    CmdSlide = tourButton(this, "CmdSlide", QStringLiteral("Start Slide"), twips(240, 5280, 1335, 375), "#00ff00");
+    Cmd_Exit = tourButton(this, "Cmd_Exit", QStringLiteral("Exit"), twips(1680, 5280, 1335, 375), "#ff0000");
     CmdPrintPic =
-        makeButton(this, "CmdPrintPic", QStringLiteral("Print Picture"), twips(1680, 5760, 1335, 375), "#00ff00");
+        tourButton(this, "CmdPrintPic", QStringLiteral("Print Picture"), twips(1680, 5760, 1335, 375), "#00ff00");
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));

@@ -1,0 +1,28 @@
+#pragma once
+// The windows build their controls in code, each at the place and under the
+// name the game's layout gives it; these make one with nothing else set.
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+namespace merlonia {
+
+// Plain text only: a caption from a file never turns into markup.
+template <class Label = QLabel>
+Label* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {}) {
+    auto* label = new Label(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+inline QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace merlonia
