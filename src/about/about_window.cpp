@@ -71,11 +71,7 @@ void About::drawIcon() {
 }
 
 void About::Form_Load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2,
-             area.y() + (area.height() - frameGeometry().height()) / 2);
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->availableGeometry());
     setWindowTitle(QString::fromStdString(aboutCaption()));
     lblVersion->setText(QString::fromStdString(versionLine()));
     lblTitle->setText(QString::fromLatin1(kAppTitle));

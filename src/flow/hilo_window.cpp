@@ -100,11 +100,8 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
 }
 
 void HiLo::Form_Load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move((area.width() - frameGeometry().width()) / 2,
-             static_cast<int>((area.height() - frameGeometry().height()) / 2.5));
-    }
+    // Higher than the middle: the free height over 2.5.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->geometry(), 0, 2.5);
     m_cards = hiLoStart(ports().random);
     m_cardShown = 0;
 }

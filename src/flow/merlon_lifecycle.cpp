@@ -52,10 +52,7 @@ void Merlon::Form_Load() {
     }
     // Where the game window opens is not the game's business; the middle of
     // the screen is what a player expects.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->availableGeometry());
     show();
     for (const char* file : kCheckedFiles) {
         if (!fileLength(appFile(file))) showMissingFile(file);

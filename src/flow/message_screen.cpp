@@ -17,7 +17,6 @@
 #include "platform/ports.h"
 #include "platform/random_port.h"
 #include "platform/time_port.h"
-#include "platform/twips.h"
 
 namespace merlonia {
 
@@ -43,13 +42,8 @@ Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
 }
 
 void Zephmess::Form_Load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        // Whole pixels: the window stands on the pixel grid.
-        // NOLINTNEXTLINE(bugprone-integer-division)
-        move(static_cast<int>((area.width() - frameGeometry().width()) / 2 + 20.0 / kTwipsPerPixel),
-             (area.height() - frameGeometry().height()) / 2);
-    }
+    // 20 twips right of the middle, as the high-score screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->geometry(), 20);
     Image1->setGeometry(8, Image1->y(), 377, Image1->height());
     showPicture();
 }

@@ -147,11 +147,7 @@ void Zephmenu::resetControls() {
 
 void Zephmenu::Form_Load() {
     resetControls();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2,
-             area.y() + (area.height() - frameGeometry().height()) / 2);
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->availableGeometry());
 
     // The menu's return code is 0 only until the first load of the run.
     const bool firstLoad = m_state.intMenuReturn == 0;

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "platform/time_port.h"
+#include "platform/window_placement.h"
 
 namespace merlonia {
 
@@ -81,6 +82,13 @@ void Form::showForm() {
 }
 
 void Form::hideForm() { hide(); }
+
+void Form::centreOn(const QRect& area, int rightTwips, double topDivisor) {
+    const QRect frame = frameGeometry();
+    const WindowSpot spot = centredSpot({area.x(), area.y(), area.width(), area.height()}, frame.width(),
+                                        frame.height(), rightTwips, topDivisor);
+    move(spot.left, spot.top);
+}
 
 void Form::stayAbove(QWidget& owner) {
     winId();

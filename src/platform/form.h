@@ -38,6 +38,9 @@ public:
     // dialog of owner), without owner owning it: a click on a disabled
     // owner must not bury the window that waits for the player.
     void stayAbove(QWidget& owner);
+    // Moves the window to the middle of area (a screen's rectangle), the
+    // window's own offset applied (see centredSpot).
+    void centreOn(const QRect& area, int rightTwips = 0, double topDivisor = 2.0);
     void unload();
     bool isLoaded() const { return m_loaded; }
 

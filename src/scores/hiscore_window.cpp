@@ -24,7 +24,6 @@
 #include "platform/random_port.h"
 #include "platform/shrink_label.h"
 #include "platform/time_port.h"
-#include "platform/twips.h"
 #include "scores/hiscore_table.h"
 
 namespace merlonia {
@@ -117,13 +116,8 @@ void Zephhisc::Form_Load() {
 void Zephhisc::placeWindow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->geometry();
-    // In twips, as the game centres its windows: one pixel and a bit right of
-    // the middle.
-    const double leftTwips = (area.width() - frameGeometry().width()) * kTwipsPerPixel / 2.0 + 20;
-    const double topTwips = (area.height() - frameGeometry().height()) * kTwipsPerPixel / 2.0;
-    move(area.x() + static_cast<int>(std::lround(leftTwips / kTwipsPerPixel)),
-         area.y() + static_cast<int>(std::lround(topTwips / kTwipsPerPixel)));
+    // 20 twips, one pixel and a bit, right of the middle.
+    centreOn(screen->geometry(), 20);
 }
 
 void Zephhisc::showRows() {
