@@ -11,6 +11,7 @@
 #include "flow/picture_fit.h"
 #include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
+#include "flow/random_picture.h"
 #include "game/shared_state.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -49,44 +50,29 @@ void Zephmess::Form_Load() {
 }
 
 void Zephmess::showPicture() {
-    const auto pictures = gamePictures(m_programFolder);
-    if (!pictures) {
-        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
-        return;
-    }
-    if (pictures->empty()) return; // nothing to show; the message still does
-    const int index = randomIndex(ports().random, static_cast<int>(pictures->size()));
-    const std::string& name = (*pictures)[static_cast<std::size_t>(index)];
-    const std::string path = (fs::path(gamePictureFolder(m_programFolder)) / name).string();
-
     const double frameSize = Image1->width();
     const double frameLeft = Image1->x();
-    Image1->hide();
-    Image1->setScaledContents(false);
-    const Picture picture = loadPicture(path, static_cast<int>(frameSize));
-    double width = frameSize, height = frameSize;
-    switch (picture.status) {
-    case PictureStatus::Ok: {
-        const FittedPicture fit = fitPicture(picture.width(), picture.height(), frameSize);
-        width = fit.width;
-        height = fit.height;
-        Image1->setScaledContents(fit.stretched);
-        Image1->setPixmap(QPixmap::fromImage(picture.image));
+    const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports(), m_state);
+    switch (shown.status) {
+    case RandomPictureStatus::Shown:
+        m_state.dblPicWidth = shown.fit.width;
+        m_state.dblPicHeight = shown.fit.height;
         break;
-    }
-    case PictureStatus::CannotDecode:
-        showCorruptPicture(ports().dialogs, m_state, name, path);
+    case RandomPictureStatus::CannotDecode:
+        // The message still shows, over an empty frame.
         Image1->clear();
+        m_state.dblPicWidth = frameSize;
+        m_state.dblPicHeight = frameSize;
+        Image1->setGeometry(static_cast<int>(std::lround(frameLeft)), Image1->y(), static_cast<int>(frameSize),
+                            static_cast<int>(frameSize));
+        Image1->show();
         break;
-    case PictureStatus::MissingFolder: showMissingDirectory(ports().dialogs, ports().programEnd, m_state); return;
-    case PictureStatus::MissingFile: return; // vanished since the list was read: no picture, no message
+    case RandomPictureStatus::NoPictures:
+    case RandomPictureStatus::NoFolder:
+    case RandomPictureStatus::MissingFolder:
+    case RandomPictureStatus::MissingFile: return;
     }
-    m_state.dblPicWidth = width;
-    m_state.dblPicHeight = height;
-    Image1->setGeometry(static_cast<int>(std::lround(centredLeft(frameLeft, frameSize, width))), Image1->y(),
-                        static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
     LbMessage->raise();
-    Image1->show();
 }
 
 void Zephmess::setMessage(const std::string& message) { LbMessage->setText(QString::fromStdString(message)); }

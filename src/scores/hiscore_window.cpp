@@ -15,6 +15,7 @@
 #include "flow/picture_fit.h"
 #include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
+#include "flow/random_picture.h"
 #include "game/shared_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -153,44 +154,19 @@ void Zephhisc::moveColumns(int shift) {
 void Zephhisc::showPicture() {
     Image1->setGeometry(kFrameLeft, Image1->y(), kFrameSize, Image1->height());
     ports().random.seedFromClock();
-    const auto pictures = gamePictures(m_programFolder);
-    if (!pictures) {
-        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
-        return;
-    }
-    // No pictures at all: the table is shown without one, and without a word.
-    if (pictures->empty()) return;
-    const int index = randomIndex(ports().random, static_cast<int>(pictures->size()));
-    const std::string& name = (*pictures)[static_cast<std::size_t>(index)];
-    const std::string path = (fs::path(gamePictureFolder(m_programFolder)) / name).string();
-
-    m_state.dblMaxSize = Image1->width();
-    m_state.dblFrameLeft = Image1->x();
-    m_state.dblFrameWidth = m_state.dblMaxSize;
-    Image1->hide();
-    Image1->setScaledContents(false);
-    const Picture picture = loadPicture(path, static_cast<int>(m_state.dblMaxSize));
-    switch (picture.status) {
-    case PictureStatus::Ok: break;
-    case PictureStatus::CannotDecode:
-        showCorruptPicture(ports().dialogs, m_state, name, path);
-        return; // the screen works on without a picture
-    case PictureStatus::MissingFolder: showMissingDirectory(ports().dialogs, ports().programEnd, m_state); return;
-    case PictureStatus::MissingFile: return; // gone since the list was read
-    }
-
-    m_state.dblPicWidth = picture.width();
-    m_state.dblPicHeight = picture.height();
-    m_state.dblPicRatio = m_state.dblPicWidth / m_state.dblPicHeight;
-    const FittedPicture fit = fitPicture(m_state.dblPicWidth, m_state.dblPicHeight, m_state.dblMaxSize);
-    m_state.dblPicWidth = fit.width;
-    m_state.dblPicHeight = fit.height;
-    Image1->setScaledContents(fit.stretched);
-    Image1->setPixmap(QPixmap::fromImage(picture.image));
-    const double left = centredLeft(m_state.dblFrameLeft, m_state.dblFrameWidth, m_state.dblPicWidth);
-    Image1->setGeometry(static_cast<int>(std::lround(left)), kFrameTop, static_cast<int>(std::lround(fit.width)),
-                        static_cast<int>(std::lround(fit.height)));
-    Image1->show();
+    const double frameSize = Image1->width();
+    const double frameLeft = Image1->x();
+    // No pictures at all: the table is shown without one, and without a word;
+    // an undecodable one leaves the screen working on without a picture.
+    const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports(), m_state);
+    if (shown.status == RandomPictureStatus::NoPictures || shown.status == RandomPictureStatus::NoFolder) return;
+    m_state.dblMaxSize = frameSize;
+    m_state.dblFrameLeft = frameLeft;
+    m_state.dblFrameWidth = frameSize;
+    if (shown.status != RandomPictureStatus::Shown) return;
+    m_state.dblPicRatio = shown.naturalWidth / shown.naturalHeight;
+    m_state.dblPicWidth = shown.fit.width;
+    m_state.dblPicHeight = shown.fit.height;
 }
 
 void Zephhisc::Form_Activate() {

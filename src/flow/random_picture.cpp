@@ -1,0 +1,62 @@
+#include "flow/random_picture.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <cmath>
+
+#include "flow/picture_folder.h"
+#include "flow/picture_messages.h"
+#include "platform/files.h"
+#include "platform/pictures.h"
+#include "platform/ports.h"
+#include "platform/random_port.h"
+
+namespace merlonia {
+
+namespace {
+RandomPicture notShown(RandomPictureStatus status) {
+    RandomPicture result;
+    result.status = status;
+    return result;
+}
+} // namespace
+
+RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder, Ports& ports, SharedState& state) {
+    const auto pictures = gamePictures(programFolder);
+    if (!pictures) {
+        showMissingDirectory(ports.dialogs, ports.programEnd, state);
+        return notShown(RandomPictureStatus::NoFolder);
+    }
+    if (pictures->empty()) return notShown(RandomPictureStatus::NoPictures);
+    const int index = randomIndex(ports.random, static_cast<int>(pictures->size()));
+    const std::string& name = (*pictures)[static_cast<std::size_t>(index)];
+    const std::string path = (fs::path(gamePictureFolder(programFolder)) / name).string();
+
+    const double frameSize = image.width();
+    const double frameLeft = image.x();
+    image.hide();
+    image.setScaledContents(false);
+    const Picture picture = loadPicture(path, static_cast<int>(frameSize));
+    switch (picture.status) {
+    case PictureStatus::Ok: break;
+    case PictureStatus::CannotDecode:
+        showCorruptPicture(ports.dialogs, state, name, path);
+        return notShown(RandomPictureStatus::CannotDecode);
+    case PictureStatus::MissingFolder:
+        showMissingDirectory(ports.dialogs, ports.programEnd, state);
+        return notShown(RandomPictureStatus::MissingFolder);
+    case PictureStatus::MissingFile: return notShown(RandomPictureStatus::MissingFile);
+    }
+    RandomPicture shown = notShown(RandomPictureStatus::Shown);
+    shown.naturalWidth = picture.width();
+    shown.naturalHeight = picture.height();
+    shown.fit = fitPicture(shown.naturalWidth, shown.naturalHeight, frameSize);
+    image.setScaledContents(shown.fit.stretched);
+    image.setPixmap(QPixmap::fromImage(picture.image));
+    image.setGeometry(static_cast<int>(std::lround(centredLeft(frameLeft, frameSize, shown.fit.width))), image.y(),
+                      static_cast<int>(std::lround(shown.fit.width)), static_cast<int>(std::lround(shown.fit.height)));
+    image.show();
+    return shown;
+}
+
+} // namespace merlonia
