@@ -3,20 +3,14 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QScreen>
 #include <cmath>
 
 #include "flow/durations.h"
-#include "flow/picture_fit.h"
-#include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
 #include "flow/random_picture.h"
 #include "game/shared_state.h"
-#include "platform/files.h"
-#include "platform/pictures.h"
 #include "platform/ports.h"
-#include "platform/random_port.h"
 #include "platform/time_port.h"
 
 namespace merlonia {

@@ -5,22 +5,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <cmath>
 #include <system_error>
 
 #include "flow/durations.h"
-#include "flow/picture_fit.h"
-#include "flow/picture_folder.h"
 #include "flow/picture_messages.h"
 #include "flow/random_picture.h"
 #include "game/shared_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/pictures.h"
 #include "platform/ports.h"
 #include "platform/random_port.h"
 #include "platform/shrink_label.h"
