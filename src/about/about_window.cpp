@@ -14,6 +14,7 @@
 #include "platform/card_faces.h"
 #include "platform/controls.h"
 #include "platform/retained_surface.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -37,12 +38,10 @@ About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarte
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About MyApp"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kAboutWidth, kAboutHeight);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(16, 24, kCardWidth, kCardHeight);
-    drawIcon();
+    placeInUnits(picIcon, QRect(16, 24, kCardWidth, kCardHeight));
 
     lblTitle =
         makeLabel(this, QStringLiteral("lblTitle"), QRect(112, 16, 259, 32), QStringLiteral("Application Title"));
@@ -50,7 +49,7 @@ About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarte
     titleFont.setStyleHint(QFont::SansSerif);
     titleFont.setPointSizeF(13.5);
     titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
+    setUnitFont(lblTitle, titleFont);
     lblVersion = makeLabel(this, QStringLiteral("lblVersion"), QRect(112, 52, 259, 15), QStringLiteral("Version"));
 
     cmdOK = dialogButton(this, "cmdOK", "OK", QRect(288, 216, 84, 23));
@@ -61,13 +60,23 @@ About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarte
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+    // Sized once the controls are there: the card is drawn at the window's
+    // factor.
+    setUnitSize(QSize(kAboutWidth, kAboutHeight));
 }
+
+void About::Form_Rescaled() { drawIcon(); }
 
 void About::drawIcon() {
     // Drawn by the game's own card faces, so the box shows what the table does.
     RetainedSurface surface(picIcon, QSize(kCardWidth, kCardHeight), palette().color(QPalette::Window));
+    surface.setScale(scaleFactor());
     ports().cards.cdtDraw(surface, 0, 0, kAboutCard, kModeFace, 0);
-    picIcon->setPixmap(QPixmap::fromImage(surface.image()));
+    QPixmap picture = QPixmap::fromImage(surface.image());
+    // Shown at the card's size times the factor, each of its pixels one of
+    // the screen's.
+    picture.setDevicePixelRatio(picIcon->devicePixelRatioF());
+    picIcon->setPixmap(picture);
 }
 
 void About::Form_Load() {
@@ -92,9 +101,10 @@ void About::paintEvent(QPaintEvent* event) {
     Form::paintEvent(event);
     // An etched line: a grey one with a white one below it.
     QPainter painter(this);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.scale(scaleFactor(), scaleFactor());
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     painter.drawLine(kSeparatorLeft, kSeparatorTop, kSeparatorRight, kSeparatorTop);
-    painter.setPen(Qt::white);
+    painter.setPen(QPen(Qt::white, 1));
     painter.drawLine(kSeparatorLeft, kSeparatorTop + 1, kSeparatorRight, kSeparatorTop + 1);
 }
 

@@ -39,6 +39,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_Rescaled() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

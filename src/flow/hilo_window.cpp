@@ -20,6 +20,7 @@
 #include "platform/ports.h"
 #include "platform/sound.h"
 #include "platform/time_port.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -28,12 +29,14 @@ constexpr int kGaugeFull = 100;
 constexpr int kGaugeStep = 20;
 constexpr int kSmileySize = 44;
 
-// A yellow face with a broad grin, drawn at the screen's pixel ratio.
-QPixmap smileyPicture(qreal ratio) {
-    QPixmap pixmap(QSize(kSmileySize, kSmileySize) * ratio);
+// A yellow face with a broad grin, drawn at the screen's pixel ratio and the
+// window's factor.
+QPixmap smileyPicture(qreal ratio, double factor) {
+    QPixmap pixmap(QSize(kSmileySize, kSmileySize) * (ratio * factor));
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    painter.scale(factor, factor);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(QColor(255, 221, 0));
@@ -53,7 +56,7 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
       m_surface(this, QSize(kHiLoWidth, kHiLoHeight), palette().color(QPalette::Window)) {
     setObjectName(QStringLiteral("HiLo"));
     setWindowTitle(QStringLiteral("     High/Low Card"));
-    setFixedSize(kHiLoWidth, kHiLoHeight);
+    setUnitSize(QSize(kHiLoWidth, kHiLoHeight));
     // A title bar without a close button: the offer ends by the Smiley, the
     // gauge or the cards. A close by other means still counts as declined
     // (Form_Unload).
@@ -62,7 +65,7 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
 
     LbGamble = new QLabel(this);
     LbGamble->setObjectName(QStringLiteral("LbGamble"));
-    LbGamble->setGeometry(8, 16, 113, 72);
+    placeInUnits(LbGamble, QRect(8, 16, 113, 72));
     LbGamble->setTextFormat(Qt::PlainText);
     LbGamble->setWordWrap(true);
     LbGamble->setAlignment(Qt::AlignCenter);
@@ -70,25 +73,24 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
 
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setGeometry(16, 100, 97, 16);
+    placeInUnits(Gauge1, QRect(16, 100, 97, 16));
     Gauge1->setRange(0, kGaugeFull);
     Gauge1->setValue(kGaugeFull);
     Gauge1->setTextVisible(false);
 
     CmdDouble = new QPushButton(this);
     CmdDouble->setObjectName(QStringLiteral("CmdDouble"));
-    CmdDouble->setGeometry(32, 128, 65, 57);
-    CmdDouble->setIcon(QIcon(smileyPicture(devicePixelRatioF())));
-    CmdDouble->setIconSize(QSize(kSmileySize, kSmileySize));
+    placeInUnits(CmdDouble, QRect(32, 128, 65, 57));
+    drawSmiley();
 
     CmdHigh = new QPushButton(QStringLiteral("High"), this);
     CmdHigh->setObjectName(QStringLiteral("CmdHigh"));
-    CmdHigh->setGeometry(8, 128, 49, 57);
+    placeInUnits(CmdHigh, QRect(8, 128, 49, 57));
     CmdHigh->hide();
 
     CmdLow = new QPushButton(QStringLiteral("Low"), this);
     CmdLow->setObjectName(QStringLiteral("CmdLow"));
-    CmdLow->setGeometry(72, 128, 49, 57);
+    placeInUnits(CmdLow, QRect(72, 128, 49, 57));
     CmdLow->hide();
 
     connect(CmdDouble, &QPushButton::clicked, this, [this] { CmdDouble_Click(); });
@@ -223,6 +225,21 @@ void HiLo::Form_Unload() {
     m_state.intCastleBonus = 0;
     m_state.varCastlesCleared = 0;
     if (onUnloaded) onUnloaded();
+}
+
+void HiLo::drawSmiley() {
+    CmdDouble->setIcon(QIcon(smileyPicture(devicePixelRatioF(), scaleFactor())));
+    CmdDouble->setIconSize(QSize(kSmileySize, kSmileySize) * scaleFactor());
+}
+
+void HiLo::Form_Rescaled() {
+    const double before = m_surface.scale();
+    m_surface.setScale(scaleFactor());
+    if (CmdDouble) drawSmiley();
+    if (scaleFactor() == before || m_cardShown == 0) return;
+    // The card on show, drawn again at the new size.
+    ports().cards.cdtDraw(m_surface, kHiLoCardX, kHiLoCardY, m_cardShown, kModeFace, 0);
+    m_surface.refresh();
 }
 
 void HiLo::paintEvent(QPaintEvent*) {

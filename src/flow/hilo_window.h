@@ -57,8 +57,10 @@ protected:
     // Space for the Smiley, H or Up for High, L or Down for Low.
     void Form_KeyDown(std::int16_t& keyCode, int shift) override;
     void paintEvent(QPaintEvent* event) override;
+    void Form_Rescaled() override;
 
 private:
+    void drawSmiley();
     void Timer1_Timer();
     void Timer2_Timer();
     void CmdDouble_Click();

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "platform/time_port.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -21,7 +22,9 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     discardF10AndAlt();
     installTableAccessibility();
     setWindowTitle(QStringLiteral("MERLONIA"));
-    setFixedSize(kMerlonWidth, kMerlonHeight);
+    // Any size from the game's own up: the table keeps its proportions,
+    // centred on green.
+    setUnitSize(QSize(kMerlonWidth, kMerlonHeight), true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_view.onStackPress = [this](double x, double y) {
         m_view.setFocusRing(std::nullopt);
@@ -64,8 +67,11 @@ void Merlon::paintEvent(QPaintEvent* event) {
 void Merlon::mousePressEvent(QMouseEvent* event) {
     // The mouse takes over from the keys: the focus ring goes.
     m_view.setFocusRing(std::nullopt);
-    subCardValue(event->position().x(), event->position().y(), kSourceTable);
+    const QPoint at = toUnits(this, event->position());
+    subCardValue(at.x(), at.y(), kSourceTable);
     event->accept();
 }
+
+void Merlon::Form_Rescaled() { m_view.rescale(scaleFactor(), contentOrigin()); }
 
 } // namespace merlonia

@@ -96,6 +96,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Rescaled() override;
     void Form_Unload() override;
     void Form_KeyDown(std::int16_t& keyCode, int shift) override;
     void paintEvent(QPaintEvent* event) override;

@@ -12,6 +12,7 @@
 #include "game/shared_state.h"
 #include "platform/ports.h"
 #include "platform/time_port.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -20,32 +21,38 @@ Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
     setObjectName(QStringLiteral("Zephmess"));
     discardF10AndAlt();
     setWindowTitle(QStringLiteral("Merlonia"));
-    setFixedSize(kZephmessWidth, kZephmessHeight);
+    setUnitSize(QSize(kZephmessWidth, kZephmessHeight));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setBackgroundColour(this, Qt::black);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 8, 377, 369);
+    placeInUnits(Image1, QRect(8, 8, 377, 369));
     LbMessage = new QLabel(this);
     LbMessage->setObjectName(QStringLiteral("LbMessage"));
-    LbMessage->setGeometry(120, 328, 153, 57);
+    placeInUnits(LbMessage, QRect(120, 328, 153, 57));
     LbMessage->setTextFormat(Qt::PlainText);
     LbMessage->setAlignment(Qt::AlignCenter);
     LbMessage->setWordWrap(true);
-    LbMessage->setStyleSheet(QStringLiteral(
-        "color: #ffff60; font-size: 16px; font-weight: bold; background: rgba(0, 0, 40, 170); border-radius: 6px;"));
+    setUnitStyleSheet(LbMessage, QStringLiteral("color: #ffff60; font-size: 16px; font-weight: bold; background: "
+                                                "rgba(0, 0, 40, 170); border-radius: 6px;"));
 }
 
 void Zephmess::Form_Load() {
     // 20 twips right of the middle, as the high-score screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->geometry(), 20);
-    Image1->setGeometry(8, Image1->y(), 377, Image1->height());
+    const QRect before = unitGeometry(Image1);
+    placeInUnits(Image1, QRect(8, before.y(), 377, before.height()));
     showPicture();
 }
 
+void Zephmess::Form_Rescaled() {
+    if (Image1) keepPictureFilling(*Image1);
+}
+
 void Zephmess::showPicture() {
-    const double frameSize = Image1->width();
-    const double frameLeft = Image1->x();
+    const QRect frame = unitGeometry(Image1);
+    const double frameSize = frame.width();
+    const double frameLeft = frame.x();
     const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports(), m_state);
     switch (shown.status) {
     case RandomPictureStatus::Shown:
@@ -57,8 +64,8 @@ void Zephmess::showPicture() {
         Image1->clear();
         m_state.dblPicWidth = frameSize;
         m_state.dblPicHeight = frameSize;
-        Image1->setGeometry(static_cast<int>(std::lround(frameLeft)), Image1->y(), static_cast<int>(frameSize),
-                            static_cast<int>(frameSize));
+        placeInUnits(Image1, QRect(static_cast<int>(std::lround(frameLeft)), frame.y(), static_cast<int>(frameSize),
+                                   static_cast<int>(frameSize)));
         Image1->show();
         break;
     case RandomPictureStatus::NoPictures:

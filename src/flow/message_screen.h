@@ -30,6 +30,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Rescaled() override;
     void Form_Unload() override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include "platform/pictures.h"
 #include "platform/ports.h"
 #include "platform/random_port.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -32,11 +33,16 @@ RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder,
     const std::string& name = (*pictures)[static_cast<std::size_t>(index)];
     const std::string path = (fs::path(gamePictureFolder(programFolder)) / name).string();
 
-    const double frameSize = image.width();
-    const double frameLeft = image.x();
+    const QRect frame = unitGeometry(&image);
+    const double frameSize = frame.width();
+    const double frameLeft = frame.x();
     image.hide();
     image.setScaledContents(false);
-    const Picture picture = loadPicture(path, static_cast<int>(frameSize));
+    // Decoded at the size the screen shows it, the factor and the pixel
+    // ratio included, so that it is sharp at any size.
+    const double factor = scaleOf(&image);
+    const Picture picture =
+        loadPicture(path, static_cast<int>(std::lround(frameSize * factor * image.devicePixelRatioF())));
     switch (picture.status) {
     case PictureStatus::Ok: break;
     case PictureStatus::CannotDecode:
@@ -53,10 +59,16 @@ RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder,
     shown.fit = fitPicture(shown.naturalWidth, shown.naturalHeight, frameSize);
     image.setScaledContents(shown.fit.stretched);
     image.setPixmap(QPixmap::fromImage(picture.image));
-    image.setGeometry(static_cast<int>(std::lround(centredLeft(frameLeft, frameSize, shown.fit.width))), image.y(),
-                      static_cast<int>(std::lround(shown.fit.width)), static_cast<int>(std::lround(shown.fit.height)));
+    keepPictureFilling(image);
+    placeInUnits(&image, QRect(static_cast<int>(std::lround(centredLeft(frameLeft, frameSize, shown.fit.width))),
+                               frame.y(), static_cast<int>(std::lround(shown.fit.width)),
+                               static_cast<int>(std::lround(shown.fit.height))));
     image.show();
     return shown;
+}
+
+void keepPictureFilling(QLabel& image) {
+    if (!image.pixmap().isNull() && scaleOf(&image) != 1.0) image.setScaledContents(true);
 }
 
 } // namespace merlonia

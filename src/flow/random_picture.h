@@ -29,9 +29,14 @@ struct RandomPicture {
     FittedPicture fit; // with Shown only
 };
 
-// image's current width is the frame's size and its x the frame's left. The
+// image's width, in the game's pixels, is the frame's size and its x the
+// frame's left. The
 // control is hidden from the moment a picture is picked and shown again with
 // Shown only, at the fitted size below its current top.
 RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder, Ports& ports, SharedState& state);
+
+// A picture shown at one factor still fills its control at another (the
+// player changed the size while it shows).
+void keepPictureFilling(QLabel& image);
 
 } // namespace merlonia

@@ -7,6 +7,7 @@
 #include "flow/number_format.h"
 #include "platform/controls.h"
 #include "platform/shrink_label.h"
+#include "platform/window_scale.h"
 #include "scores/scores_file.h"
 
 namespace merlonia {
@@ -33,9 +34,9 @@ void keepLookWhenDisabled(QWidget* widget) {
 
 ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     setObjectName(QStringLiteral("SSPanel1"));
-    setGeometry(11, 322, 617, 129);
+    placeInUnits(this, QRect(11, 322, 617, 129));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(2);
+    setUnitLineWidth(this, 2);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kPanelGrey);
@@ -44,17 +45,17 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
 
     cmdtakescore = new TakeScorePanel(this);
     cmdtakescore->setObjectName(QStringLiteral("cmdtakescore"));
-    cmdtakescore->setGeometry(416, 8, 81, 50);
+    placeInUnits(cmdtakescore, QRect(416, 8, 81, 50));
     cmdtakescore->setCaption(QStringLiteral("Take Score"));
     Pictakescore = new ClickArea(cmdtakescore);
     Pictakescore->setObjectName(QStringLiteral("Pictakescore"));
-    Pictakescore->setGeometry(1, 1, 79, 33);
+    placeInUnits(Pictakescore, QRect(1, 1, 79, 33));
     Pictakescore->setFrameStyle(QFrame::NoFrame);
     Pictakescore->setFocusPolicy(Qt::StrongFocus);
 
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setGeometry(48, 106, 520, 17);
+    placeInUnits(Gauge1, QRect(48, 106, 520, 17));
     Gauge1->setRange(0, 24);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(false);
@@ -70,7 +71,7 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     LbSpeedLb = makeLabel(this, "LbSpeedLb", QRect(10, 52, 90, 15), QStringLiteral("Speed Bonus"));
     LbSpeed = makeLabel(this, "LbSpeed", QRect(10, 67, 90, 20));
     LbRound = makeLabel(this, "LbRound", QRect(112, 27, 121, 17));
-    LbRound->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold; color: #000080;"));
+    setUnitStyleSheet(LbRound, QStringLiteral("font-size: 14px; font-weight: bold; color: #000080;"));
     LbHiScoreLb = makeLabel(this, "LbHiScoreLb", QRect(112, 52, 64, 15), QStringLiteral("High Score"));
     LbHiScore = makeLabel(this, "LbHiScore", QRect(178, 52, 74, 15));
     LbHiNameLB = makeLabel(this, "LbHiNameLB", QRect(112, 68, 64, 15), QStringLiteral("Name"));
@@ -79,10 +80,10 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     LbHiRun = makeLabel(this, "LbHiRun", QRect(178, 84, 74, 15));
     LbScoreLb = makeLabel(this, "LbScoreLb", QRect(520, 8, 89, 17), QStringLiteral("Score"));
     LbScore = makeLabel(this, "LbScore", QRect(520, 27, 89, 26));
-    LbScore->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: #800000;"));
+    setUnitStyleSheet(LbScore, QStringLiteral("font-size: 18px; font-weight: bold; color: #800000;"));
     for (auto* label : {LbRunLb, LbSpeedLb, LbHiScoreLb, LbHiNameLB, LbHiRunLb, LbScoreLb})
-        label->setStyleSheet(caption);
-    for (auto* label : {LbRun, LbSpeed, LbHiScore, LbHiName, LbHiRun}) label->setStyleSheet(value);
+        setUnitStyleSheet(label, caption);
+    for (auto* label : {LbRun, LbSpeed, LbHiScore, LbHiName, LbHiRun}) setUnitStyleSheet(label, value);
     // Each caption labels its value, so that a screen reader says
     // "Score 2,600" and not a bare number.
     const std::pair<QLabel*, QLabel*> captions[] = {{LbScoreLb, LbScore},   {LbRunLb, LbRun},
@@ -140,12 +141,12 @@ void ClickArea::mouseDoubleClickEvent(QMouseEvent* event) {
 
 TakeScorePanel::TakeScorePanel(QWidget* parent) : ClickArea(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(2);
+    setUnitLineWidth(this, 2);
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setAlignment(Qt::AlignCenter);
-    m_caption->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 11px; color: black;"));
-    m_caption->setGeometry(2, 14, 77, 22);
+    setUnitStyleSheet(m_caption, QStringLiteral("font-weight: bold; font-size: 11px; color: black;"));
+    placeInUnits(m_caption, QRect(2, 14, 77, 22));
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -164,14 +165,16 @@ void TakeScorePanel::paintEvent(QPaintEvent* event) {
     ClickArea::paintEvent(event);
     if (!m_outline) return;
     QPainter painter(this);
-    painter.setPen(QPen(*m_outline, 3));
-    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    const double factor = scaleOf(this);
+    painter.setPen(QPen(*m_outline, 3 * factor));
+    const double inset = 1.5 * factor;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 void TakeScorePanel::setPressedLook(bool pressed) {
     m_pressed = pressed;
     setFrameShadow(pressed ? QFrame::Sunken : QFrame::Raised);
-    m_caption->move(pressed ? 3 : 2, pressed ? 15 : 14);
+    moveInUnits(m_caption, pressed ? QPoint(3, 15) : QPoint(2, 14));
 }
 
 } // namespace merlonia

@@ -3,22 +3,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/window_scale.h"
+
 namespace merlonia {
 
 SurfaceWidget::SurfaceWidget(QWidget* parent, QSize size, QColor background)
     : QWidget(parent), m_surface(this, size, background) {
-    setFixedSize(size);
+    resize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_surface.paintOn(painter, event->region());
-    if (paintOver) paintOver(painter);
+    if (!paintOver) return;
+    painter.scale(m_surface.scale(), m_surface.scale());
+    paintOver(painter);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
-    if (onMousePress) onMousePress(event->position().x(), event->position().y());
+    const QPoint at = toUnits(this, event->position());
+    if (onMousePress) onMousePress(at.x(), at.y());
     event->accept();
 }
 

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "platform/scale_steps.h"
+
 #include "game/keyboard_play.h"
 #include "game/shared_state.h"
 #include "game/surface_widget.h"
@@ -12,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/ports.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -31,11 +34,11 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
     for (int k = 0; k < 5; ++k) {
         const int left = kCastleLeft[k];
         PanCastle[k] = new PictureBox(&window);
-        PanCastle[k]->setGeometry(left, 24, 72, 64);
+        placeInUnits(PanCastle[k], QRect(left, 24, 72, 64));
         PanCastle[k]->setObjectName(QStringLiteral("PanCastle%1").arg(k + 1));
         LbCastle[k] = makeLabel(&window, QStringLiteral("LbCastle%1").arg(k + 1), QRect(left, 88, 72, 17));
         LbCastle[k]->setAlignment(Qt::AlignCenter);
-        LbCastle[k]->setStyleSheet(QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
+        setUnitStyleSheet(LbCastle[k], QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
         // A press on a castle's picture or label is a press on that control,
         // which does nothing: it never reaches the table as a refused move.
         for (QWidget* control : {static_cast<QWidget*>(PanCastle[k]), static_cast<QWidget*>(LbCastle[k])})
@@ -51,12 +54,12 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
     LbExpress2 = makeLabel(&window, QStringLiteral("LbExpress2"), QRect(344, 0, 105, 25));
     for (auto* label : {LbExpress1, LbExpress2}) {
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(express);
+        setUnitStyleSheet(label, express);
     }
 
     PicStack = new SurfaceWidget(&stackParent, QSize(129, 100), kPanelGrey);
     PicStack->setObjectName(QStringLiteral("PicStack"));
-    PicStack->move(256, 4);
+    placeInUnits(PicStack, QRect(QPoint(256, 4), PicStack->surface().logicalSize()));
     PicStack->onMousePress = [this](double x, double y) {
         if (onStackPress) onStackPress(x, y);
     };
@@ -65,7 +68,33 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
 
 void TableView::paint(QPainter& painter, const QRegion& area) {
     m_surface.paintOn(painter, area);
+    painter.translate(m_surface.toOwner(QRect()).topLeft());
+    painter.scale(m_surface.scale(), m_surface.scale());
     paintRings(painter, false);
+}
+
+void TableView::rescale(double factor, QPoint origin) {
+    const double before = m_surface.scale();
+    m_surface.setScale(factor, origin);
+    PicStack->surface().setScale(factor);
+    if (factor == before) return;
+    // New, empty pictures at the new size: drawn again from the table as it
+    // stands, without a word to the game's own variables.
+    if (m_dealt) {
+        m_surface.clear();
+        drawTableCards();
+        RetainedSurface& stack = PicStack->surface();
+        for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
+        // Each turn of the stack wiped the card where it lay and drew the
+        // next one two pixels to the left.
+        const int stackX = m_table.lngPosX[kStackPlace];
+        for (int x = kStackCardX; x > stackX; x -= 2) drawWipe(stack, x, 0);
+        drawFace(stack, stackX, m_table.lngPosY[kStackPlace], m_table.intStackCard);
+        stack.refresh();
+        m_surface.refresh();
+    }
+    m_window.update();
+    PicStack->update();
 }
 
 QColor hintColour(HintKind kind) {
@@ -161,7 +190,10 @@ void TableView::clearCastleBonuses() {
 }
 
 void TableView::placeCastleImages() {
-    for (int k = 0; k < 5; ++k) ImgCastle[k]->setGeometry(8 + 124 * k, ImgCastle[k]->y(), 121, ImgCastle[k]->height());
+    for (int k = 0; k < 5; ++k) {
+        const QRect now = unitGeometry(ImgCastle[k]);
+        placeInUnits(ImgCastle[k], QRect(8 + 124 * k, now.y(), 121, now.height()));
+    }
 }
 
 void TableView::cheer(QLabel* label, const QString& text) {
@@ -176,6 +208,7 @@ void TableView::clearCheers() {
 
 void TableView::subNewCards() {
     m_state.intCardsDealt = 1;
+    m_dealt = true;
     m_table.intStackPos = kLastPilePlace;
     setStackTooltip(m_table.pileCount());
     dealTable(m_state, m_table, m_ports.random);
@@ -204,27 +237,46 @@ void TableView::subRedrawCards() {
     m_surface.clear();
     for (m_state.intJ = 0; m_state.intJ < kTablePlaces; ++m_state.intJ) {
         const auto p = static_cast<std::size_t>(m_state.intJ);
-        switch (m_table.intCardState[p]) {
-        case kFaceDown: drawBack(m_surface, m_table.lngPosX[p], m_table.lngPosY[p]); break;
-        case kFaceUp:
-            m_state.intCard = m_state.intDeck[p];
-            drawFace(m_surface, m_table.lngPosX[p], m_table.lngPosY[p], m_state.intCard);
-            break;
-        default: break;
-        }
+        if (m_table.intCardState[p] == kFaceUp) m_state.intCard = m_state.intDeck[p];
     }
+    drawTableCards();
     settleRing();
     m_surface.refresh();
     PicStack->surface().refresh();
+}
+
+void TableView::drawTableCards() {
+    for (std::size_t p = 0; p < static_cast<std::size_t>(kTablePlaces); ++p) {
+        switch (m_table.intCardState[p]) {
+        case kFaceDown: drawBack(m_surface, m_table.lngPosX[p], m_table.lngPosY[p]); break;
+        case kFaceUp: drawFace(m_surface, m_table.lngPosX[p], m_table.lngPosY[p], m_state.intDeck[p]); break;
+        default: break;
+        }
+    }
 }
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     // A picture box shows its picture at its natural size from the top-left
-    // corner, and a disabled window does not grey it out.
+    // corner, and a disabled window does not grey it out. Scaled, it is
+    // smoothed once per size, not at every paint.
+    const QPixmap shown = pixmap();
+    if (shown.isNull()) return;
+    const double factor = scaleOf(this);
+    const QSize size(scaledEdge(shown.width(), factor), scaledEdge(shown.height(), factor));
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap());
+    if (factor == 1.0) {
+        painter.drawPixmap(0, 0, shown);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (m_scaled.isNull() || m_scaledFrom != shown.cacheKey() || m_scaled.size() != size * ratio) {
+        m_scaled = shown.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+        m_scaledFrom = shown.cacheKey();
+    }
+    painter.drawPixmap(0, 0, m_scaled);
 }
 
 } // namespace merlonia

@@ -4,6 +4,7 @@
 // stack picture. It draws what the table state says; the game window decides
 // what happens (moves, scores, rounds).
 #include <QLabel>
+#include <QPixmap>
 #include <array>
 #include <functional>
 #include <optional>
@@ -33,6 +34,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_scaled;
+    qint64 m_scaledFrom = 0;
 };
 
 // The hint's colours: the best line clears all five castles, the best line
@@ -67,6 +72,10 @@ public:
     // A press on the stack picture, in its own pixels.
     std::function<void(double x, double y)> onStackPress;
 
+    // The window's factor or its content's place changed: the table and the
+    // stack picture are drawn again at the new size.
+    void rescale(double factor, QPoint origin);
+
     // Procedures.
     void subNewCards();
     void subRedrawCards();
@@ -94,6 +103,7 @@ public:
 
 private:
     void drawBack(RetainedSurface& surface, int x, int y);
+    void drawTableCards();
     void paintRings(QPainter& painter, bool stack) const;
     void settleRing();
     void repaintRings();
@@ -106,6 +116,7 @@ private:
     QWidget& m_window;
     std::optional<int> m_ring;
     HintOutline m_hint;
+    bool m_dealt = false;
 };
 
 } // namespace merlonia

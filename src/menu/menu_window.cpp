@@ -21,6 +21,7 @@
 #include "platform/ports.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -70,24 +71,24 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
     setObjectName(QStringLiteral("Zephmenu"));
     discardF10AndAlt();
     setWindowTitle(QStringLiteral("Merlonia Start Menu"));
-    setFixedSize(kZephmenuWidth, kZephmenuHeight);
+    setUnitSize(QSize(kZephmenuWidth, kZephmenuHeight));
     setAttribute(Qt::WA_StyledBackground);
     // The class is namespaced: select it by its object name.
     setStyleSheet(QStringLiteral("#Zephmenu { background: black; }"));
 
     LbContents = new QLabel(this);
     LbContents->setObjectName(QStringLiteral("LbContents"));
-    LbContents->setGeometry(px(240), px(240), px(4335), px(1575));
+    placeInUnits(LbContents, QRect(px(240), px(240), px(4335), px(1575)));
     LbContents->setTextFormat(Qt::PlainText);
     LbContents->setWordWrap(true);
     LbContents->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LbContents->setStyleSheet(QStringLiteral("color: yellow; background: blue; font: bold 9.75pt;"));
+    setUnitStyleSheet(LbContents, QStringLiteral("color: yellow; background: blue; font: bold 9.75pt;"));
 
     LbScreen = new QLabel(this);
     LbScreen->setObjectName(QStringLiteral("LbScreen"));
-    LbScreen->setGeometry(px(240), px(2040), px(2775), px(255));
+    placeInUnits(LbScreen, QRect(px(240), px(2040), px(2775), px(255)));
     LbScreen->setTextFormat(Qt::PlainText);
-    LbScreen->setStyleSheet(QStringLiteral("color: yellow;"));
+    setUnitStyleSheet(LbScreen, QStringLiteral("color: yellow;"));
 
     CmdAbout = menuButton("CmdAbout", "About", 240, 2400, 1215, kCyan);
     CmdHelp = menuButton("CmdHelp", "Help", 3360, 2400, 1215, kCyan);
@@ -99,10 +100,10 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
 
     Label1 = new QLabel(QString::fromStdString(menuTitleLine()), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(px(240), px(4200), px(4335), px(255));
+    placeInUnits(Label1, QRect(px(240), px(4200), px(4335), px(255)));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("color: #c0c0c0;"));
+    setUnitStyleSheet(Label1, QStringLiteral("color: #c0c0c0;"));
 
     setTabOrder(CmdStart, CmdFirstName);
     setTabOrder(CmdFirstName, CmdHelp);
@@ -127,7 +128,7 @@ QPushButton* Zephmenu::menuButton(const char* name, const char* caption, int lef
                                   const char* colour) {
     QPushButton* button = makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption),
                                      QRect(px(left), px(top), px(width), px(375)));
-    button->setStyleSheet(colouredButtonStyle(QLatin1String(colour), QStringLiteral("font: bold 8.25pt;")));
+    setUnitStyleSheet(button, colouredButtonStyle(QLatin1String(colour), QStringLiteral("font: bold 8.25pt;")));
     return button;
 }
 

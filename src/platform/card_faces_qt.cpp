@@ -237,10 +237,22 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
 // next game would cost more than the few megabytes they take.
 void QtCardFaces::cdtTerm() {}
 
+// A game window resized by the player asks for a new ratio at every step;
+// only the few last ratios are kept, the rest would only fill memory.
+void QtCardFaces::forgetOldRatios(int ratio) {
+    if (std::find(m_ratios.begin(), m_ratios.end(), ratio) != m_ratios.end()) return;
+    m_ratios.push_back(ratio);
+    if (m_ratios.size() <= kRatiosKept) return;
+    const int oldest = m_ratios.front();
+    m_ratios.erase(m_ratios.begin());
+    std::erase_if(m_cache, [oldest](const auto& entry) { return std::get<3>(entry.first) == oldest; });
+}
+
 const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::uint32_t colour, qreal ratio) {
     const Key key{mode, card, mode == kModeBack ? colour : 0u, static_cast<int>(std::lround(ratio * 100))};
     auto found = m_cache.find(key);
     if (found != m_cache.end()) return found->second;
+    forgetOldRatios(std::get<3>(key));
 
     QImage image(
         QSize(static_cast<int>(std::ceil(kCardWidth * ratio)), static_cast<int>(std::ceil(kCardHeight * ratio))),

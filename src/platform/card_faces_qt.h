@@ -1,13 +1,15 @@
 #pragma once
 // Our own card faces, painted with QPainter. Every picture is painted once per
-// device pixel ratio and kept for the program's life, because the game redraws a whole tableau after
-// each move and painting pips and court figures that often would show.
+// pixel ratio (the screen's times the window's factor) and kept, because the
+// game redraws a whole tableau after each move and painting pips and court
+// figures that often would show.
 #include "platform/card_faces.h"
 
 #include <QImage>
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace merlonia {
 
@@ -25,8 +27,11 @@ private:
     // mode, card, colour (backs only) and device pixel ratio in hundredths.
     using Key = std::tuple<std::int32_t, std::int32_t, std::uint32_t, int>;
     const QImage& picture(std::int32_t card, std::int32_t mode, std::uint32_t colour, qreal ratio);
+    void forgetOldRatios(int ratio);
 
+    static constexpr std::size_t kRatiosKept = 3;
     std::map<Key, QImage> m_cache;
+    std::vector<int> m_ratios;
 };
 
 } // namespace merlonia

@@ -1,10 +1,13 @@
 #pragma once
-// The windows build their controls in code, each at the place and under the
-// name the game's layout gives it; these make one with nothing else set.
+// The windows build their controls in code, each at the place (in the game's
+// pixels) and under the name the game's layout gives it; these make one with
+// nothing else set.
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -13,7 +16,7 @@ template <class Label = QLabel>
 Label* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {}) {
     auto* label = new Label(text, parent);
     label->setObjectName(name);
-    label->setGeometry(geometry);
+    placeInUnits(label, geometry);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -21,7 +24,7 @@ Label* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, co
 inline QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(geometry);
+    placeInUnits(button, geometry);
     return button;
 }
 

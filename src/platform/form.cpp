@@ -6,10 +6,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QWindow>
 
+#include "platform/scale_steps.h"
 #include "platform/time_port.h"
 #include "platform/window_placement.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -17,7 +21,11 @@ namespace {
 QPointer<Form> g_lastActive;
 }
 
-Form::Form(Ports& ports, QWidget* parent) : QWidget(parent), m_ports(ports) { qApp->installEventFilter(this); }
+Form::Form(Ports& ports, QWidget* parent) : QWidget(parent), m_ports(ports) {
+    qApp->installEventFilter(this);
+    connect(&WindowScale::instance(), &WindowScale::changed, this,
+            [this](double, QWidget* source) { applyScale(source); });
+}
 
 Form::~Form() { qApp->removeEventFilter(this); }
 
@@ -88,6 +96,58 @@ void Form::centreOn(const QRect& area, int rightTwips, double topDivisor) {
     const WindowSpot spot = centredSpot({area.x(), area.y(), area.width(), area.height()}, frame.width(),
                                         frame.height(), rightTwips, topDivisor);
     move(spot.left, spot.top);
+}
+
+void Form::setUnitSize(QSize units, bool resizable) {
+    m_unitSize = units;
+    m_resizable = resizable;
+    m_unitFont = font();
+    if (m_resizable) setMinimumSize(units);
+    applyScale(nullptr);
+}
+
+void Form::applyScale(const QWidget* source) {
+    if (m_unitSize.isEmpty()) return;
+    const double wanted = WindowScale::instance().factor();
+    const auto scaledSize = [this](double factor) {
+        return QSize(scaledEdge(m_unitSize.width(), factor), scaledEdge(m_unitSize.height(), factor));
+    };
+    double factor = wanted;
+    m_applyingScale = true;
+    if (m_resizable) {
+        // The player's own size stays: the window being resized, or one the
+        // window manager sized (maximised), shows the content as large as
+        // fits.
+        if (source != this && !isMaximized() && !isFullScreen()) resize(scaledSize(wanted));
+        factor = std::min(wanted, fittingScale(width(), height(), m_unitSize.width(), m_unitSize.height()));
+    } else {
+        // A window on screen grows or shrinks about its middle.
+        const QPoint middle = geometry().center();
+        setFixedSize(scaledSize(wanted));
+        if (isVisible()) move(pos() + middle - geometry().center());
+    }
+    m_applyingScale = false;
+    const QSize content = scaledSize(factor);
+    const QPoint origin =
+        m_resizable ? QPoint((width() - content.width()) / 2, (height() - content.height()) / 2) : QPoint();
+    if (factor == m_factor && origin == m_origin && source != nullptr) return;
+    m_factor = factor;
+    m_origin = origin;
+    setFont(scaledFont(m_unitFont, factor));
+    rescaleDescendants(this);
+    Form_Rescaled();
+    update();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!m_resizable || m_unitSize.isEmpty() || m_applyingScale) return;
+    const double fit = fittingScale(width(), height(), m_unitSize.width(), m_unitSize.height());
+    // The player resized the game window: every window takes its factor.
+    // When the factor stays, the content is centred again.
+    WindowScale& scale = WindowScale::instance();
+    if (roundedScale(fit) != scale.factor()) scale.setFactor(fit, this);
+    else applyScale(this);
 }
 
 void Form::stayAbove(QWidget& owner) {

@@ -44,6 +44,12 @@ public:
     void unload();
     bool isLoaded() const { return m_loaded; }
 
+    // The factor the window is drawn at (see WindowScale) and, for a window
+    // larger than its content, where the content's top-left corner lies.
+    double scaleFactor() const { return m_factor; }
+    QPoint contentOrigin() const { return m_origin; }
+    QSize unitSize() const { return m_unitSize; }
+
     // Test hook and platform glue: the form became the active window.
     void notifyActivated();
 
@@ -68,6 +74,15 @@ protected:
     // Form_KeyDown sees them. The other windows take them as any key.
     void discardF10AndAlt() { m_discardF10AndAlt = true; }
 
+    // The window's size in the game's pixels. A fixed window is that size
+    // times the factor. A resizable one (the game window) takes any size of at
+    // least that: it shows its content at the largest factor that fits,
+    // centred, and a resize by the player sets the factor of every window.
+    void setUnitSize(QSize units, bool resizable = false);
+    // After the factor or the content's place changed: what the window draws
+    // itself (pictures, surfaces) is drawn again at the new size.
+    virtual void Form_Rescaled() {}
+
     Timer& addTimer(int intervalMs, std::function<void()> onTick);
     void stopAllTimers();
 
@@ -81,8 +96,11 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void applyScale(const QWidget* source);
+
     Ports& m_ports;
     std::vector<std::unique_ptr<Timer>> m_timers;
     bool m_loaded = false;
@@ -92,6 +110,12 @@ private:
     bool m_unloading = false;
     int m_busy = 0;
     bool m_deleteWhenIdle = false;
+    QSize m_unitSize;
+    bool m_resizable = false;
+    bool m_applyingScale = false;
+    double m_factor = 1.0;
+    QPoint m_origin;
+    QFont m_unitFont;
 
     class BusyScope;
 };

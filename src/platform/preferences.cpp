@@ -34,4 +34,9 @@ void Preferences::setScale(double factor) {
     m_settings->sync();
 }
 
+void Preferences::forgetScale() {
+    m_settings->remove(kScale);
+    m_settings->sync();
+}
+
 } // namespace merlonia

@@ -22,6 +22,8 @@ public:
     // The scale of the game's windows, when the player has chosen one.
     std::optional<double> scale() const;
     void setScale(double factor);
+    // Back to the factor the screen's size gives.
+    void forgetScale();
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
+
+#include "platform/scale_steps.h"
 
 namespace merlonia {
 
@@ -19,6 +22,7 @@ constexpr std::size_t kLookAhead = 64;
 // ourselves keeps it on this thread.
 constexpr int kBandLines = 64;
 
+// area in pixels of the device painted on; band in its pixels per line.
 template <typename PaintBand>
 void inBands(const QRect& area, qreal ratio, PaintBand paintBand) {
     const int band = std::max(1, static_cast<int>(kBandLines / ratio));
@@ -28,14 +32,59 @@ void inBands(const QRect& area, qreal ratio, PaintBand paintBand) {
 } // namespace
 
 RetainedSurface::RetainedSurface(QWidget* owner, QSize logicalSize, QColor background)
-    : m_owner(owner), m_size(logicalSize), m_background(background) {
-    const qreal ratio = owner ? owner->devicePixelRatioF() : 1.0;
+    : m_owner(owner), m_size(logicalSize), m_screenRatio(owner ? owner->devicePixelRatioF() : 1.0),
+      m_background(background) {
+    makeImage();
+}
+
+void RetainedSurface::makeImage() {
+    const qreal ratio = m_screenRatio * m_factor;
     // Opaque, as the screen is: copying it to the window is then a plain copy,
     // not a blend of every pixel.
-    m_image = QImage(logicalSize * ratio, QImage::Format_RGB32);
+    m_image = QImage(scaledEdge(m_size.width(), ratio), scaledEdge(m_size.height(), ratio), QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(m_background);
+    if (!m_tile.isNull()) {
+        QPainter painter(&m_image);
+        paintBackground(painter, QRect(QPoint(0, 0), m_size));
+    }
+    // An empty picture is described exactly by an empty history.
+    m_shown.clear();
+    m_pending.clear();
+    m_cleared = false;
+    m_remembered = true;
     m_dirty = QRect(QPoint(0, 0), m_size);
+}
+
+void RetainedSurface::setScale(double factor, QPoint origin) {
+    m_origin = origin;
+    const qreal screenRatio = m_owner ? m_owner->devicePixelRatioF() : m_screenRatio;
+    if (factor == m_factor && screenRatio == m_screenRatio) return;
+    m_factor = factor;
+    m_screenRatio = screenRatio;
+    makeImage();
+}
+
+QRect RetainedSurface::toPixels(const QRect& place) const {
+    const qreal ratio = m_image.devicePixelRatio();
+    const int left = scaledEdge(place.left(), ratio);
+    const int top = scaledEdge(place.top(), ratio);
+    return {left, top, scaledEdge(place.left() + place.width(), ratio) - left,
+            scaledEdge(place.top() + place.height(), ratio) - top};
+}
+
+QRectF RetainedSurface::pixelsToPlace(const QRect& pixels) const {
+    const qreal ratio = m_image.devicePixelRatio();
+    return {pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio};
+}
+
+QRect RetainedSurface::toOwner(const QRect& place) const {
+    const QRect pixels = toPixels(place);
+    const auto down = [this](int pixel) { return static_cast<int>(std::floor(pixel / m_screenRatio)); };
+    const auto up = [this](int pixel) { return static_cast<int>(std::ceil(pixel / m_screenRatio)); };
+    return QRect(QPoint(down(pixels.left()), down(pixels.top())),
+                 QPoint(up(pixels.left() + pixels.width()) - 1, up(pixels.top() + pixels.height()) - 1))
+        .translated(m_origin);
 }
 
 QImage& RetainedSurface::image() {
@@ -84,31 +133,34 @@ void RetainedSurface::add(Drawing drawing) {
 }
 
 void RetainedSurface::paint(QPainter& painter, const Drawing& drawing) const {
-    const qreal ratio = m_image.devicePixelRatio();
+    // Worked out in the image's own pixels, whatever the factor: a card's
+    // edges fall on whole pixels and the picture is copied, not resampled.
+    const QRect pixels = toPixels(drawing.place);
+    if (pixels.isEmpty()) return;
     if (drawing.picture == 0) {
-        inBands(drawing.place, ratio, [&](const QRect& band) { painter.fillRect(band, drawing.colour); });
+        inBands(pixels, 1.0, [&](const QRect& band) { painter.fillRect(pixelsToPlace(band), drawing.colour); });
         return;
     }
-    // The picture's own pixels per logical pixel may differ from the surface's.
-    const qreal scaleX = drawing.image.width() / static_cast<qreal>(drawing.place.width());
-    const qreal scaleY = drawing.image.height() / static_cast<qreal>(drawing.place.height());
-    inBands(drawing.place, ratio, [&](const QRect& band) {
-        const QRectF source((band.left() - drawing.place.left()) * scaleX, (band.top() - drawing.place.top()) * scaleY,
+    // The picture's own pixels per pixel of the image may differ from 1.
+    const qreal scaleX = drawing.image.width() / static_cast<qreal>(pixels.width());
+    const qreal scaleY = drawing.image.height() / static_cast<qreal>(pixels.height());
+    inBands(pixels, 1.0, [&](const QRect& band) {
+        const QRectF source((band.left() - pixels.left()) * scaleX, (band.top() - pixels.top()) * scaleY,
                             band.width() * scaleX, band.height() * scaleY);
-        painter.drawImage(band, drawing.image, source);
+        painter.drawImage(pixelsToPlace(band), drawing.image, source);
     });
 }
 
 void RetainedSurface::paintBackground(QPainter& painter, const QRegion& area) const {
     painter.save();
     painter.setClipRegion(area);
-    const qreal ratio = m_image.devicePixelRatio();
     for (const QRect& rect : area) {
-        inBands(rect, ratio, [&](const QRect& band) {
+        inBands(toPixels(rect), 1.0, [&](const QRect& band) {
+            const QRectF place = pixelsToPlace(band);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(band, m_background);
+            painter.fillRect(place, m_background);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            if (!m_tile.isNull()) painter.fillRect(band, QBrush(m_tile));
+            if (!m_tile.isNull()) painter.fillRect(place, QBrush(m_tile));
         });
     }
     painter.restore();
@@ -165,9 +217,10 @@ void RetainedSurface::refresh() {
     settle();
     if (m_dirty.isEmpty()) return;
     if (m_owner) {
+        QRegion shown;
+        for (const QRect& rect : m_dirty) shown += toOwner(rect);
         // Under a control that paints all of itself nothing of the surface
         // shows: the score panel and everything on it stay as they are.
-        QRegion shown = m_dirty;
         for (QObject* object : m_owner->children()) {
             auto* child = qobject_cast<QWidget*>(object);
             if (child && child->isVisible() &&
@@ -181,15 +234,21 @@ void RetainedSurface::refresh() {
 
 void RetainedSurface::paintOn(QPainter& painter, const QRegion& area) {
     settle();
-    const qreal ratio = m_image.devicePixelRatio();
-    const QRect whole(QPoint(0, 0), m_size);
+    const qreal ratio = m_screenRatio;
+    const QRect content(m_origin, QSize(static_cast<int>(std::floor(m_image.width() / ratio)),
+                                        static_cast<int>(std::floor(m_image.height() / ratio))));
+    const QRegion wanted = area.isEmpty() ? QRegion(content) : area;
     // Rectangle by rectangle: a clip of many rectangles would make the
     // painter test every pixel against it.
-    for (const QRect& rect : area.isEmpty() ? QRegion(whole) : area& whole) {
+    for (const QRect& rect : wanted& content) {
         inBands(rect, ratio, [&](const QRect& band) {
-            painter.drawImage(band, m_image, QRectF(band.topLeft() * ratio, band.size() * ratio));
+            const QPointF inside = QPointF(band.topLeft() - m_origin) * ratio;
+            painter.drawImage(band, m_image, QRectF(inside, QSizeF(band.size()) * ratio));
         });
     }
+    // A window larger than its content (the game window, resized) shows
+    // the background round it.
+    for (const QRect& rect : wanted - content) painter.fillRect(rect, m_background);
 }
 
 } // namespace merlonia

@@ -2,8 +2,9 @@
 // A drawing surface that keeps what is drawn on it: an off-screen image the
 // owner widget copies to the screen. Drawing shows only after refresh(), and
 // the picture survives being covered by other windows without any repaint code
-// of the game. The image is kept at the owner's device pixel ratio, so cards
-// are sharp on HiDPI screens while all coordinates stay logical pixels.
+// of the game. All coordinates are the game's pixels; the image is kept at the
+// owner's device pixel ratio times the window's scale factor, so cards are
+// drawn sharp at the size they are shown.
 //
 // The game clears its table and draws every card again after each move. The
 // surface remembers what it was given to draw since the last clear, and when
@@ -28,8 +29,18 @@ public:
     // surface forget what it remembered, so its next redraw is a whole one.
     QImage& image();
     bool isNull() const { return m_image.isNull(); }
+    // The image's pixels per game pixel.
     qreal devicePixelRatio() const { return m_image.devicePixelRatio(); }
     QSize logicalSize() const { return m_size; }
+
+    // Shows the surface at factor times its size, its top-left corner at
+    // origin of the owner. A new factor (or a new pixel ratio of the owner's
+    // screen) starts an empty picture, which the owner draws again.
+    void setScale(double factor, QPoint origin = QPoint());
+    double scale() const { return m_factor; }
+    // Where a rectangle of the surface lies on the owner, whole pixels that
+    // cover it.
+    QRect toOwner(const QRect& place) const;
 
     // Draws `picture` into `place` (logical pixels; the picture carries its
     // own device pixel ratio), or fills `place` with a colour.
@@ -44,7 +55,8 @@ public:
     // repainted, nothing else.
     void refresh();
     // For the owner's paintEvent: the part of it in `area` (the event's
-    // region; empty for all of it).
+    // region in the owner's coordinates; empty for all of it). Where the owner
+    // is larger than the surface, the background colour.
     void paintOn(QPainter& painter, const QRegion& area = QRegion());
 
     // What the next refresh() repaints (for tests and benchmarks).
@@ -60,6 +72,11 @@ private:
             return place == other.place && picture == other.picture && colour == other.colour;
         }
     };
+    void makeImage();
+    // The image's pixels that a rectangle of game pixels covers: edges
+    // rounded, so that neighbours share theirs.
+    QRect toPixels(const QRect& place) const;
+    QRectF pixelsToPlace(const QRect& pixels) const;
     void paint(QPainter& painter, const Drawing& drawing) const;
     void paintBackground(QPainter& painter, const QRegion& area) const;
     void add(Drawing drawing);
@@ -69,6 +86,9 @@ private:
 
     QWidget* m_owner;
     QSize m_size;
+    double m_factor = 1.0;
+    qreal m_screenRatio = 1.0;
+    QPoint m_origin;
     QColor m_background;
     QImage m_tile;
     QImage m_image;

@@ -19,6 +19,7 @@
 #include "platform/random_port.h"
 #include "platform/shrink_label.h"
 #include "platform/time_port.h"
+#include "platform/window_scale.h"
 #include "scores/hiscore_table.h"
 
 namespace merlonia {
@@ -44,20 +45,21 @@ Zephhisc::Zephhisc(SharedState& state, Ports& ports, std::string programFolder)
     setObjectName(QStringLiteral("Zephhisc"));
     discardF10AndAlt();
     setWindowTitle(QStringLiteral("High Scores"));
-    setFixedSize(kZephhiscWidth, kZephhiscHeight);
+    setUnitSize(QSize(kZephhiscWidth, kZephhiscHeight));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_StyledBackground);
     // The dark green of the card table, with the gold of the castle labels.
-    setStyleSheet(QStringLiteral(
-        "#Zephhisc { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b4a1c, stop:1 #062a10); }"
-        "QLabel { color: #f5d76e; background: transparent; }"
-        "QLabel#Label1 { color: #fff6d8; }"
-        "QLineEdit { background: #fff8e1; color: #3a2a00; border: 1px solid #c9a227; border-radius: 3px;"
-        " padding: 1px 3px; selection-background-color: #c9a227; }"
-        "QPushButton { background: #e8c65a; color: #2b1d00; border: 1px solid #8a6d10; border-radius: 4px;"
-        " font-weight: bold; }"
-        "QPushButton:focus { border: 2px solid #fff6d8; }"
-        "QPushButton:pressed { background: #c9a227; }"));
+    setUnitStyleSheet(
+        this, QStringLiteral(
+                  "#Zephhisc { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b4a1c, stop:1 #062a10); }"
+                  "QLabel { color: #f5d76e; background: transparent; }"
+                  "QLabel#Label1 { color: #fff6d8; }"
+                  "QLineEdit { background: #fff8e1; color: #3a2a00; border: 1px solid #c9a227; border-radius: 3px;"
+                  " padding: 1px 3px; selection-background-color: #c9a227; }"
+                  "QPushButton { background: #e8c65a; color: #2b1d00; border: 1px solid #8a6d10; border-radius: 4px;"
+                  " font-weight: bold; }"
+                  "QPushButton:focus { border: 2px solid #fff6d8; }"
+                  "QPushButton:pressed { background: #c9a227; }"));
     buildControls();
 }
 
@@ -73,7 +75,7 @@ void Zephhisc::buildControls() {
         LbHiS[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         LbHiN[r] = makeLabel<ShrinkToFitLabel>(this, QStringLiteral("LbHiN%1").arg(r + 1),
                                                QRect(kNameLeft, rowTop(r), 137, kRowHeight));
-        for (auto* label : {LbPlace[r], LbHiS[r], LbHiN[r]}) label->setFont(rowFont);
+        for (auto* label : {LbPlace[r], LbHiS[r], LbHiN[r]}) setUnitFont(label, rowFont);
     }
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(296, 248, 169, 49),
@@ -82,14 +84,14 @@ void Zephhisc::buildControls() {
 
     TxbHighScore = new QLineEdit(this);
     TxbHighScore->setObjectName(QStringLiteral("TxbHighScore"));
-    TxbHighScore->setGeometry(312, 304, 137, 25);
+    placeInUnits(TxbHighScore, QRect(312, 304, 137, 25));
     TxbHighScore->setMaxLength(10);
     connect(TxbHighScore, &QLineEdit::textChanged, this, [this] { TxbHighScore_Change(); });
     connect(TxbHighScore, &QLineEdit::returnPressed, this, [this] { CmdOk_Click(); });
 
     CmdOk = new QPushButton(QStringLiteral("Ok"), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdOk->setGeometry(352, 344, 65, 25);
+    placeInUnits(CmdOk, QRect(352, 344, 65, 25));
     // Enter on the focused button presses it, as in a dialog.
     CmdOk->setAutoDefault(true);
     connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
@@ -139,17 +141,18 @@ void Zephhisc::showRows() {
 
 void Zephhisc::moveColumns(int shift) {
     for (int r = 0; r < kHiScoreCount; ++r) {
-        LbPlace[r]->move(kPlaceLeft + shift, rowTop(r));
-        LbHiS[r]->move(kScoreLeft + shift, rowTop(r));
-        LbHiN[r]->move(kNameLeft + shift, rowTop(r));
+        moveInUnits(LbPlace[r], QPoint(kPlaceLeft + shift, rowTop(r)));
+        moveInUnits(LbHiS[r], QPoint(kScoreLeft + shift, rowTop(r)));
+        moveInUnits(LbHiN[r], QPoint(kNameLeft + shift, rowTop(r)));
     }
 }
 
 void Zephhisc::showPicture() {
-    Image1->setGeometry(kFrameLeft, Image1->y(), kFrameSize, Image1->height());
+    const QRect before = unitGeometry(Image1);
+    placeInUnits(Image1, QRect(kFrameLeft, before.y(), kFrameSize, before.height()));
     ports().random.seedFromClock();
-    const double frameSize = Image1->width();
-    const double frameLeft = Image1->x();
+    const double frameSize = kFrameSize;
+    const double frameLeft = kFrameLeft;
     // No pictures at all: the table is shown without one, and without a word;
     // an undecodable one leaves the screen working on without a picture.
     const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports(), m_state);
@@ -161,6 +164,10 @@ void Zephhisc::showPicture() {
     m_state.dblPicRatio = shown.naturalWidth / shown.naturalHeight;
     m_state.dblPicWidth = shown.fit.width;
     m_state.dblPicHeight = shown.fit.height;
+}
+
+void Zephhisc::Form_Rescaled() {
+    if (Image1) keepPictureFilling(*Image1);
 }
 
 void Zephhisc::Form_Activate() {

@@ -41,6 +41,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Rescaled() override;
     void Form_Unload() override;
 
 private:

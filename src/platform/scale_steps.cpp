@@ -1,0 +1,59 @@
+#include "platform/scale_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace merlonia {
+
+namespace {
+// Two factors this close are the same step: a factor read back from a
+// window's size is never exact.
+constexpr double kSameStep = 0.005;
+} // namespace
+
+double roundedScale(double factor) {
+    if (!std::isfinite(factor)) return kSmallestScale;
+    return std::clamp(std::round(factor * 100.0) / 100.0, kSmallestScale, kLargestScale);
+}
+
+double startScale(int areaWidth, int areaHeight, int width, int height, double share) {
+    double chosen = kScaleSteps.front();
+    if (width <= 0 || height <= 0) return chosen;
+    for (double step : kScaleSteps) {
+        if (width * step <= areaWidth * share + kSameStep && height * step <= areaHeight * share + kSameStep)
+            chosen = step;
+    }
+    return chosen;
+}
+
+double fittingScale(int areaWidth, int areaHeight, int width, int height) {
+    if (width <= 0 || height <= 0) return kSmallestScale;
+    const double fit = std::min(static_cast<double>(areaWidth) / width, static_cast<double>(areaHeight) / height);
+    // Down, not to the nearest: a fitting factor must still fit.
+    return std::clamp(std::floor(fit * 100.0 + 1e-9) / 100.0, kSmallestScale, kLargestScale);
+}
+
+double scaleUp(double current, double largest) {
+    for (double step : kScaleSteps) {
+        if (step > current + kSameStep) return step <= largest + kSameStep ? step : current;
+    }
+    return current;
+}
+
+double scaleDown(double current) {
+    for (auto step = kScaleSteps.rbegin(); step != kScaleSteps.rend(); ++step) {
+        if (*step < current - kSameStep) return *step;
+    }
+    return current;
+}
+
+int scaledEdge(int units, double factor) { return static_cast<int>(std::floor(units * factor + 0.5)); }
+
+int unitAt(double pixel, double factor) {
+    // Pixel p lies in unit u when scaledEdge(u) <= p < scaledEdge(u + 1),
+    // that is u * factor + 0.5 < p + 1.
+    const double whole = std::floor(pixel);
+    return static_cast<int>(std::ceil((whole + 0.5) / factor)) - 1;
+}
+
+} // namespace merlonia
