@@ -50,10 +50,17 @@ double scaleDown(double current) {
 int scaledEdge(int units, double factor) { return static_cast<int>(std::floor(units * factor + 0.5)); }
 
 int unitAt(double pixel, double factor) {
-    // Pixel p lies in unit u when scaledEdge(u) <= p < scaledEdge(u + 1),
-    // that is u * factor + 0.5 < p + 1.
-    const double whole = std::floor(pixel);
-    return static_cast<int>(std::ceil((whole + 0.5) / factor)) - 1;
+    // Pixel p lies in unit u when scaledEdge(u) <= p < scaledEdge(u + 1).
+    // The division only guesses u: where an edge falls on half a pixel, it
+    // and scaledEdge's multiplication round apart (1.13, 2.78, ...), and a
+    // press on a card's edge would miss the card drawn there. scaledEdge
+    // itself settles it; edges are at least a pixel apart, so the guess is
+    // at most one off.
+    const int whole = static_cast<int>(std::floor(pixel));
+    int unit = static_cast<int>(std::ceil((whole + 0.5) / factor)) - 1;
+    while (scaledEdge(unit + 1, factor) <= whole) ++unit;
+    while (scaledEdge(unit, factor) > whole) --unit;
+    return unit;
 }
 
 } // namespace merlonia
