@@ -51,6 +51,10 @@ TEST(ScaleSteps, TheFittingFactorIsRoundedDownToHundredthsWithinTheRange) {
         {2000, 693, kGameWidth, kGameHeight, 1.5},   // the height decides
         {500, 400, kGameWidth, kGameHeight, 1.0},    // smaller than the game
         {20000, 20000, kGameWidth, kGameHeight, 8.0},
+        // The game window made at 1.13 is 725 x 522, a hair under 1.13 times
+        // the game: its own size gives 1.13 back.
+        {725, 522, kGameWidth, kGameHeight, 1.13},
+        {724, 522, kGameWidth, kGameHeight, 1.12},
         // 115 / 100 is a hair under 1.15 in binary: still 1.15.
         {115, 115, 100, 100, 1.15},
         {642, 462, 0, kGameHeight, 1.0},
@@ -58,6 +62,13 @@ TEST(ScaleSteps, TheFittingFactorIsRoundedDownToHundredthsWithinTheRange) {
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(fittingScale(c.areaWidth, c.areaHeight, c.width, c.height), c.factor)
             << c.areaWidth << "x" << c.areaHeight;
+    // Every factor a window can take: made that size, it shows that factor.
+    for (int hundredths = 100; hundredths <= 800; ++hundredths) {
+        const double factor = roundedScale(hundredths / 100.0);
+        EXPECT_EQ(
+            fittingScale(scaledEdge(kGameWidth, factor), scaledEdge(kGameHeight, factor), kGameWidth, kGameHeight),
+            factor);
+    }
 }
 
 TEST(ScaleSteps, KeysStepThroughTheStepsUpToWhatTheScreenHolds) {
