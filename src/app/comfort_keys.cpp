@@ -79,12 +79,16 @@ ComfortKeys::~ComfortKeys() {
 
 void ComfortKeys::keepScale(QWidget* source) {
     if (m_forgetting) return;
+    m_resized = source;
     if (source) m_saveScale.start();
     else saveScale();
 }
 
 void ComfortKeys::saveScale() {
     m_saveScale.stop();
+    // A maximised game window has the screen's size, not one the player
+    // chose: the next start keeps the size it had before.
+    if (m_resized && (m_resized->isMaximized() || m_resized->isFullScreen())) return;
     m_preferences.setScale(WindowScale::instance().factor());
 }
 
