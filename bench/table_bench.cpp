@@ -6,6 +6,7 @@
 #include "bench_ports.h"
 #include "flow/merlon_window.h"
 #include "game/table.h"
+#include "platform/window_scale.h"
 
 namespace {
 
@@ -45,6 +46,22 @@ void BM_RedrawShownTableWhole(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_RedrawShownTableWhole);
+
+// The same at a larger factor (the argument in hundredths): four times the
+// pixels at 2.
+void BM_RedrawShownTableWholeScaled(benchmark::State& run) {
+    WindowScale::instance().setFactor(static_cast<double>(run.range(0)) / 100.0);
+    {
+        ShownTable t;
+        for (auto _ : run) {
+            t.game.view().tableSurface().image();
+            t.game.view().subRedrawCards();
+            QApplication::processEvents();
+        }
+    }
+    WindowScale::instance().setFactor(1.0);
+}
+BENCHMARK(BM_RedrawShownTableWholeScaled)->Arg(125)->Arg(200);
 
 // The same redraw when nothing changed: what is left of it.
 void BM_RedrawShownTableUnchanged(benchmark::State& run) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "game/table_view.h"
 #include "platform/form.h"
@@ -19,7 +20,8 @@
 namespace merlonia {
 
 namespace {
-// A letter typed into a text box (the high-score name) is a letter.
+// A letter typed into a text box (the high-score name) is a letter; the
+// size keys, with Ctrl, still work there.
 bool takesText(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
            qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
@@ -64,7 +66,9 @@ double ComfortKeys::largestScale() {
 ComfortKeys::ComfortKeys(SoundSwitch& sound, Preferences& preferences) : m_sound(sound), m_preferences(preferences) {
     m_sound.setOn(m_preferences.soundOn());
     WindowScale& scale = WindowScale::instance();
-    scale.setFactor(m_preferences.scale().value_or(screenScale()));
+    // A factor kept from a larger screen is brought down to what this one
+    // holds.
+    scale.setFactor(std::min(m_preferences.scale().value_or(screenScale()), largestScale()));
     connect(&scale, &WindowScale::changed, this, [this](double, QWidget* source) { keepScale(source); });
     m_saveScale.setSingleShot(true);
     m_saveScale.setInterval(kResizeRestMs);
@@ -79,12 +83,16 @@ ComfortKeys::~ComfortKeys() {
 
 void ComfortKeys::keepScale(QWidget* source) {
     if (m_forgetting) return;
+    m_resized = source;
     if (source) m_saveScale.start();
     else saveScale();
 }
 
 void ComfortKeys::saveScale() {
     m_saveScale.stop();
+    // A maximised game window has the screen's size, not one the player
+    // chose: the next start keeps the size it had before.
+    if (m_resized && (m_resized->isMaximized() || m_resized->isFullScreen())) return;
     m_preferences.setScale(WindowScale::instance().factor());
 }
 
@@ -92,10 +100,10 @@ bool ComfortKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     QWidget* target = keyTarget(watched);
     // Only the game's own windows: not a message box or the print dialog.
-    if (!target || !qobject_cast<Form*>(target->window()) || takesText(target))
-        return QObject::eventFilter(watched, event);
+    if (!target || !qobject_cast<Form*>(target->window())) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_M && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat()) {
+    if (key->key() == Qt::Key_M && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat() &&
+        !takesText(target)) {
         m_sound.setOn(!m_sound.isOn());
         m_preferences.setSoundOn(m_sound.isOn());
         return true;

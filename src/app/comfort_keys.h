@@ -4,9 +4,9 @@
 // Ctrl+0 make the windows larger, smaller, and as large as the screen suits.
 // The player's choices are kept per user.
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
-
-class QWidget;
+#include <QWidget>
 
 namespace merlonia {
 
@@ -36,6 +36,7 @@ private:
     // A resize gives a new factor at every step of the drag: the last one is
     // kept, once the drag rests.
     QTimer m_saveScale;
+    QPointer<QWidget> m_resized;
     bool m_forgetting = false;
 };
 

@@ -10,6 +10,7 @@
 #include "game/moves.h"
 #include "game/shared_state.h"
 #include "game/surface_widget.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -61,9 +62,10 @@ public:
         if (!isValid()) return {};
         const TableState& table = m_game->view().table();
         const auto p = static_cast<std::size_t>(m_place);
-        const QRect card(table.lngPosX[p], table.lngPosY[p], kCardW, kCardH);
         const QWidget* surface =
             m_place == kStackPlace ? static_cast<QWidget*>(m_game->view().PicStack) : m_game.data();
+        // Where the card shows, at the window's factor.
+        const QRect card = toScreen(surface, QRect(table.lngPosX[p], table.lngPosY[p], kCardW, kCardH));
         return QRect(surface->mapToGlobal(card.topLeft()), card.size());
     }
 

@@ -68,7 +68,7 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
 
 void TableView::paint(QPainter& painter, const QRegion& area) {
     m_surface.paintOn(painter, area);
-    painter.translate(m_surface.toOwner(QRect()).topLeft());
+    painter.translate(m_surface.origin());
     painter.scale(m_surface.scale(), m_surface.scale());
     paintRings(painter, false);
 }

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/window_scale.h"
+
 namespace merlonia {
 
 namespace {
@@ -22,6 +24,10 @@ QListWidgetItem* topicItem(const HelpTopic& topic) {
     item->setData(kTopicRole, topic.number);
     return item;
 }
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 440;
+constexpr double kTitleScale = 1.4;
 
 // A list as tall as its rows, which never scrolls on its own.
 void fitHeightToRows(QListWidget* list) {
@@ -34,7 +40,6 @@ void fitHeightToRows(QListWidget* list) {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Merlonia Help"));
-    resize(640, 440);
 
     TopicList = new QListWidget(this);
     TopicList->setObjectName(QStringLiteral("TopicList"));
@@ -43,10 +48,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
     LbTitle->setObjectName(QStringLiteral("LbTitle"));
     LbTitle->setTextFormat(Qt::PlainText);
     LbTitle->setWordWrap(true);
-    QFont titleFont = LbTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    LbTitle->setFont(titleFont);
+    followScale();
 
     // The page reads top to bottom: the text, then its links right under it.
     Page = new QScrollArea(this);
@@ -122,12 +124,28 @@ void HelpWindow::openHelp(const std::string& file, int topic) {
         for (const auto& entry : m_file.topics) TopicList->addItem(topicItem(entry));
         display(m_file.find(topic) ? topic : m_file.topics.front().number);
     }
+    // An open help window stays where the player put it, and at its size.
+    if (!isVisible()) followScale();
     fitListsToContent();
-    // An open help window stays where the player put it.
     if (!isVisible()) placeOverActiveWindow();
     show();
     raise();
     activateWindow();
+}
+
+// The help is no window of the game's layout, but its text is read beside
+// them: it opens at their factor.
+void HelpWindow::followScale() {
+    const double factor = WindowScale::instance().factor();
+    if (factor == m_factor) return;
+    m_factor = factor;
+    setFont(scaledFont(QApplication::font(), factor));
+    QFont titleFont = scaledFont(QApplication::font(), factor * kTitleScale);
+    titleFont.setBold(true);
+    LbTitle->setFont(titleFont);
+    QSize size = QSize(kWidth, kHeight) * factor;
+    if (const QScreen* shownOn = screen()) size = size.boundedTo(shownOn->availableGeometry().size());
+    resize(size);
 }
 
 void HelpWindow::placeOverActiveWindow() {

@@ -42,6 +42,7 @@ public:
     QPushButton* CmdContents = nullptr;
 
 private:
+    void followScale();
     void display(int number);
     void showFailure(const std::string& file);
     void placeOverActiveWindow();
@@ -49,6 +50,7 @@ private:
 
     HelpFile m_file;
     int m_current = 0;
+    double m_factor = 0; // none yet
     std::vector<int> m_history;
 };
 

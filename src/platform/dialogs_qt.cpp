@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "platform/twips.h"
+#include "platform/window_scale.h"
 
 namespace merlonia {
 
@@ -23,6 +24,8 @@ QString shown(const std::string& text) {
 // only told which window it belongs to, so that the desktop keeps it above
 // that window, and it opens over the middle of it.
 void belongToActiveWindow(QDialog& dialog, bool centre) {
+    // Its text as large as the game's windows show theirs.
+    dialog.setFont(scaledFont(QApplication::font(), WindowScale::instance().factor()));
     QWidget* owner = QApplication::activeWindow();
     if (!owner) return;
     dialog.winId();

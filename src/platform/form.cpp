@@ -114,17 +114,28 @@ void Form::applyScale(const QWidget* source) {
     };
     double factor = wanted;
     m_applyingScale = true;
+    const QRect before = geometry();
+    const bool ownSize = isMaximized() || isFullScreen();
     if (m_resizable) {
         // The player's own size stays: the window being resized, or one the
         // window manager sized (maximised), shows the content as large as
         // fits.
-        if (source != this && !isMaximized() && !isFullScreen()) resize(scaledSize(wanted));
+        if (source != this && !ownSize) resize(scaledSize(wanted));
         factor = std::min(wanted, fittingScale(width(), height(), m_unitSize.width(), m_unitSize.height()));
     } else {
-        // A window on screen grows or shrinks about its middle.
-        const QPoint middle = geometry().center();
         setFixedSize(scaledSize(wanted));
-        if (isVisible()) move(pos() + middle - geometry().center());
+    }
+    // A window on screen grows or shrinks about its middle, and stays on
+    // its screen.
+    if (isVisible() && source != this && !ownSize && geometry().size() != before.size()) {
+        move(pos() + before.center() - geometry().center());
+        if (const QScreen* shownOn = screen()) {
+            const QRect area = shownOn->availableGeometry();
+            const QRect frame = frameGeometry();
+            const int dx = std::max(area.left() - frame.left(), std::min(0, area.right() - frame.right()));
+            const int dy = std::max(area.top() - frame.top(), std::min(0, area.bottom() - frame.bottom()));
+            move(pos() + QPoint(dx, dy));
+        }
     }
     m_applyingScale = false;
     const QSize content = scaledSize(factor);

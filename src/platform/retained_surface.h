@@ -38,6 +38,7 @@ public:
     // screen) starts an empty picture, which the owner draws again.
     void setScale(double factor, QPoint origin = QPoint());
     double scale() const { return m_factor; }
+    QPoint origin() const { return m_origin; }
     // Where a rectangle of the surface lies on the owner, whole pixels that
     // cover it.
     QRect toOwner(const QRect& place) const;
