@@ -75,9 +75,12 @@ void TableView::paint(QPainter& painter, const QRegion& area) {
 
 void TableView::rescale(double factor, QPoint origin) {
     const double before = m_surface.scale();
+    const qreal ratioBefore = m_surface.devicePixelRatio();
     m_surface.setScale(factor, origin);
     PicStack->surface().setScale(factor);
-    if (factor == before) return;
+    // Nothing to draw again unless the factor or the screen's ratio changed
+    // (a window moved to a screen of another ratio, then resized).
+    if (factor == before && m_surface.devicePixelRatio() == ratioBefore) return;
     // New, empty pictures at the new size: drawn again from the table as it
     // stands, without a word to the game's own variables.
     if (m_dealt) {

@@ -29,8 +29,20 @@ double startScale(int areaWidth, int areaHeight, int width, int height, double s
 double fittingScale(int areaWidth, int areaHeight, int width, int height) {
     if (width <= 0 || height <= 0) return kSmallestScale;
     const double fit = std::min(static_cast<double>(areaWidth) / width, static_cast<double>(areaHeight) / height);
+    const auto smallest = static_cast<int>(std::lround(kSmallestScale * 100));
+    const auto largest = static_cast<int>(std::lround(kLargestScale * 100));
     // Down, not to the nearest: a fitting factor must still fit.
-    return std::clamp(std::floor(fit * 100.0 + 1e-9) / 100.0, kSmallestScale, kLargestScale);
+    int hundredths = static_cast<int>(std::floor(std::clamp(fit, kSmallestScale, kLargestScale) * 100.0 + 1e-9));
+    // A window is made scaledEdge's size, rounded to the nearest pixel: at
+    // 1.13 the game window is 725 pixels wide, a hair under 1.13 times its
+    // 642. Its own size must give its factor back, or every start at such a
+    // factor would shrink the windows by a hundredth.
+    const auto fits = [&](int step) {
+        const double factor = step / 100.0;
+        return scaledEdge(width, factor) <= areaWidth && scaledEdge(height, factor) <= areaHeight;
+    };
+    while (hundredths < largest && fits(hundredths + 1)) ++hundredths;
+    return std::max(hundredths, smallest) / 100.0;
 }
 
 double scaleUp(double current, double largest) {
@@ -50,10 +62,17 @@ double scaleDown(double current) {
 int scaledEdge(int units, double factor) { return static_cast<int>(std::floor(units * factor + 0.5)); }
 
 int unitAt(double pixel, double factor) {
-    // Pixel p lies in unit u when scaledEdge(u) <= p < scaledEdge(u + 1),
-    // that is u * factor + 0.5 < p + 1.
-    const double whole = std::floor(pixel);
-    return static_cast<int>(std::ceil((whole + 0.5) / factor)) - 1;
+    // Pixel p lies in unit u when scaledEdge(u) <= p < scaledEdge(u + 1).
+    // The division only guesses u: where an edge falls on half a pixel, it
+    // and scaledEdge's multiplication round apart (1.13, 2.78, ...), and a
+    // press on a card's edge would miss the card drawn there. scaledEdge
+    // itself settles it; edges are at least a pixel apart, so the guess is
+    // at most one off.
+    const int whole = static_cast<int>(std::floor(pixel));
+    int unit = static_cast<int>(std::ceil((whole + 0.5) / factor)) - 1;
+    while (scaledEdge(unit + 1, factor) <= whole) ++unit;
+    while (scaledEdge(unit, factor) > whole) --unit;
+    return unit;
 }
 
 } // namespace merlonia

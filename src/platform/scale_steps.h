@@ -22,8 +22,9 @@ inline constexpr double kStartShare = 0.75;
 // none does.
 double startScale(int areaWidth, int areaHeight, int width, int height, double share = kStartShare);
 
-// The largest factor at which width x height fits in the area whole, at
-// least kSmallestScale and at most kLargestScale, in hundredths.
+// The largest factor at which width x height, made scaledEdge's size, fits
+// in the area whole, at least kSmallestScale and at most kLargestScale, in
+// hundredths.
 double fittingScale(int areaWidth, int areaHeight, int width, int height);
 
 // The next step above current that is at most `largest`, or current when

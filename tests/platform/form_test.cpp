@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_ports.h"
+#include "fakes/scale_guard.h"
 #include "platform/form.h"
+#include "platform/window_scale.h"
 
 namespace merlonia::testing {
 namespace {
@@ -19,6 +21,12 @@ public:
 
 protected:
     void Form_Activate() override { ++activations; }
+};
+
+// A window of the game window's size in the game's pixels, resizable as it.
+class ResizableForm : public Form {
+public:
+    explicit ResizableForm(Ports& ports) : Form(ports) { setUnitSize(QSize(642, 462), true); }
 };
 
 TEST(FormTest, TheActivationRunsAfterTheWindowSystemsEventHasReturned) {
@@ -66,6 +74,22 @@ TEST(FormTest, ReturnAndTheKeypadsEnterPressTheFocusedButton) {
     text->setFocus();
     QTest::keyClick(text, Qt::Key_Return);
     EXPECT_EQ(clicks, 3);
+}
+
+TEST(FormTest, AResizableWindowMadeAtAFactorBetweenStepsKeepsItWhenShown) {
+    ScaleGuard scale;
+    FakePorts f;
+    // As at a start with the factor a resize left: 1.13 makes the window
+    // 725 x 522, a hair under 1.13 times its size. Read back from that size,
+    // the factor must not come out a hundredth smaller at every start.
+    WindowScale::instance().setFactor(1.13);
+    ResizableForm form(f.ports);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(725, 522));
+    EXPECT_EQ(form.scaleFactor(), 1.13);
+    EXPECT_EQ(form.contentOrigin(), QPoint(0, 0));
+    EXPECT_EQ(WindowScale::instance().factor(), 1.13);
 }
 
 } // namespace
