@@ -210,7 +210,14 @@ bool Form::event(QEvent* event) {
         QMetaObject::invokeMethod(
             this, [this] { notifyActivated(); }, Qt::QueuedConnection);
     }
-    return QWidget::event(event);
+    const bool result = QWidget::event(event);
+    // Moved to a screen of another pixel ratio: what the window draws itself
+    // is drawn again, sharp at the new ratio, at the same size.
+    if (event->type() == QEvent::ScreenChangeInternal && !m_unitSize.isEmpty()) {
+        Form_Rescaled();
+        update();
+    }
+    return result;
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

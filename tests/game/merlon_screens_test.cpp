@@ -26,5 +26,17 @@ TEST_F(MerlonTest, AResizeOnAScreenOfAnotherRatioDrawsTheTableAgainAtThatRatio) 
     EXPECT_EQ(game.view().PicStack->surface().image().pixelColor(2 * (stackX + 35), 100), QColor(255, 255, 255));
 }
 
+TEST_F(MerlonTest, AMoveToAScreenOfAnotherRatioDrawsTheTableAgainAtThatRatio) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2) << "the test wants the screens its ctest entry gives it";
+    game.move(screens[1]->geometry().topLeft() + QPoint(100, 100));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game.devicePixelRatioF(), 2.0);
+    const QImage& table = game.view().tableSurface().image();
+    EXPECT_EQ(table.devicePixelRatio(), 2.0);
+    EXPECT_EQ(table.pixelColor(2 * (placeX(22) + 35), 2 * (placeY(22) + 50)), QColor(255, 255, 255));
+    EXPECT_EQ(game.size(), QSize(kMerlonWidth, kMerlonHeight));
+}
+
 } // namespace
 } // namespace merlonia::testing
