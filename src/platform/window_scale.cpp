@@ -97,7 +97,8 @@ void setUnitLineWidth(QFrame* frame, int width) {
 }
 
 QString scaledStyleSheet(const QString& sheet, double factor) {
-    static const QRegularExpression length(QStringLiteral(R"((\d+(?:\.\d+)?)(px|pt)\b)"));
+    // A number that ends a name ("#Shadow2px") is no length.
+    static const QRegularExpression length(QStringLiteral(R"((?<![A-Za-z_])(\d+(?:\.\d+)?)(px|pt)\b)"));
     QString scaled;
     qsizetype done = 0;
     for (auto match = length.globalMatch(sheet); match.hasNext();) {
@@ -108,7 +109,12 @@ QString scaledStyleSheet(const QString& sheet, double factor) {
         // A line one pixel wide stays at least one pixel wide.
         const double shown =
             pixels ? std::max(value > 0 ? 1.0 : 0.0, std::round(value)) : std::round(value * 100) / 100;
-        scaled += QString::number(shown, 'g', 6) + found.captured(2);
+        QString number = QString::number(shown, 'f', pixels ? 0 : 2);
+        if (!pixels && number.contains(QLatin1Char('.'))) {
+            while (number.endsWith(QLatin1Char('0'))) number.chop(1);
+            if (number.endsWith(QLatin1Char('.'))) number.chop(1);
+        }
+        scaled += number + found.captured(2);
         done = found.capturedEnd();
     }
     scaled += sheet.mid(done);

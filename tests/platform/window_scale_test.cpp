@@ -33,6 +33,9 @@ TEST(ScaledStyleSheet, LengthsGrowPixelsStayWholeAndEverythingElseIsLeftAsItIs) 
          "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #404040, stop:1 #000000); border: 3px solid "
          "rgb(192, 192, 192);"},
         {"#LbCastle1 { width: 50%; margin: 1em; }", 3.0, "#LbCastle1 { width: 50%; margin: 1em; }"},
+        {"#Shadow2px { margin: -2px; }", 2.0, "#Shadow2px { margin: -4px; }"},
+        // Written out whole, never in exponent form.
+        {"width: 400000px;", 3.0, "width: 1200000px;"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(scaledStyleSheet(QString::fromLatin1(c.sheet), c.factor).toStdString(), c.scaled)
