@@ -233,11 +233,9 @@ void HiLo::drawSmiley() {
 }
 
 void HiLo::Form_Rescaled() {
-    const double before = m_surface.scale();
-    const qreal ratioBefore = m_surface.devicePixelRatio();
-    m_surface.setScale(scaleFactor());
+    const bool remade = m_surface.setScale(scaleFactor());
     if (CmdDouble) drawSmiley();
-    if ((scaleFactor() == before && m_surface.devicePixelRatio() == ratioBefore) || m_cardShown == 0) return;
+    if (!remade || m_cardShown == 0) return;
     // The card on show, drawn again at the new size.
     ports().cards.cdtDraw(m_surface, kHiLoCardX, kHiLoCardY, m_cardShown, kModeFace, 0);
     m_surface.refresh();

@@ -4,8 +4,6 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "platform/scale_steps.h"
-
 #include "game/keyboard_play.h"
 #include "game/shared_state.h"
 #include "game/surface_widget.h"
@@ -14,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/ports.h"
+#include "platform/scale_steps.h"
 #include "platform/window_scale.h"
 
 namespace merlonia {
@@ -74,13 +73,11 @@ void TableView::paint(QPainter& painter, const QRegion& area) {
 }
 
 void TableView::rescale(double factor, QPoint origin) {
-    const double before = m_surface.scale();
-    const qreal ratioBefore = m_surface.devicePixelRatio();
-    m_surface.setScale(factor, origin);
-    PicStack->surface().setScale(factor);
     // Nothing to draw again unless the factor or the screen's ratio changed
     // (a window moved to a screen of another ratio, then resized).
-    if (factor == before && m_surface.devicePixelRatio() == ratioBefore) return;
+    const bool tableRemade = m_surface.setScale(factor, origin);
+    const bool stackRemade = PicStack->surface().setScale(factor);
+    if (!tableRemade && !stackRemade) return;
     // New, empty pictures at the new size: drawn again from the table as it
     // stands, without a word to the game's own variables.
     if (m_dealt) {
@@ -238,6 +235,8 @@ void TableView::subNewCards() {
 
 void TableView::subRedrawCards() {
     m_surface.clear();
+    // The game's loop variables end as the game's own loop leaves them; a
+    // redraw for a new size (drawTableCards alone) leaves them be.
     for (m_state.intJ = 0; m_state.intJ < kTablePlaces; ++m_state.intJ) {
         const auto p = static_cast<std::size_t>(m_state.intJ);
         if (m_table.intCardState[p] == kFaceUp) m_state.intCard = m_state.intDeck[p];

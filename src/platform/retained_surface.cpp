@@ -44,10 +44,6 @@ void RetainedSurface::makeImage() {
     m_image = QImage(scaledEdge(m_size.width(), ratio), scaledEdge(m_size.height(), ratio), QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(m_background);
-    if (!m_tile.isNull()) {
-        QPainter painter(&m_image);
-        paintBackground(painter, QRect(QPoint(0, 0), m_size));
-    }
     // An empty picture is described exactly by an empty history.
     m_shown.clear();
     m_pending.clear();
@@ -56,13 +52,14 @@ void RetainedSurface::makeImage() {
     m_dirty = QRect(QPoint(0, 0), m_size);
 }
 
-void RetainedSurface::setScale(double factor, QPoint origin) {
+bool RetainedSurface::setScale(double factor, QPoint origin) {
     m_origin = origin;
     const qreal screenRatio = m_owner ? m_owner->devicePixelRatioF() : m_screenRatio;
-    if (factor == m_factor && screenRatio == m_screenRatio) return;
+    if (factor == m_factor && screenRatio == m_screenRatio) return false;
     m_factor = factor;
     m_screenRatio = screenRatio;
     makeImage();
+    return true;
 }
 
 QRect RetainedSurface::toPixels(const QRect& place) const {
@@ -92,13 +89,6 @@ QImage& RetainedSurface::image() {
     m_remembered = false;
     m_shown.clear();
     return m_image;
-}
-
-void RetainedSurface::setBackground(QColor colour, const QImage& tile) {
-    m_background = colour;
-    m_tile = tile;
-    // What is on the image was drawn over the old background.
-    m_remembered = false;
 }
 
 void RetainedSurface::clear() {
@@ -152,18 +142,9 @@ void RetainedSurface::paint(QPainter& painter, const Drawing& drawing) const {
 }
 
 void RetainedSurface::paintBackground(QPainter& painter, const QRegion& area) const {
-    painter.save();
-    painter.setClipRegion(area);
     for (const QRect& rect : area) {
-        inBands(toPixels(rect), 1.0, [&](const QRect& band) {
-            const QRectF place = pixelsToPlace(band);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(place, m_background);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            if (!m_tile.isNull()) painter.fillRect(place, QBrush(m_tile));
-        });
+        inBands(toPixels(rect), 1.0, [&](const QRect& band) { painter.fillRect(pixelsToPlace(band), m_background); });
     }
-    painter.restore();
 }
 
 // Where two drawings differ: the places of every picture that is not in both,

@@ -35,8 +35,9 @@ public:
 
     // Shows the surface at factor times its size, its top-left corner at
     // origin of the owner. A new factor (or a new pixel ratio of the owner's
-    // screen) starts an empty picture, which the owner draws again.
-    void setScale(double factor, QPoint origin = QPoint());
+    // screen) starts an empty picture, which the owner draws again; true
+    // then.
+    bool setScale(double factor, QPoint origin = QPoint());
     double scale() const { return m_factor; }
     QPoint origin() const { return m_origin; }
     // Where a rectangle of the surface lies on the owner, whole pixels that
@@ -48,8 +49,6 @@ public:
     void drawImage(const QRect& place, const QImage& picture);
     void fillRect(const QRect& place, QColor colour);
 
-    // What clear() shows: a colour, or a picture tiled over it.
-    void setBackground(QColor colour, const QImage& tile = QImage());
     // Removes every drawing; the background shows again.
     void clear();
     // Shows what was drawn, at once: the changed part of the owner is
@@ -91,7 +90,6 @@ private:
     qreal m_screenRatio = 1.0;
     QPoint m_origin;
     QColor m_background;
-    QImage m_tile;
     QImage m_image;
     std::vector<Drawing> m_shown;   // what the image holds over its background, in order
     std::vector<Drawing> m_pending; // drawn since a clear(), not on the image yet
