@@ -21,7 +21,7 @@ namespace merlonia::bench {
 class SilentSound final : public Sound {
 public:
     void playAsync(const std::string&) override {}
-    void playSync(const std::string&) override {}
+    int playTimed(const std::string&) override { return 0; }
 };
 
 class NoPrinter final : public Printer {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "adapters/sdl/sound_sdl.h"
 
@@ -33,8 +34,12 @@ void BM_CountUpSounds(benchmark::State& run) {
     double overshoot = 0;
     for (auto _ : run) {
         const auto began = std::chrono::steady_clock::now();
-        for (int i = 0; i < 24; ++i) sound.playSync(bonus);
-        for (int i = 0; i < 12; ++i) sound.playSync(stack);
+        // The game's timer waits each sound's length before the next step.
+        const auto step = [&](const std::string& wave) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(sound.playTimed(wave)));
+        };
+        for (int i = 0; i < 24; ++i) step(bonus);
+        for (int i = 0; i < 12; ++i) step(stack);
         const double tookMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
         overshoot += (tookMs - soundsMs) / soundsMs * 100;

@@ -1,8 +1,8 @@
 #pragma once
-// Time as the game sees it: the current date-time, millisecond timers, and
-// waits that keep the program's events flowing while a handler is blocked.
-// Everything that happens "later" in the game goes through here, so a test can
-// put a virtual clock in its place and run minutes of play in microseconds.
+// Time as the game sees it: the current date-time and millisecond timers.
+// Everything that happens "later" in the game is a timer's tick run from the
+// program's one event loop, never a wait inside a handler, so a test can put
+// a virtual clock in its place and run minutes of play in microseconds.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +22,10 @@ public:
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
     virtual int intervalMs() const = 0;
+    // The interval of the next start, for a one-shot step whose length is
+    // known only when it begins (a sound's). A running timer keeps its
+    // schedule: the call is ignored.
+    virtual void setIntervalMs(int intervalMs) = 0;
 };
 
 class TimePort {
@@ -33,21 +37,6 @@ public:
 
     // A stopped timer that calls onTick at every tick while it runs.
     virtual std::unique_ptr<Timer> makeTimer(int intervalMs, std::function<void()> onTick) = 0;
-
-    // Handle the events that are pending now, then return.
-    virtual void doEvents() = 0;
-
-    // Handle events (timers, clicks) until the condition holds. Sleeps between
-    // events: a waiting program uses no CPU.
-    virtual void waitUntil(const std::function<bool()>& condition) = 0;
-
-    // Handle events until now() is later than the deadline (days), or until
-    // leaveEarly (when given) holds: a window closed meanwhile ends its wait.
-    virtual void waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) = 0;
-    void waitUntilTime(double deadline) { waitUntilTime(deadline, {}); }
-
-    // Block until now() is later than the deadline without handling any event.
-    virtual void sleepUntilTime(double deadline) = 0;
 };
 
 } // namespace merlonia

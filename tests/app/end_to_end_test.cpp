@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_program.h"
+#include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
 #include "ui/game/merlon_window.h"
 #include "ui/menu/menu_window.h"
@@ -49,10 +50,14 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     EXPECT_EQ(game.panel().LbHiName->text().toStdString(), "No Name");
 
     // Two rounds ended by Take Score, the gamble left alone each time.
-    game.cmdtakescore_Click();
+    const auto takeScore = [&] {
+        game.cmdtakescore_Click();
+        f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
+    };
+    takeScore();
     EXPECT_EQ(state.intRound, 2);
     EXPECT_EQ(state.lngScore, 2500);
-    game.cmdtakescore_Click();
+    takeScore();
     EXPECT_EQ(state.intRound, 1);
     EXPECT_EQ(game.panel().LbRound->text().toStdString(), "Game Over");
     EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "New Game");
@@ -97,6 +102,7 @@ TEST_F(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) 
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
     f.time.at(1000, [&] { game->close(); }); // while the gamble is on offer
     game->cmdtakescore_Click();
+    f.time.waitUntil([&] { return windows.game() == nullptr || waitsForPlayer(windows.game()->flow()); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows.game(), nullptr);
     EXPECT_EQ(state.intRound, 0) << "no new round after the window closed";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_program.h"
+#include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
 #include "ui/game/merlon_window.h"
 #include "ui/menu/menu_window.h"
@@ -44,8 +45,10 @@ TEST(SeparateFolders, AGameKeepsItsFilesInTheUserFolderAndLeavesTheDataAlone) {
     windows.menu()->CmdStart->click();
     Merlon& game = *windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
-    game.cmdtakescore_Click();
-    game.cmdtakescore_Click();
+    for (int round = 0; round < 2; ++round) {
+        game.cmdtakescore_Click();
+        f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
+    }
     Zephhisc* screen = hiScoreScreen();
     ASSERT_NE(screen, nullptr);
     QTest::keyClicks(screen->TxbHighScore, "ada");

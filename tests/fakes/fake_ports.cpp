@@ -15,11 +15,10 @@ void FakeSound::record(const std::string& path, bool sync) {
 
 void FakeSound::playAsync(const std::string& path) { record(path, false); }
 
-void FakeSound::playSync(const std::string& path) {
+int FakeSound::playTimed(const std::string& path) {
     const bool exists = std::filesystem::is_regular_file(path);
     record(path, true);
-    // Blocks the program: virtual time passes, no event runs.
-    if (exists) m_time.sleepUntilTime(m_time.now() + static_cast<double>(syncLengthMs) / 86400000.0);
+    return exists ? syncLengthMs : 0;
 }
 
 std::vector<std::string> FakeSound::files() const {

@@ -15,20 +15,20 @@ namespace merlonia::testing {
 
 struct PlayedSound {
     std::string file; // file name without folder
-    bool sync;
-    long long atMs; // virtual time it started
+    bool sync;        // timed: the game waits for its length
+    long long atMs;   // virtual time it started
 };
 
 class FakeSound final : public Sound {
 public:
     explicit FakeSound(FakeTime& time) : m_time(time) {}
     void playAsync(const std::string& path) override;
-    void playSync(const std::string& path) override;
+    int playTimed(const std::string& path) override;
     // Only files that exist make a sound, as with the real player.
     std::vector<PlayedSound> played;
     std::vector<std::string> files() const;
-    // A synchronous sound lasts this long in virtual time.
-    long long syncLengthMs = 100;
+    // A timed sound lasts this long.
+    int syncLengthMs = 100;
 
 private:
     void record(const std::string& path, bool sync);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -40,6 +39,9 @@ public:
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
     int intervalMs() const override { return m_interval; }
+    void setIntervalMs(int intervalMs) override {
+        if (!m_active) m_interval = intervalMs;
+    }
 
     long long dueMs() const { return (m_active && !m_inTick) ? m_dueMs : kNever; }
     long long order() const { return m_order; }
@@ -73,11 +75,6 @@ double FakeTime::now() const { return m_startDays + static_cast<double>(m_nowMs)
 
 std::unique_ptr<Timer> FakeTime::makeTimer(int intervalMs, std::function<void()> onTick) {
     return std::make_unique<VirtualTimer>(*this, intervalMs, std::move(onTick));
-}
-
-void FakeTime::doEvents() {
-    QCoreApplication::processEvents();
-    if (auto action = std::exchange(m_insideDoEvents, nullptr)) action();
 }
 
 bool FakeTime::fireNext(long long limitMs) {
@@ -120,21 +117,6 @@ void FakeTime::waitUntil(const std::function<bool()>& condition) {
         }
         stuck("a wait that no timer and no queued player action can end");
     }
-}
-
-void FakeTime::waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) {
-    const long long deadlineMs = static_cast<long long>(std::floor((deadline - m_startDays) * kMsPerDay)) + 1;
-    for (;;) {
-        QCoreApplication::processEvents();
-        if (now() > deadline || (leaveEarly && leaveEarly())) return;
-        if (fireNext(deadlineMs)) continue;
-        m_nowMs = m_nowMs >= deadlineMs ? m_nowMs + 1 : deadlineMs;
-    }
-}
-
-void FakeTime::sleepUntilTime(double deadline) {
-    const long long deadlineMs = static_cast<long long>(std::floor((deadline - m_startDays) * kMsPerDay)) + 1;
-    m_nowMs = std::max(m_nowMs, deadlineMs);
 }
 
 void FakeTime::advance(long long ms) {

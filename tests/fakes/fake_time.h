@@ -1,9 +1,11 @@
 #pragma once
-// Virtual time. Timers fire only when the program waits (or the test advances
-// the clock), at their due virtual time, in order; a wait jumps the clock to
-// the next due timer, so a 96-second round runs in microseconds. A wait that
-// nothing in virtual time can end runs the player actions the test queued;
-// with none left the test fails at once instead of hanging.
+// Virtual time. Timers fire only when the test drives the clock (waitUntil
+// or advance), at their due virtual time, in order, with the Qt events due
+// between them: the test stands in for the program's event loop. A wait
+// jumps the clock to the next due timer, so a 96-second round runs in
+// microseconds. A wait that nothing in virtual time can end runs the player
+// actions the test queued; with none left the test fails at once instead of
+// hanging.
 #include <deque>
 #include <functional>
 #include <string>
@@ -20,27 +22,21 @@ public:
 
     double now() const override;
     std::unique_ptr<Timer> makeTimer(int intervalMs, std::function<void()> onTick) override;
-    void doEvents() override;
-    void waitUntil(const std::function<bool()>& condition) override;
-    using TimePort::waitUntilTime;
-    void waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) override;
-    void sleepUntilTime(double deadline) override;
+
+    // Runs the event loop until the condition holds.
+    void waitUntil(const std::function<bool()>& condition);
 
     // Runs every timer due within the next ms milliseconds, then leaves the
     // clock ms later.
     void advance(long long ms);
     long long elapsedMs() const { return m_nowMs; }
 
-    // A player action to run at a virtual time ms from now (inside whatever
+    // A player action to run at a virtual time ms from now (from whichever
     // wait or advance reaches it).
     void at(long long ms, std::function<void()> action);
     // A player action for a wait that nothing else can end.
     void whenIdle(std::function<void()> action);
     std::size_t pendingIdleActions() const { return m_idle.size(); }
-    // A player action that lands inside the next "let events run" step of a
-    // handler (doEvents), as a click does that the window system delivers
-    // just then.
-    void insideNextDoEvents(std::function<void()> action) { m_insideDoEvents = std::move(action); }
 
     // The number of timers created and running now (for checks on leaks of
     // running timers).
@@ -66,7 +62,6 @@ private:
     std::vector<VirtualTimer*> m_timers;
     std::vector<Scheduled> m_scheduled;
     std::deque<std::function<void()>> m_idle;
-    std::function<void()> m_insideDoEvents;
 };
 
 } // namespace merlonia::testing

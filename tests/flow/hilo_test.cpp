@@ -43,7 +43,9 @@ protected:
     // Runs the gamble; returns how long the game waited for it.
     long long gamble() {
         const long long start = f.time.elapsedMs();
-        game.subCallHiLo();
+        bool over = false;
+        game.subCallHiLo([&] { over = true; });
+        f.time.waitUntil([&] { return over || game.flow().closed(); });
         return f.time.elapsedMs() - start;
     }
     std::vector<PlayedSound> soundsFrom(std::size_t from) const {

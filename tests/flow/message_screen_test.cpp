@@ -151,7 +151,9 @@ TEST_F(StartUpTest, ALateActivationDuringALaterMessageScreenDealsNoSecondTable) 
         other.notifyActivated();
         game->notifyActivated(); // while "Get ready" is up and intAttScreen is 0
     });
-    game->subShowAttScreen("Get ready");
+    bool closed = false;
+    game->subShowAttScreen("Get ready", [&] { closed = true; });
+    f.time.waitUntil([&] { return closed; });
     EXPECT_EQ(f.random.seeds, deals);
     EXPECT_EQ(state.intAttScreen, 1);
 }
@@ -204,7 +206,9 @@ TEST_F(StartUpTest, AMessageIsShownAsItsCharactersNeverAsMarkup) {
             format = screen->LbMessage->textFormat();
         }
     });
-    game->subShowAttScreen("<b>Round</b> 2");
+    bool closed = false;
+    game->subShowAttScreen("<b>Round</b> 2", [&] { closed = true; });
+    f.time.waitUntil([&] { return closed; });
     EXPECT_EQ(shownText, "<b>Round</b> 2");
     EXPECT_EQ(format, Qt::PlainText);
 }

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "core/game/durations.h"
+#include "fakes/flow_wait.h"
 #include "game/merlon_fixture.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/screens/message_screen.h"
@@ -42,6 +44,12 @@ protected:
         watchMessages();
         pressPlace(0);
         f.time.waitUntil([this] { return state.intRound != 2; });
+    }
+    // Take Score, and the round's end run until the game waits for the
+    // player again.
+    void takeScore() {
+        game.cmdtakescore_Click();
+        f.time.waitUntil([this] { return waitsForPlayer(game.flow()); });
     }
     std::vector<std::string> messages;
     bool polling = true;
@@ -95,7 +103,7 @@ TEST_F(RoundFlowTest, TakeScoreInRoundOneWithTwoCastlesGoesToRoundTwoAtTheStartS
     state.lngScore = 1900;
     game.panel().LbScore->setText("1,900");
     watchMessages();
-    game.cmdtakescore_Click();
+    takeScore();
     EXPECT_EQ(state.intRound, 2);
     EXPECT_EQ(state.lngScore, 2500);
     EXPECT_EQ(text(game.panel().LbScore), "2,500");
@@ -121,7 +129,7 @@ TEST_F(RoundFlowTest, AWonGambleCanEarnTheBonusRound) {
     });
     f.time.at(100 + 250, [&] { gamble->CmdHigh->click(); });
     watchMessages();
-    game.cmdtakescore_Click();
+    takeScore();
     EXPECT_EQ(state.lngScore, 118500);
     EXPECT_EQ(state.intRound, 3);
     EXPECT_EQ(text(game.panel().LbRound), "Bonus Round");
@@ -138,6 +146,7 @@ TEST_F(RoundFlowTest, TakeScoreDuringTheCastleSoundDoesNothingAndBeepsOnPress) {
         EXPECT_FALSE(game.panel().cmdtakescore->pressedLook());
     });
     pressPlace(0);
+    f.time.advance(5);
     EXPECT_TRUE(tried);
     EXPECT_EQ(f.dialogs.beeps, 1);
     EXPECT_EQ(state.intRound, 0);
@@ -182,14 +191,39 @@ TEST_F(CastleWaitTest, ASecondCastleTakenDuringTheFirstCastlesWaitPaysItsOwnBonu
     expectBothCastlesPaid();
 }
 
-TEST_F(CastleWaitTest, ACastlePressInsideTheCastleSoundsOwnStepIsPaidToo) {
+TEST_F(CastleWaitTest, ACastlePressAtTheCastleSoundsOwnTickIsPaidToo) {
     readyToClearCastlesOneAndTwo();
     startMs = f.time.elapsedMs();
-    f.time.insideNextDoEvents(
-        [&] { QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60)); });
+    // Due with the sound's tick, the press comes just before it.
+    f.time.at(kSoundAfterEventsMs,
+              [&] { QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(placeX(1) + 10, placeY(1) + 60)); });
     pressPlace(0);
     f.time.advance(10);
     expectBothCastlesPaid();
+}
+
+// The count stands the game still: what the player does meanwhile is lost,
+// and a close takes effect once the count is over, when the gamble is up.
+TEST_F(RoundFlowTest, TheRoundsCountTakesNoInputAndHoldsACloseUntilItIsOver) {
+    state.varCastlesCleared = 3;
+    state.intSpeedBonus = 100; // two ticks of 100 ms, then 25 pile cards
+    const long long start = f.time.elapsedMs();
+    long long closedAt = -1;
+    f.time.at(150, [&] {
+        QTest::mouseClick(game.panel().cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
+        QTest::keyClick(&game, Qt::Key_Right);
+        QTest::mouseClick(&game, Qt::LeftButton, {}, QPoint(placeX(20) + 10, placeY(20) + 60));
+        game.close();
+        EXPECT_TRUE(game.isVisible());
+    });
+    game.onUnloaded = [&] { closedAt = f.time.elapsedMs() - start; };
+    takeScore();
+    EXPECT_EQ(f.dialogs.beeps, 0);
+    EXPECT_FALSE(game.view().focusRing());
+    EXPECT_EQ(state.intRun, 0) << "no card taken";
+    EXPECT_EQ(closedAt, 27 * 100) << "the close waited for the whole count";
+    EXPECT_EQ(game.flow().state(), FlowState::Closed);
+    EXPECT_EQ(state.intRound, 0);
 }
 
 TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
@@ -197,7 +231,7 @@ TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
     state.dblLowHiScore = 5000;
     state.lngScore = 5000;
     state.intHiRun = 9;
-    game.cmdtakescore_Click();
+    takeScore();
     EXPECT_EQ(state.intRound, 1);
     EXPECT_EQ(state.lngScore, 0);
     EXPECT_EQ(state.intNewHiScore, 0);

@@ -96,7 +96,9 @@ TEST_F(SoundSwitchTest, TheBonusCountPaysTheSameAndTakesNoTimeWhileTheSoundIsOff
         game.panel().showScore(state.lngScore);
         const auto before = f.sound.played.size();
         const long long start = f.time.elapsedMs();
-        game.subGetScore();
+        bool counted = false;
+        game.subGetScore([&] { counted = true; });
+        f.time.waitUntil([&] { return counted; });
         EXPECT_EQ(state.lngScore, 5000 + 1200 + 25000) << c.on;
         EXPECT_EQ(game.panel().LbScore->text().toStdString(), "31,200") << c.on;
         EXPECT_EQ(f.sound.played.size() - before, c.sounds) << c.on;

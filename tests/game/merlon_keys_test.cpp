@@ -143,7 +143,9 @@ TEST_F(MerlonKeysTest, TheGambleTakesLowByItsKeyAndSpaceNeverBets) {
         EXPECT_LT(gamble()->cardShown(), 28);
         key(*gamble(), Qt::Key_Down); // Low
     });
-    game.subCallHiLo();
+    bool over = false;
+    game.subCallHiLo([&] { over = true; });
+    f.time.waitUntil([&] { return over; });
     EXPECT_EQ(state.lngScore, 4500);
 }
 
@@ -159,8 +161,9 @@ TEST_F(MerlonKeysTest, TakeScoreByKeyBeepsWhereTheControlWouldAndTheGameStillSwa
     game.view().table().intCardState[0] = kFaceUp;
     state.intDeck[0] = card(5); // a Six on castle 1's top
     const int beeps = f.dialogs.beeps;
-    f.time.insideNextDoEvents([this] { key(Qt::Key_T); });
+    f.time.at(0, [this] { key(Qt::Key_T); });
     pressPlace(0);
+    f.time.advance(5);
     EXPECT_EQ(f.dialogs.beeps, beeps + 1);
     EXPECT_EQ(state.intRound, 0);
 }

@@ -114,18 +114,22 @@ TEST_F(MerlonTest, CastlesClearedInTheOrderThreeOneFive) {
     state.intDeck[0] = card(6, 2); // a Seven on castle 1
     state.intDeck[4] = card(5);    // a Six on castle 5
     const auto before = f.sound.played.size();
+    // Each castle pays once its sound has played, a millisecond on.
     pressPlace(2);
+    f.time.advance(1);
     EXPECT_EQ(text(game.view().LbCastle[2]), "2,000");
-    f.time.advance(700);
+    f.time.advance(699);
     pressPlace(0);
+    f.time.advance(1);
     EXPECT_EQ(text(game.view().LbCastle[0]), "4,000");
     pressPlace(4);
+    f.time.advance(1);
     EXPECT_EQ(text(game.view().LbCastle[4]), "6,000");
     EXPECT_EQ(state.lngScore, 2500 + 100 + 200 + 300 + 12000);
     EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"castle1.wav", "castle1.wav", "castle1.wav"}));
     EXPECT_EQ(state.varCastlesCleared, 3);
     // Each label clears 1.5 seconds after it was set.
-    f.time.advance(1500 - 700 - 2);
+    f.time.advance(1500 - 700 - 1);
     EXPECT_EQ(text(game.view().LbCastle[2]), "");
     EXPECT_EQ(text(game.view().LbCastle[0]), "4,000");
     f.time.advance(702);
@@ -144,6 +148,7 @@ TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIs
     // Deleted while playing: no box, the picture stays, play goes on.
     folder.remove("castle2.bmp");
     pressPlace(0); // card 0, an Ace, on the Two
+    f.time.advance(1);
     EXPECT_TRUE(f.dialogs.boxes.empty());
     EXPECT_EQ(game.view().PanCastle[0]->pixmap().toImage(), before);
     EXPECT_EQ(text(game.view().LbCastle[0]), "2,000");
@@ -151,6 +156,7 @@ TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIs
     // There but not a picture: the box names the file, and play goes on.
     folder.writeText(folder.path() / "castle2.bmp", "BM but nothing after");
     pressPlace(1); // the King on the Ace
+    f.time.advance(1);
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     EXPECT_EQ(f.dialogs.boxes[0].title, "Missing File ( " + folder.str() + "/castle2.bmp )");
     EXPECT_EQ(f.dialogs.boxes[0].text, "A required picture file castle2.bmp\rcould not be found. Although you can\r"
@@ -159,6 +165,13 @@ TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIs
     EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
     EXPECT_EQ(text(game.view().LbCastle[1]), "4,000");
     EXPECT_FALSE(f.programEnd.ended());
+}
+
+// The end-of-round count, run to its end.
+void countUp(Merlon& game, FakeTime& time) {
+    bool counted = false;
+    game.subGetScore([&] { counted = true; });
+    time.waitUntil([&] { return counted; });
 }
 
 TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
@@ -172,7 +185,7 @@ TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
     game.panel().LbScore->setText("20,000");
     const auto before = f.sound.played.size();
     const int x = table.lngPosX[kStackPlace];
-    game.subGetScore();
+    countUp(game, f.time);
     EXPECT_EQ(state.lngScore, 30700);
     EXPECT_EQ(text(game.panel().LbScore), "30,700");
     EXPECT_EQ(text(game.panel().LbSpeed), "0");
@@ -192,7 +205,7 @@ TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
     state.intCastleBonus = 4000;
     game.panel().Gauge1->setValue(7);
     const auto before = f.sound.played.size();
-    game.subGetScore();
+    countUp(game, f.time);
     EXPECT_EQ(state.lngScore, 2500);
     EXPECT_EQ(game.panel().Gauge1->value(), 7);
     EXPECT_EQ(state.varCastlesCleared, 0);
@@ -201,7 +214,7 @@ TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
     state.varCastlesCleared = 3;
     state.intSpeedBonus = 0;
     game.view().table().intStackPos = 25;
-    game.subGetScore();
+    countUp(game, f.time);
     EXPECT_EQ(f.sound.played.size(), before);
     EXPECT_EQ(state.lngScore, 2500);
 }

@@ -197,15 +197,15 @@ private:
     std::optional<std::string> m_savedDriver;
 };
 
-TEST_F(SdlSoundTest, WithoutADeviceBothPlaysReturnAtOnce) {
+TEST_F(SdlSoundTest, WithoutADeviceNothingPlaysAndATimedSoundLastsNothing) {
     useDriver("merlonia-no-such-driver");
     const std::string wave = longWave();
     const auto began = std::chrono::steady_clock::now();
     {
         SdlSound sound;
         sound.playAsync(wave);
-        sound.playSync(wave);
-        sound.playSync(wave);
+        EXPECT_EQ(sound.playTimed(wave), 0);
+        EXPECT_EQ(sound.playTimed(wave), 0);
         EXPECT_FALSE(audioUp());
     }
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
@@ -249,23 +249,23 @@ TEST_F(SdlSoundTest, UnplayableFilesPlayNothingOnAnyDriver) {
         for (const std::string& path : paths) {
             SCOPED_TRACE(path);
             sound.playAsync(path);
-            sound.playSync(path);
-            sound.playSync(path); // again, from the cache
+            EXPECT_EQ(sound.playTimed(path), 0);
+            EXPECT_EQ(sound.playTimed(path), 0); // again, from the cache
         }
     }
 }
 
 // The real device on SDL's dummy driver, which takes samples at the pace of
 // a sound card; the bounds are wide, as the machine may be busy.
-TEST_F(SdlSoundTest, ASynchronousSoundWaitsForItsOwnLengthOnly) {
+TEST_F(SdlSoundTest, ATimedSoundTellsItsOwnLengthAndReturnsAtOnce) {
     useDriver("dummy");
     const std::string wave = writeFile("fifth.wav", makeWave({8000, 1, 8}, 1600)); // 200 ms
     SdlSound sound;
+    sound.playAsync(wave); // the device is open before, as in a game
     const auto began = std::chrono::steady_clock::now();
-    sound.playSync(wave);
-    const auto took = std::chrono::steady_clock::now() - began;
-    EXPECT_GE(took, std::chrono::milliseconds(200));
-    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_EQ(sound.playTimed(wave), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(200));
+    EXPECT_GT(sound.queuedBytes(), 0u);
 }
 
 TEST_F(SdlSoundTest, ADamagedHeaderPlaysNothingAndHoldsNothing) {
@@ -274,7 +274,7 @@ TEST_F(SdlSoundTest, ADamagedHeaderPlaysNothingAndHoldsNothing) {
     const std::string wave = writeFile("slow.wav", makeWave({100, 1, 8}, 16000));
     SdlSound sound;
     const auto began = std::chrono::steady_clock::now();
-    sound.playSync(wave);
+    EXPECT_EQ(sound.playTimed(wave), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
     EXPECT_EQ(sound.queuedBytes(), 0u);
 }

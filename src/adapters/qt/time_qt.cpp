@@ -1,11 +1,7 @@
 #include "adapters/qt/time_qt.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
-#include <chrono>
-#include <cmath>
-#include <thread>
 
 namespace merlonia {
 
@@ -24,10 +20,14 @@ public:
     void stop() override { m_timer.stop(); }
     bool isActive() const override { return m_timer.isActive(); }
     int intervalMs() const override { return m_timer.interval(); }
+    void setIntervalMs(int intervalMs) override {
+        if (!m_timer.isActive()) m_timer.setInterval(intervalMs);
+    }
 
 private:
     void tick() {
-        // A handler that lets events run must not meet its own next tick.
+        // A modal box opened by a tick runs its own loop: the next ticks wait
+        // for it rather than stacking up inside it.
         if (m_inTick) return;
         m_inTick = true;
         m_onTick();
@@ -54,33 +54,6 @@ double QtTime::now() const {
 
 std::unique_ptr<Timer> QtTime::makeTimer(int intervalMs, std::function<void()> onTick) {
     return std::make_unique<QtTimer>(intervalMs, std::move(onTick));
-}
-
-void QtTime::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-void QtTime::waitUntil(const std::function<bool()>& condition) {
-    while (!condition()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-void QtTime::waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) {
-    const double remainingMs = (deadline - now()) * kMsPerDay;
-    // The wake-up timer makes sure the sleeping loop returns at the deadline
-    // even when no other event comes.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(std::max(0, static_cast<int>(std::ceil(remainingMs)) + 1));
-    while (!(now() > deadline) && !(leaveEarly && leaveEarly())) {
-        if (!wake.isActive()) wake.start(1);
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-}
-
-void QtTime::sleepUntilTime(double deadline) {
-    while (!(now() > deadline)) {
-        const double remainingMs = (deadline - now()) * kMsPerDay;
-        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(remainingMs * 1000.0) + 500));
-    }
 }
 
 } // namespace merlonia

@@ -22,11 +22,15 @@ constexpr Uint16 kDeviceSamples = 1024;
 // SDL reads stay under this.
 constexpr std::uintmax_t kLargestWaveFile = 16u << 20;
 
-// What may be left of a synchronous sound when its time is up: the samples
-// of the device buffer being handed over. They play on before the next
-// sound, so that a run of synchronous sounds plays whole and without gaps
-// while the game moves on exactly by their lengths.
+// What may be left of a timed sound when its time is up: the samples of the
+// device buffer being handed over. They play on before the next sound, so
+// that a run of timed sounds plays whole and without gaps while the game
+// moves on exactly by their lengths.
 constexpr std::size_t kTailBytes = std::size_t{kDeviceRate / 10} * kDeviceChannels * sizeof(Sint16);
+
+// How much earlier than a timed sound's length the game's next step may
+// come and still count as after it.
+constexpr std::chrono::milliseconds kTimerSlack{5};
 
 } // namespace
 
@@ -118,15 +122,15 @@ void SdlSound::prepare() {
 
 void SdlSound::playAsync(const std::string& path) { start(path); }
 
-void SdlSound::playSync(const std::string& path) {
+int SdlSound::playTimed(const std::string& path) {
     const Clock::time_point began = Clock::now();
     const std::uint32_t ms = start(path);
-    if (ms == 0) return;
-    // The game is meant to stand still for the length of the sound, so this
-    // blocks without running any events: one sleep for exactly that long.
-    std::this_thread::sleep_until(began + std::chrono::milliseconds(ms));
+    if (ms == 0) return 0;
+    // The game's timer for the next step may tick a little early by this
+    // clock; the tail rule below still keeps what is left short.
     std::unique_lock lock(m_mutex);
-    if (!m_queue.empty()) m_queue.back().ended = true;
+    if (!m_queue.empty()) m_queue.back().endsAt = began + std::chrono::milliseconds(ms) - kTimerSlack;
+    return static_cast<int>(ms);
 }
 
 std::size_t SdlSound::queuedBytes() {
@@ -189,14 +193,17 @@ std::uint32_t SdlSound::start(const std::string& path) {
         }
     }
     // The new call replaces the old one even when the new file plays nothing.
-    std::erase_if(m_queue, [](const Queued& q) { return !q.ended || q.samples->size() - q.position > kTailBytes; });
+    const Clock::time_point now = Clock::now();
+    std::erase_if(m_queue, [now](const Queued& q) {
+        return !q.endsAt || now < *q.endsAt || q.samples->size() - q.position > kTailBytes;
+    });
     if (m_queue.empty()) m_dryAt = Clock::now();
     m_changed.notify_all();
     lock.unlock();
     const Clip* clip = clipFor(path);
     if (clip == nullptr || !clip->samples || clip->samples->empty()) return 0;
     lock.lock();
-    m_queue.push_back({clip->samples, 0, false});
+    m_queue.push_back({clip->samples, 0, std::nullopt});
     m_changed.notify_all();
     return std::min(waveDurationMs(clip->samples->size(), deviceSpec()), kMaxSoundMs);
 }

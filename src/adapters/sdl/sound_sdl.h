@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -18,8 +19,8 @@
 
 namespace merlonia {
 
-// The longest a sound plays, and so the longest a synchronous sound can hold
-// the game: the game's own sounds last well under a second.
+// The longest a sound plays, and so the longest a timed sound can hold the
+// game's next step: the game's own sounds last well under a second.
 inline constexpr std::uint32_t kMaxSoundMs = 10000;
 
 // Waves through one SDL audio device that the adapter feeds itself. The
@@ -38,9 +39,9 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     void playAsync(const std::string& path) override;
-    // Blocks for the sound's exact decoded length (at most kMaxSoundMs),
-    // measured by the clock, not by polling the device.
-    void playSync(const std::string& path) override;
+    // Returns the sound's exact decoded length (at most kMaxSoundMs), known
+    // from its samples, not by polling the device.
+    int playTimed(const std::string& path) override;
     void stop() override;
     void prepare() override;
 
@@ -59,7 +60,9 @@ private:
     struct Queued {
         Samples samples;
         std::size_t position = 0;
-        bool ended = false; // a synchronous sound whose time is up; its last samples may still play
+        // A timed sound is over for the game from then on; its last samples
+        // may still play.
+        std::optional<std::chrono::steady_clock::time_point> endsAt;
     };
     enum class DeviceState { Untried, Opening, Open, Closing, Closed, Failed };
 

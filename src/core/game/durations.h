@@ -1,7 +1,7 @@
 #pragma once
 // How long the game's clocks run, in one place: the intervals of the windows'
-// timers in milliseconds, and the deadlines the windows set against the time
-// port's clock, which counts in days (see time_port.h).
+// timers in milliseconds. The game wrote some of them as deadlines in days
+// (see time_port.h); those are given here as the timer that meets them.
 #include "ports/time_port.h"
 
 namespace merlonia {
@@ -18,12 +18,13 @@ inline constexpr int kSoundAfterEventsMs = 1;
 // The gamble (HiLo).
 inline constexpr int kHiLoOfferTickMs = 700; // Timer1: one step of the offer's gauge
 inline constexpr int kHiLoCardTickMs = 190;  // Timer2: the cards' animation
-// After the result, the gamble stays up this long: 0.00003 day, 2.592 s.
-inline constexpr double kHiLoResultPauseDays = 0.00003;
+// After the result, the gamble stays up this long: the first millisecond
+// past 0.00003 day (2.592 s), as the game's deadline in days has it.
+inline constexpr int kHiLoResultPauseMs = 2593;
 
 // The message screen (Zephmess) and the high-score screen (Zephhisc) close
-// by themselves after 0.00006 day, 5.184 s.
-inline constexpr double kScreenDeadlineDays = 0.00006;
+// by themselves at the first millisecond past 0.00006 day (5.184 s).
+inline constexpr int kScreenShownMs = 5185;
 
 // The picture tour (Zephtour): the next picture after this long.
 inline constexpr int kTourSlideMs = 8000;

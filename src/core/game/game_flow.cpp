@@ -93,7 +93,11 @@ FlowOutcome interruptionOutcome(FlowState state, Interruption interruption) {
     return kGoesOn;
 }
 
-void GameFlow::enter(FlowState next) { m_flow = next; }
+void GameFlow::enter(FlowState next) {
+    const bool wasBlocking = blocksEvents();
+    m_flow = next;
+    if (wasBlocking && !blocksEvents() && onUnblocked) onUnblocked();
+}
 
 void GameFlow::loaded() {
     m_firstActivationDone = false;

@@ -6,6 +6,7 @@
 // here and nowhere else.
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 #include "core/game/shared_state.h"
 
@@ -138,6 +139,13 @@ public:
     // The high-score screen.
     void highScoresShown(bool entersTable);
     void highScoresClosed();
+
+    // The round's count and the gamble's result take no input, and the game
+    // window's own ticks and its close wait until they are over: the game
+    // stood still through them.
+    bool blocksEvents() const { return m_flow == FlowState::RoundCount || m_flow == FlowState::ResultPause; }
+    // Called when the game goes on after such a step, for what waited on it.
+    std::function<void()> onUnblocked;
 
 private:
     void enter(FlowState next);

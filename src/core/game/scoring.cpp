@@ -21,9 +21,28 @@ RoundBonus payRoundBonus(SharedState& state, const TableState& table) {
         bonus.paid = true;
         bonus.pileCards = table.pileCount();
         bonus.speedBonus = state.intSpeedBonus;
+        bonus.scoreBefore = state.lngScore;
         state.lngScore += bonus.pileCards * kPileCardBonus + bonus.speedBonus;
     }
     return bonus;
+}
+
+std::vector<CountStep> bonusCount(const RoundBonus& bonus) {
+    std::vector<CountStep> steps;
+    if (!bonus.paid) return steps;
+    std::int32_t shown = bonus.scoreBefore;
+    for (int left = bonus.speedBonus; left > 0;) {
+        left -= kSpeedBonusStep;
+        shown += kSpeedBonusStep;
+        steps.push_back({CountStep::Kind::Speed, shown, left});
+    }
+    steps.push_back({CountStep::Kind::GaugeEmpty});
+    for (int card = 0; card < bonus.pileCards; ++card) {
+        shown += kPileCardBonus;
+        steps.push_back({CountStep::Kind::PileCard, shown});
+        steps.push_back({CountStep::Kind::StackSlide});
+    }
+    return steps;
 }
 
 bool roundClockTick(SharedState& state, int& gauge) {

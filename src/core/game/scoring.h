@@ -1,6 +1,7 @@
 #pragma once
 // Points, runs and the bonuses of a round.
 #include <cstdint>
+#include <vector>
 
 #include "core/game/shared_state.h"
 #include "core/table/table.h"
@@ -31,9 +32,22 @@ struct RoundBonus {
     bool paid = false;
     int pileCards = 0;  // cards left in the pile, 1,000 each
     int speedBonus = 0; // counted down in steps of 50
+    std::int32_t scoreBefore = 0;
 };
 // Adds the bonus to the score at once; the display then counts up to it.
 RoundBonus payRoundBonus(SharedState& state, const TableState& table);
+
+// The display's count up to the paid bonus, one step at a time: the speed
+// bonus in steps of 50 with a tick each, the gauge emptied, then every pile
+// card for 1,000 with a blip, the stack card sliding on once the blip is
+// over. A step with a sound waits for it before the next one.
+struct CountStep {
+    enum class Kind : std::uint8_t { Speed, GaugeEmpty, PileCard, StackSlide };
+    Kind kind = Kind::Speed;
+    std::int32_t shownScore = 0; // Speed and PileCard
+    int speedLeft = 0;           // Speed
+};
+std::vector<CountStep> bonusCount(const RoundBonus& bonus);
 
 // The bonus of the castle just cleared: 2,000 for the first of a round up to
 // 10,000 for the fifth.

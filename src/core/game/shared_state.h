@@ -50,10 +50,8 @@ struct SharedState {
     std::int16_t intNewHiScore = 1;
     std::int16_t intHiPlace = 0;
     int varLoop = 0;
-    double dblEndTime = 0;
     double dblPicWidth = 0, dblPicHeight = 0, dblPicRatio = 0, dblMaxSize = 0, dblFrameLeft = 0, dblFrameWidth = 0;
     std::int16_t intHiLoDone = 0; // 0 while the gamble waits for the player, 1 once it is over
-    double dblHiLoEnd = 0;
     std::string strPassword;
     std::string strEntry;
     std::string strFirstName;

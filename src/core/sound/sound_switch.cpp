@@ -11,8 +11,6 @@ void SoundSwitch::playAsync(const std::string& path) {
     if (m_on) m_sound.playAsync(path);
 }
 
-void SoundSwitch::playSync(const std::string& path) {
-    if (m_on) m_sound.playSync(path);
-}
+int SoundSwitch::playTimed(const std::string& path) { return m_on ? m_sound.playTimed(path) : 0; }
 
 } // namespace merlonia

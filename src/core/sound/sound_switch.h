@@ -1,8 +1,7 @@
 #pragma once
 // The player's sound switch, in front of the real sound: while it is off
-// nothing plays, and a sound that would block the program returns at once,
-// so the end-of-round count runs at the pace of its repaints, as it does
-// without a sound device.
+// nothing plays, and a timed sound lasts nothing, so the end-of-round count
+// runs at once, as it does without a sound device.
 #include "ports/sound.h"
 
 namespace merlonia {
@@ -16,7 +15,7 @@ public:
     void setOn(bool on);
 
     void playAsync(const std::string& path) override;
-    void playSync(const std::string& path) override;
+    int playTimed(const std::string& path) override;
     void stop() override { m_sound.stop(); }
     void prepare() override { m_sound.prepare(); }
 

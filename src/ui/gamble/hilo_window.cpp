@@ -99,6 +99,7 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
 
     Timer1 = &addTimer(kHiLoOfferTickMs, [this] { Timer1_Timer(); });
     Timer2 = &addTimer(kHiLoCardTickMs, [this] { Timer2_Timer(); });
+    TimerResult = &addTimer(kHiLoResultPauseMs, [this] { TimerResult_Timer(); });
 }
 
 void HiLo::Form_Load() {
@@ -139,35 +140,45 @@ void HiLo::CmdDouble_Click() {
     LbGamble->hide();
     Gauge1->hide();
     if (m_state.intTitleToggle == 1) showGuessButtons();
+    // The cards flash until High or Low; closing this window or the game's
+    // stops them with the window, and nothing is decided.
     Timer2->start();
-    // High or Low ends this wait; so does closing this window or the game's.
-    waitUntil([this] { return !m_flow.awaitsBet(); });
+}
+
+void HiLo::CmdHigh_Click() { placeBet(kGuessHigh, Bet::High); }
+
+void HiLo::CmdLow_Click() { placeBet(kGuessLow, Bet::Low); }
+
+void HiLo::placeBet(std::int16_t guess, Bet bet) {
+    if (!m_flow.awaitsBet()) return;
+    m_flow.betPlaced(bet);
     Timer2->stop();
-    // Left without a bet: nothing is decided, the score stays.
-    if (m_flow.state() != FlowState::ResultPause || !isLoaded()) return;
+    // From the bet to the window's end nothing the player does counts.
+    setInputIgnored(true);
+    m_won = hiLoWins(guess, m_cardShown);
+    // The score changes once the sound has played.
+    const int soundMs = ports().sound.playTimed(soundFile(m_won ? "hilowin.wav" : "hiloloose.wav"));
+    if (soundMs == 0) {
+        payResult();
+        return;
+    }
+    TimerResult->setIntervalMs(soundMs);
+    TimerResult->start();
+}
 
-    const bool won = hiLoWins(intGuess, m_cardShown);
-    intGuess = won ? 1 : 0;
-    ports().sound.playSync(soundFile(won ? "hilowin.wav" : "hiloloose.wav"));
-    m_state.lngScore = hiLoScore(m_state.lngScore, won);
+void HiLo::payResult() {
+    m_resultPaid = true;
+    m_state.lngScore = hiLoScore(m_state.lngScore, m_won);
     if (onScoreChanged) onScoreChanged();
-
-    // The last card stays in view for a moment; nothing else may run meanwhile.
-    m_state.dblHiLoEnd = ports().time.now() + kHiLoResultPauseDays;
-    ports().time.sleepUntilTime(m_state.dblHiLoEnd);
-    unload();
+    // The last card stays in view for a moment.
+    TimerResult->stop();
+    TimerResult->setIntervalMs(kHiLoResultPauseMs);
+    TimerResult->start();
 }
 
-void HiLo::CmdHigh_Click() {
-    if (!m_flow.awaitsBet()) return;
-    intGuess = kGuessHigh;
-    m_flow.betPlaced(Bet::High);
-}
-
-void HiLo::CmdLow_Click() {
-    if (!m_flow.awaitsBet()) return;
-    intGuess = kGuessLow;
-    m_flow.betPlaced(Bet::Low);
+void HiLo::TimerResult_Timer() {
+    if (m_resultPaid) unload();
+    else payResult();
 }
 
 void HiLo::Timer2_Timer() {

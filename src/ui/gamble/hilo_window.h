@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/gamble/hilo_rules.h"
+#include "core/game/game_flow.h"
 #include "ui/kit/form.h"
 #include "ui/kit/retained_surface.h"
 
@@ -16,7 +17,6 @@ class QPushButton;
 
 namespace merlonia {
 
-class GameFlow;
 class Timer;
 struct SharedState;
 
@@ -43,8 +43,9 @@ public:
     QPushButton* CmdHigh = nullptr;
     QPushButton* CmdLow = nullptr;
     QProgressBar* Gauge1 = nullptr;
-    Timer* Timer1 = nullptr; // the offer runs out
-    Timer* Timer2 = nullptr; // the cards flash
+    Timer* Timer1 = nullptr;      // the offer runs out
+    Timer* Timer2 = nullptr;      // the cards flash
+    Timer* TimerResult = nullptr; // the result's sound, then its pause
 
     RetainedSurface& surface() { return m_surface; }
     // The card on display, 0 before the first one shows.
@@ -66,6 +67,11 @@ private:
     void CmdDouble_Click();
     void CmdHigh_Click();
     void CmdLow_Click();
+    // High or Low: the card on show decides, its sound plays, then the
+    // score changes and the card stays in view a moment.
+    void placeBet(std::int16_t guess, Bet bet);
+    void payResult();
+    void TimerResult_Timer();
     void showGuessButtons();
 
     std::string soundFile(const std::string& name) const;
@@ -74,7 +80,8 @@ private:
     GameFlow& m_flow;
     RetainedSurface m_surface;
     HiLoCards m_cards;
-    std::int16_t intGuess = kGuessLow;
+    bool m_won = false;
+    bool m_resultPaid = false;
     // The animation's own counter: the table's face offset is never touched.
     // Before any card shows it reads as a low card, as the table's offset of
     // 0 would.

@@ -40,17 +40,20 @@ void Merlon::subCastleBonus(int castle) {
     m_state.intCastleBonus = bonus;
     m_view.showCastleBonus(castle, QString::fromStdString(formatGrouped(bonus)));
 
-    // The castle sound's timer ends this wait, and so does closing the game
-    // window. A press meanwhile waits its turn (the flow keeps it).
+    // The castle sound's timer pays the bonus (castlePaid). A press
+    // meanwhile waits its turn (the flow keeps it).
     m_flow.castleWaitStarts();
+    m_castlePending = castle;
     TimerNewCastle->start();
-    waitUntil([this] { return !m_flow.castleWaiting(); });
-    if (m_flow.closed()) return;
-    TimerCastle[castle - 1]->start();
+}
 
+void Merlon::castlePaid(int castle) {
+    TimerCastle[castle - 1]->start();
+    const std::int16_t bonus = m_state.intCastleBonus;
     if (bonus != kFifthCastleBonus) {
         m_state.lngScore += bonus;
         m_panel->showScore(m_state.lngScore);
+        runQueuedPresses();
         return;
     }
     // The fifth castle: the table is cleared and the round ends.

@@ -34,6 +34,9 @@ void Merlon::Form_Load() {
     // Closed while disabled (the gamble, the high scores), the window comes
     // back enabled when it is loaded again.
     setEnabled(true);
+    setInputIgnored(false);
+    m_held.clear();
+    m_closeHeld = false;
     m_state.intStackEnabled = 1;
     intFirstDeal = 1;
     m_state.intTitleToggle = 0;
@@ -88,13 +91,13 @@ void Merlon::Form_Activate() {
     // Only the first activation after the load deals; one that the window
     // system delivers late, inside a later wait, must not deal again.
     if (m_flow.firstActivation()) {
-        subShowAttScreen("Get ready...");
-        if (ports().programEnd.ended() || m_flow.closed()) return;
-        if (intFirstDeal == 1) {
-            intFirstDeal = 0;
-            TimerNewRound->start();
-        }
-        m_view.subNewCards();
+        subShowAttScreen("Get ready...", [this] {
+            if (intFirstDeal == 1) {
+                intFirstDeal = 0;
+                TimerNewRound->start();
+            }
+            m_view.subNewCards();
+        });
     }
 }
 

@@ -76,7 +76,6 @@ void Merlon::subMoveCards(std::int16_t& place) {
     subShowCastleImg(castle);
     if (ports().programEnd.ended()) return;
     subCastleBonus(castle);
-    if (m_flow.highScoresDue()) subShowHiScores();
 }
 
 } // namespace merlonia

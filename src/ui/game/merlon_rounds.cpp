@@ -10,15 +10,21 @@
 
 namespace merlonia {
 
-void Merlon::subNewRound() {
+void Merlon::subNewRound(std::function<void()> then) {
     const std::string announcement = roundAnnouncement(m_state);
-    if (!announcement.empty()) {
-        subShowAttScreen(announcement);
-        if (m_flow.closed() || ports().programEnd.ended()) return;
+    if (announcement.empty()) {
+        if (dealNewRound() && then) then();
+        return;
     }
+    subShowAttScreen(announcement, [this, then = std::move(then)] {
+        if (dealNewRound() && then) then();
+    });
+}
+
+bool Merlon::dealNewRound() {
     TimerNewRound->start();
     subNewCastleImg();
-    if (ports().programEnd.ended()) return;
+    if (ports().programEnd.ended()) return false;
     m_view.showCastles();
     m_view.subNewCards();
     m_view.clearCastleBonuses();
@@ -36,19 +42,22 @@ void Merlon::subNewRound() {
     Timer1->stop();
     m_state.intCastleBonus = 0;
     m_flow.roundGoesOn();
+    return true;
 }
 
 void Merlon::subFifthCastle() {
     m_flow.roundCountStarts();
-    subGetScore();
-    subCallHiLo();
-    if (m_flow.closed()) return;
-    if (roundEndContinues(m_state)) {
-        subFlashTakeScore();
-        subNewRound();
-    } else {
-        subFifthCastleGameOver();
-    }
+    subGetScore([this] {
+        subCallHiLo([this] {
+            if (roundEndContinues(m_state)) {
+                subFlashTakeScore();
+                subNewRound();
+                return;
+            }
+            subFifthCastleGameOver();
+            if (m_flow.highScoresDue()) subShowHiScores();
+        });
+    });
 }
 
 void Merlon::subFifthCastleGameOver() {

@@ -1,6 +1,7 @@
 // The score display while a round is played and the end-of-round bonus.
 #include <QLabel>
 #include <QProgressBar>
+#include <utility>
 
 #include "core/game/scoring.h"
 #include "core/game/shared_state.h"
@@ -24,24 +25,34 @@ void Merlon::subUpdateScores() {
     m_panel->showScore(m_state.lngScore);
 }
 
-void Merlon::subGetScore() {
+void Merlon::subGetScore(std::function<void()> then) {
+    const RoundBonus bonus = payRoundBonus(m_state, m_view.table());
+    m_count = bonusCount(bonus);
+    m_countAt = 0;
+    m_afterCount = std::move(then);
+    // The count takes no clicks or keys: the game stood still through it.
+    setInputIgnored(true);
+    countOn();
+}
+
+void Merlon::countOn() {
     TableState& table = m_view.table();
-    const RoundBonus bonus = payRoundBonus(m_state, table);
-    if (bonus.paid) {
-        // The display counts up to the new score, paced by the sounds; no
-        // other event runs meanwhile.
-        for (int v = bonus.speedBonus; v > 0;) {
-            v -= 50;
-            m_panel->LbSpeed->setText(QString::number(v));
-            m_panel->showScoreNow(static_cast<std::int32_t>(m_panel->shownScore() + 50));
-            playSync("bonus.wav");
-        }
-        m_panel->Gauge1->setValue(0);
-        RetainedSurface& stack = m_view.PicStack->surface();
-        for (int v = bonus.pileCards * 1000; v > 0;) {
-            v -= 1000;
-            m_panel->showScoreNow(static_cast<std::int32_t>(m_panel->shownScore() + 1000));
-            playSync("stack.wav");
+    RetainedSurface& stack = m_view.PicStack->surface();
+    while (m_countAt < m_count.size()) {
+        const CountStep step = m_count[m_countAt++];
+        int soundMs = 0;
+        switch (step.kind) {
+        case CountStep::Kind::Speed:
+            m_panel->LbSpeed->setText(QString::number(step.speedLeft));
+            m_panel->showScoreNow(step.shownScore);
+            soundMs = playTimed("bonus.wav");
+            break;
+        case CountStep::Kind::GaugeEmpty: m_panel->Gauge1->setValue(0); break;
+        case CountStep::Kind::PileCard:
+            m_panel->showScoreNow(step.shownScore);
+            soundMs = playTimed("stack.wav");
+            break;
+        case CountStep::Kind::StackSlide:
             m_view.drawWipe(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace]);
             table.lngPosX[kStackPlace] -= 2;
             table.lngPosY[kStackPlace] = 0;
@@ -49,10 +60,19 @@ void Merlon::subGetScore() {
             table.intStackCard = m_state.intCard;
             m_view.drawFace(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace], m_state.intCard);
             stack.refresh();
+            break;
+        }
+        if (soundMs > 0) {
+            TimerCount->setIntervalMs(soundMs);
+            TimerCount->start();
+            return;
         }
     }
+    m_count.clear();
     m_state.varCastlesCleared = 0;
     m_state.intCastleBonus = 0;
+    setInputIgnored(false);
+    if (auto then = std::exchange(m_afterCount, {})) then();
 }
 
 } // namespace merlonia

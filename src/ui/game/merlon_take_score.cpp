@@ -46,13 +46,9 @@ void Merlon::cmdtakescore_Click() {
     m_state.intStackEnabled = 0;
     Timer1->stop();
     subRoundEnd();
-    if (m_flow.highScoresDue()) subShowHiScores();
 }
 
-void Merlon::subRoundEndByTimeOut() {
-    subRoundEnd();
-    if (m_flow.highScoresDue()) subShowHiScores();
-}
+void Merlon::subRoundEndByTimeOut() { subRoundEnd(); }
 
 void Merlon::subRoundEnd() {
     if (m_state.intRound == kGameOver) {
@@ -61,22 +57,24 @@ void Merlon::subRoundEnd() {
     }
     const std::int16_t round = m_state.intRound;
     m_flow.roundCountStarts();
-    subGetScore();
-    subCallHiLo();
-    if (m_flow.closed()) return;
+    subGetScore([this, round] { subCallHiLo([this, round] { roundEndAfterGamble(round); }); });
+}
+
+void Merlon::roundEndAfterGamble(std::int16_t round) {
     if (round == kRoundOne) {
         raiseToStartScore(m_state);
         m_panel->showScore(m_state.lngScore);
     }
     if (roundEndContinues(m_state)) {
-        subNewRound();
-        if (m_flow.closed()) return;
-        m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
-        setFocus();
+        subNewRound([this] {
+            m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
+            setFocus();
+        });
         return;
     }
     Timer1->stop();
     subGameOver();
+    if (m_flow.highScoresDue()) subShowHiScores();
 }
 
 void Merlon::subGameOver() {
@@ -104,16 +102,16 @@ void Merlon::subHighScoreCheck() {
 }
 
 void Merlon::subNewGame() {
-    subShowAttScreen("Get ready");
-    if (m_flow.closed()) return;
-    subNewRound();
-    if (m_flow.closed()) return;
-    m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
-    setFocus();
-    m_state.lngScore = kStartScore;
-    m_panel->showScore(m_state.lngScore);
-    m_panel->showRound(QStringLiteral("Round 1"));
-    m_state.intRound = kRoundOne;
+    subShowAttScreen("Get ready", [this] {
+        subNewRound([this] {
+            m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
+            setFocus();
+            m_state.lngScore = kStartScore;
+            m_panel->showScore(m_state.lngScore);
+            m_panel->showRound(QStringLiteral("Round 1"));
+            m_state.intRound = kRoundOne;
+        });
+    });
 }
 
 void Merlon::subFlashTakeScore() {

@@ -10,8 +10,6 @@
 namespace merlonia {
 
 void Merlon::Timer1_Timer() {
-    doEvents();
-    if (!Timer1->isActive()) return; // a round end during the events stopped the clock
     int gauge = m_panel->Gauge1->value();
     const bool timedOut = roundClockTick(m_state, gauge);
     m_panel->Gauge1->setValue(gauge);
@@ -33,26 +31,24 @@ void Merlon::TimerHiRun_Timer() {
 }
 
 void Merlon::TimerNewCard_Timer() {
-    doEvents();
     playAsync("takecard.wav");
     TimerNewCard->stop();
 }
 
 void Merlon::TimerError_Timer() {
-    doEvents();
     playAsync("wrongcrd.wav");
     TimerError->stop();
 }
 
 void Merlon::TimerNewCastle_Timer() {
-    if (m_state.varCastlesCleared != 5) doEvents();
     playAsync("castle1.wav");
     TimerNewCastle->stop();
+    if (!m_flow.castleWaiting()) return;
     m_flow.castleSoundPlayed();
+    castlePaid(m_castlePending);
 }
 
 void Merlon::TimerNewRound_Timer() {
-    doEvents();
     playAsync("newround.wav");
     TimerNewRound->stop();
 }

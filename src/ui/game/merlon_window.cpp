@@ -1,5 +1,6 @@
 #include "ui/game/merlon_window.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,21 +34,62 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->cmdtakescore->setOutline(colour); };
     wireTakeScore();
     buildTimers();
+    // What waited for the game to go on runs from the event loop, once the
+    // step that let the game go on has done its part (the gamble's window is
+    // up, the message shows), as the events held meanwhile did.
+    m_flow.onUnblocked = [this] {
+        if (m_held.empty() && !m_closeHeld) return;
+        QMetaObject::invokeMethod(
+            this, [this] { runHeld(); }, Qt::QueuedConnection);
+    };
 }
 
 void Merlon::buildTimers() {
     Timer1 = &addTimer(kRoundClockTickMs, [this] { Timer1_Timer(); });
     for (int k = 0; k < 5; ++k)
-        TimerCastle[k] = &addTimer(kCastleBonusShownMs, [this, k] { TimerCastle_Timer(k + 1); });
-    TimerHiRun = &addTimer(kCheersShownMs, [this] { TimerHiRun_Timer(); });
+        TimerCastle[k] = &addTimer(kCastleBonusShownMs, [this, k] {
+            tickUnlessHeld(TimerCastle[k], [this, k] { TimerCastle_Timer(k + 1); });
+        });
+    TimerHiRun = &addTimer(kCheersShownMs, [this] { tickUnlessHeld(TimerHiRun, [this] { TimerHiRun_Timer(); }); });
     TimerNewCard = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCard_Timer(); });
     TimerError = &addTimer(kSoundAfterEventsMs, [this] { TimerError_Timer(); });
     TimerNewCastle = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCastle_Timer(); });
     TimerNewRound = &addTimer(kSoundAfterEventsMs, [this] { TimerNewRound_Timer(); });
     TimerHint = &addTimer(kHintShownMs, [this] {
-        TimerHint->stop();
-        m_view.setHint({});
+        tickUnlessHeld(TimerHint, [this] {
+            TimerHint->stop();
+            m_view.setHint({});
+        });
     });
+    TimerCount = &addTimer(kSoundAfterEventsMs, [this] {
+        TimerCount->stop();
+        countOn();
+    });
+}
+
+void Merlon::tickUnlessHeld(Timer* timer, std::function<void()> work) {
+    if (!m_flow.blocksEvents()) {
+        work();
+        return;
+    }
+    // Due once, as an overdue tick is.
+    timer->stop();
+    m_held.push_back(std::move(work));
+}
+
+void Merlon::runHeld() {
+    if (m_flow.closed() || m_flow.blocksEvents()) return;
+    for (auto& work : std::exchange(m_held, {})) work();
+    if (std::exchange(m_closeHeld, false)) close();
+}
+
+void Merlon::closeEvent(QCloseEvent* event) {
+    if (m_flow.blocksEvents()) {
+        event->ignore();
+        m_closeHeld = true;
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 bool Merlon::roundClockRunning() const { return Timer1->isActive(); }
@@ -57,7 +99,7 @@ std::string Merlon::appFile(const std::string& name) const {
 }
 
 void Merlon::playAsync(const std::string& file) { ports().sound.playAsync(appFile(file)); }
-void Merlon::playSync(const std::string& file) { ports().sound.playSync(appFile(file)); }
+int Merlon::playTimed(const std::string& file) { return ports().sound.playTimed(appFile(file)); }
 
 void Merlon::paintEvent(QPaintEvent* event) {
     QPainter painter(this);

@@ -16,6 +16,7 @@
 
 #include "core/files/data_folders.h"
 #include "core/game/game_flow.h"
+#include "core/game/scoring.h"
 #include "ui/game/hint_search.h"
 #include "ui/game/score_panel.h"
 #include "ui/game/table_view.h"
@@ -56,11 +57,15 @@ public:
     void subCardValue(double x, double y, std::int16_t source);
     void subMoveCards(std::int16_t& place);
     void subUpdateScores();
-    void subGetScore();
+    // Pays the end-of-round bonus and counts the display up to it, paced by
+    // its sounds; then runs `then`.
+    void subGetScore(std::function<void()> then);
     void subShowCastleImg(int castle);
     void subCastleBonus(int castle);
     void subNewCastleImg();
-    void subNewRound();
+    // The next round's message screen (when it has one) and deal; then runs
+    // `then`.
+    void subNewRound(std::function<void()> then = {});
 
     // Take Score and the ends of rounds and games.
     void cmdtakescore_Click();
@@ -70,10 +75,11 @@ public:
     void subNewGame();
     void subFlashTakeScore();
     void SSPanel1_DblClick();
-    // Shows the message screen and returns when it has closed.
-    void subShowAttScreen(const std::string& message);
-    // The Hi-Lo gamble after a round; returns when its window has closed.
-    void subCallHiLo();
+    // Shows the message screen; `then` runs once it has closed (not when the
+    // game window went meanwhile).
+    void subShowAttScreen(const std::string& message, std::function<void()> then);
+    // The Hi-Lo gamble after a round; `then` runs once its window has gone.
+    void subCallHiLo(std::function<void()> then);
     // Game over: disables this window and opens the high-score screen
     // without waiting for it.
     void subShowHiScores();
@@ -99,6 +105,8 @@ protected:
     void Form_Rescaled() override;
     void Form_Unload() override;
     void Form_KeyDown(std::int16_t& keyCode, int shift) override;
+    // Closing during a step that takes no input waits for its end.
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -124,14 +132,27 @@ private:
 
     void buildTimers();
     void wireTakeScore();
+    // The castle sound has played: the castle pays its bonus.
+    void castlePaid(int castle);
+    // The count's steps up to the next sound, then its end.
+    void countOn();
+    // The deal of a new round, after its message; false when the program
+    // ends instead.
+    bool dealNewRound();
+    void roundEndAfterGamble(std::int16_t round);
     void subFifthCastle();
     void subFifthCastleGameOver();
+    // A tick of one of the game window's own timers, held while the game
+    // stands still (a round's count, the gamble's result) and run after.
+    void tickUnlessHeld(Timer* timer, std::function<void()> work);
+    void runHeld();
     void subHighScoreCheck();
     // "Missing File ( <path> )" with the four-line reinstall advice.
     void showMissingFile(const std::string& file);
     std::string appFile(const std::string& name) const;
     void playAsync(const std::string& file);
-    void playSync(const std::string& file);
+    // The sound's length in ms, for the step that waits for it.
+    int playTimed(const std::string& file);
 
     // One-tick work of the timers.
     void Timer1_Timer();
@@ -161,7 +182,19 @@ private:
     Timer* TimerNewRound = nullptr;
     // Not one of the game's: the hint's outline goes after about a second.
     Timer* TimerHint = nullptr;
+    // The count's step that waits for its sound.
+    Timer* TimerCount = nullptr;
     std::unique_ptr<HintSearch> m_hintSearch;
+
+    // What comes after the message screen, the gamble and the count.
+    std::function<void()> m_afterMessage;
+    std::function<void()> m_afterGamble;
+    std::function<void()> m_afterCount;
+    std::vector<CountStep> m_count;
+    std::size_t m_countAt = 0;
+    int m_castlePending = 0;
+    std::vector<std::function<void()>> m_held;
+    bool m_closeHeld = false;
 };
 
 } // namespace merlonia

@@ -36,6 +36,8 @@ Merlon::~Merlon() {
 void Merlon::programEnds() {
     if (m_flow.closed()) return;
     m_flow.gameWindowClosed(Interruption::ProgramEnds);
+    // Nothing of the game goes on: no step of it is due any more.
+    stopAllTimers();
     closeOwnWindows();
 }
 
@@ -46,7 +48,7 @@ void Merlon::closeOwnWindows() {
     }
 }
 
-void Merlon::subShowAttScreen(const std::string& message) {
+void Merlon::subShowAttScreen(const std::string& message, std::function<void()> then) {
     m_flow.messageShown();
     hide();
     setEnabled(false);
@@ -58,25 +60,29 @@ void Merlon::subShowAttScreen(const std::string& message) {
     };
     screen->load();
     if (ports().programEnd.ended()) return;
+    // The screen closes itself; the game goes on from there.
+    m_afterMessage = std::move(then);
     screen->setMessage(message);
     screen->showForm();
-    // The screen closes itself; closing the game window meanwhile ends the
-    // wait as well.
-    waitUntil([this] { return !m_flow.messageUp(); });
 }
 
 void Merlon::messageScreenClosed() {
     m_message = nullptr;
     // A game window closed meanwhile is not brought back.
-    if (m_flow.closed()) return;
+    if (m_flow.closed()) {
+        m_afterMessage = nullptr;
+        return;
+    }
     setEnabled(true);
     showForm();
     m_view.showCastles();
     m_flow.messageClosed();
+    if (auto then = std::exchange(m_afterMessage, {})) then();
 }
 
-void Merlon::subCallHiLo() {
+void Merlon::subCallHiLo(std::function<void()> then) {
     setEnabled(false);
+    m_afterGamble = std::move(then);
     m_flow.gambleOffered();
     auto* hilo = new HiLo(m_state, ports(), m_flow);
     m_hilo = hilo;
@@ -95,16 +101,25 @@ void Merlon::subCallHiLo() {
     hilo->showForm();
     hilo->focusSmiley();
     // The window goes when the offer runs out, after the result, or closed by
-    // its frame or with this window; the flow says which.
-    waitUntil([this] { return !m_flow.inGamble(); });
-    if (m_hilo) m_hilo->unload();
+    // its frame or with this window; gambleClosed goes on from there.
 }
 
 void Merlon::gambleClosed() {
     m_hilo = nullptr;
-    if (m_flow.closed()) return;
+    if (m_flow.closed()) {
+        m_afterGamble = nullptr;
+        return;
+    }
     setEnabled(true);
     m_panel->Pictakescore->setFocus();
+    // The round's end goes on once the gamble's window has finished going.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_flow.closed()) return;
+            if (auto then = std::exchange(m_afterGamble, {})) then();
+        },
+        Qt::QueuedConnection);
 }
 
 void Merlon::subShowHiScores() {

@@ -47,21 +47,6 @@ void Form::deleteWhenIdle() {
     else m_deleteWhenIdle = true;
 }
 
-void Form::doEvents() {
-    BusyScope busy(*this);
-    m_ports.time.doEvents();
-}
-
-void Form::waitUntil(const std::function<bool()>& condition) {
-    BusyScope busy(*this);
-    m_ports.time.waitUntil(condition);
-}
-
-void Form::waitUntilTime(double deadline, const std::function<bool()>& leaveEarly) {
-    BusyScope busy(*this);
-    m_ports.time.waitUntilTime(deadline, leaveEarly);
-}
-
 void Form::load() {
     if (m_loaded) return;
     stopAllTimers();
@@ -220,7 +205,28 @@ bool Form::event(QEvent* event) {
     return result;
 }
 
+namespace {
+bool isInput(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ShortcutOverride: return true;
+    default: return false;
+    }
+}
+} // namespace
+
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (m_inputIgnored && isInput(event)) {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this) {
+            event->accept();
+            return true;
+        }
+    }
     // Access keys (Alt+letter) are shortcuts and run before this: only plain
     // key presses are previewed.
     if (event->type() != QEvent::KeyPress || !m_loaded) return QWidget::eventFilter(watched, event);

@@ -88,10 +88,11 @@ protected:
 
     Ports& ports() { return m_ports; }
 
-    // The time port's waits, run on behalf of this form.
-    void doEvents();
-    void waitUntil(const std::function<bool()>& condition);
-    void waitUntilTime(double deadline, const std::function<bool()>& leaveEarly = {});
+    // While set, the window's clicks and keys are dropped before any of its
+    // controls sees them: the game's steps that take no input (the count of
+    // a round's bonus, the gamble's result) say so here.
+    void setInputIgnored(bool ignored) { m_inputIgnored = ignored; }
+    bool inputIgnored() const { return m_inputIgnored; }
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +106,7 @@ private:
     std::vector<std::unique_ptr<Timer>> m_timers;
     bool m_loaded = false;
     bool m_discardF10AndAlt = false;
+    bool m_inputIgnored = false;
     bool m_loading = false;
     bool m_activatePending = false;
     bool m_unloading = false;

@@ -61,6 +61,7 @@ Zephhisc::Zephhisc(SharedState& state, Ports& ports, std::string programFolder)
                   "QPushButton:focus { border: 2px solid #fff6d8; }"
                   "QPushButton:pressed { background: #c9a227; }"));
     buildControls();
+    m_shown = &addTimer(kScreenShownMs, [this] { unload(); });
 }
 
 void Zephhisc::buildControls() {
@@ -171,15 +172,11 @@ void Zephhisc::Form_Rescaled() {
 }
 
 void Zephhisc::Form_Activate() {
-    // Entry waits for the player. Display waits once: a later activation
-    // neither adds time nor starts a second wait.
-    if (m_entryMode || m_waitStarted) return;
-    m_waitStarted = true;
-    m_state.dblEndTime = ports().time.now() + kScreenDeadlineDays;
-    // Closed meanwhile (by its frame, or with the game window), the screen
-    // has gone already and the wait ends with it.
-    waitUntilTime(m_state.dblEndTime, [this] { return !isLoaded(); });
-    unload();
+    // Entry waits for the player. The display's time starts at the first
+    // activation; a later one finds it running and adds none. Closed
+    // meanwhile (by its frame, or with the game window), the screen stops it
+    // as it unloads.
+    if (!m_entryMode) m_shown->start();
 }
 
 void Zephhisc::CmdOk_Click() {

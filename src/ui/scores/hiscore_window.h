@@ -15,6 +15,7 @@ class QPushButton;
 namespace merlonia {
 
 struct SharedState;
+class Timer;
 
 inline constexpr int kZephhiscWidth = 471;
 inline constexpr int kZephhiscHeight = 388;
@@ -58,7 +59,8 @@ private:
     std::string m_programFolder;
     bool m_entryMode = false;
     bool m_closedByOk = false;
-    bool m_waitStarted = false;
+    // The table on display closes when this runs out.
+    Timer* m_shown = nullptr;
 };
 
 } // namespace merlonia

@@ -35,6 +35,7 @@ Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
     LbMessage->setWordWrap(true);
     setUnitStyleSheet(LbMessage, QStringLiteral("color: #ffff60; font-size: 16px; font-weight: bold; background: "
                                                 "rgba(0, 0, 40, 170); border-radius: 6px;"));
+    m_shown = &addTimer(kScreenShownMs, [this] { unload(); });
 }
 
 void Zephmess::Form_Load() {
@@ -79,14 +80,11 @@ void Zephmess::showPicture() {
 void Zephmess::setMessage(const std::string& message) { LbMessage->setText(QString::fromStdString(message)); }
 
 void Zephmess::Form_Activate() {
-    // One wait per screen: a later activation (the player clicking back to
-    // it) neither adds time nor starts a second wait.
-    if (m_waitStarted) return;
-    m_waitStarted = true;
-    m_state.dblEndTime = ports().time.now() + kScreenDeadlineDays;
-    // The game window closed meanwhile takes the screen along at once.
-    waitUntilTime(m_state.dblEndTime, [this] { return !isLoaded(); });
-    unload();
+    // The first activation starts the screen's time; a later one (the player
+    // clicking back to it) finds it running and neither adds time nor starts
+    // it again. The game window closed meanwhile unloads the screen, which
+    // stops it.
+    m_shown->start();
 }
 
 void Zephmess::Form_Unload() {

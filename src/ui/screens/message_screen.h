@@ -11,6 +11,7 @@ class QLabel;
 namespace merlonia {
 
 struct SharedState;
+class Timer;
 
 inline constexpr int kZephmessWidth = 392;
 inline constexpr int kZephmessHeight = 399;
@@ -37,7 +38,8 @@ protected:
 private:
     void showPicture();
 
-    bool m_waitStarted = false;
+    // The screen's own time: it closes when this runs out.
+    Timer* m_shown = nullptr;
 
     SharedState& m_state;
     std::string m_programFolder;

@@ -231,10 +231,7 @@ void Zephtour::CmdSlide_Click() {
     }
 }
 
-void Zephtour::Timer1_Timer() {
-    doEvents();
-    CmdNext_Click();
-}
+void Zephtour::Timer1_Timer() { CmdNext_Click(); }
 
 void Zephtour::Cmd_Exit_Click() { unload(); }
 
