@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/card_faces_qt.h"
-#include "platform/dialogs_qt.h"
-#include "platform/ports.h"
-#include "platform/printer.h"
-#include "platform/program_end_real.h"
-#include "platform/random_mt.h"
-#include "platform/sound.h"
-#include "platform/time_qt.h"
+#include "adapters/posix/program_end_real.h"
+#include "adapters/posix/random_mt.h"
+#include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/dialogs_qt.h"
+#include "adapters/qt/time_qt.h"
+#include "ports/ports.h"
+#include "ports/printer.h"
+#include "ports/sound.h"
 
 namespace merlonia::bench {
 

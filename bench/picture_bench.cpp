@@ -11,11 +11,11 @@
 #include <thread>
 #include <unistd.h>
 
+#include "adapters/qt/pictures.h"
 #include "bench_ports.h"
-#include "game/shared_state.h"
-#include "platform/files.h"
-#include "platform/pictures.h"
-#include "tour/zephtour.h"
+#include "core/files/files.h"
+#include "core/game/shared_state.h"
+#include "ui/tour/zephtour.h"
 
 namespace {
 

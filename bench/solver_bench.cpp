@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "solver/numbered_deal.h"
-#include "solver/round_solver.h"
-#include "solver/solve_summary.h"
+#include "core/solver/numbered_deal.h"
+#include "core/solver/round_solver.h"
+#include "core/solver/solve_summary.h"
 
 namespace {
 

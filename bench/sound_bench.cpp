@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/sound_sdl.h"
+#include "adapters/sdl/sound_sdl.h"
 
 namespace {
 

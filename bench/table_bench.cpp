@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_ports.h"
-#include "flow/merlon_window.h"
-#include "game/table.h"
-#include "platform/window_scale.h"
+#include "core/table/table.h"
+#include "ui/game/merlon_window.h"
+#include "ui/kit/window_scale.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "menu/help_file.h"
+#include "core/menu/help_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const merlonia::HelpFile help = merlonia::parseHelpText(std::string(reinterpret_cast<const char*>(data), size));

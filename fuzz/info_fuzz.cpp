@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tour/picture_tour.h"
+#include "core/pictures/picture_tour.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const merlonia::PictureInfo info =

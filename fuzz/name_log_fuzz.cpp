@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shared_state.h"
-#include "menu/menu_load.h"
+#include "core/game/shared_state.h"
+#include "core/menu/menu_load.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string record(reinterpret_cast<const char*>(data), size);

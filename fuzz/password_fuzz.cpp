@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "menu/password.h"
+#include "core/menu/password.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string record(reinterpret_cast<const char*>(data), size);

@@ -4,10 +4,10 @@
 #include <QStandardPaths>
 #include <system_error>
 
-#include "about/app_identity.h"
-#include "platform/dialogs.h"
-#include "platform/file_messages.h"
-#include "platform/files.h"
+#include "core/about/app_identity.h"
+#include "core/files/file_messages.h"
+#include "core/files/files.h"
+#include "ports/dialogs.h"
 
 namespace merlonia {
 

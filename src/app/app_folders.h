@@ -1,7 +1,7 @@
 #pragma once
 // This copy of the game's folders: where its data lies (beside the
 // executable, or where it was installed) and where this user's files go.
-#include "platform/data_folders.h"
+#include "core/files/data_folders.h"
 
 namespace merlonia {
 

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "about/about_window.h"
-#include "flow/merlon_window.h"
-#include "game/shared_state.h"
-#include "menu/menu_window.h"
-#include "platform/file_io.h"
-#include "tour/zephtour.h"
+#include "core/files/file_io.h"
+#include "core/game/shared_state.h"
+#include "ui/about/about_window.h"
+#include "ui/game/merlon_window.h"
+#include "ui/menu/menu_window.h"
+#include "ui/tour/zephtour.h"
 
 namespace merlonia {
 

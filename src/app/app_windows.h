@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/data_folders.h"
-#include "platform/ports.h"
+#include "core/files/data_folders.h"
+#include "ports/ports.h"
 
 namespace merlonia {
 

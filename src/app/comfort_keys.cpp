@@ -10,12 +10,12 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "game/table_view.h"
-#include "platform/form.h"
-#include "platform/preferences.h"
-#include "platform/scale_steps.h"
-#include "platform/sound_switch.h"
-#include "platform/window_scale.h"
+#include "adapters/qt/preferences.h"
+#include "core/layout/scale_steps.h"
+#include "core/sound/sound_switch.h"
+#include "ui/game/table_view.h"
+#include "ui/kit/form.h"
+#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 

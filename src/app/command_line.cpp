@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-#include "about/app_identity.h"
+#include "core/about/app_identity.h"
 
 namespace merlonia {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/data_folders.h"
+#include "core/files/data_folders.h"
 
 namespace merlonia {
 

@@ -11,10 +11,10 @@
 #include <cstdlib>
 
 #include "app/app_windows.h"
-#include "flow/merlon_window.h"
-#include "game/shared_state.h"
-#include "menu/menu_window.h"
-#include "scores/hiscore_window.h"
+#include "core/game/shared_state.h"
+#include "ui/game/merlon_window.h"
+#include "ui/menu/menu_window.h"
+#include "ui/scores/hiscore_window.h"
 
 namespace merlonia {
 

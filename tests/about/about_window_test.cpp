@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "about/about_window.h"
-#include "about/sysinfo.h"
+#include "core/about/sysinfo.h"
+#include "core/game/shared_state.h"
 #include "fakes/fake_about_ports.h"
 #include "fakes/fake_ports.h"
-#include "game/shared_state.h"
+#include "ui/about/about_window.h"
 
 namespace merlonia::testing {
 namespace {

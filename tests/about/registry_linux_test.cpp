@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "about/sysinfo.h"
+#include "adapters/posix/registry_linux.h"
+#include "adapters/qt/program_starter_qt.h"
+#include "core/about/sysinfo.h"
 #include "fakes/fake_about_ports.h"
 #include "fakes/fake_ports.h"
 #include "fakes/temp_folder.h"
-#include "platform/program_starter_qt.h"
-#include "platform/registry_linux.h"
 
 namespace merlonia::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Reading the store and deciding which system information tool to start.
 #include <gtest/gtest.h>
 
-#include "about/sysinfo.h"
+#include "core/about/sysinfo.h"
 #include "fakes/fake_about_ports.h"
 #include "fakes/fake_ports.h"
 #include "fakes/temp_folder.h"

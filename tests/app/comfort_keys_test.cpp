@@ -8,16 +8,16 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "adapters/qt/preferences.h"
 #include "app/comfort_keys.h"
+#include "core/game/shared_state.h"
+#include "core/sound/sound_switch.h"
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
 #include "fakes/scale_guard.h"
 #include "fakes/temp_folder.h"
-#include "flow/merlon_window.h"
-#include "game/shared_state.h"
-#include "platform/preferences.h"
-#include "platform/sound_switch.h"
-#include "platform/window_scale.h"
+#include "ui/game/merlon_window.h"
+#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
-#include "flow/merlon_window.h"
-#include "menu/menu_window.h"
+#include "ui/game/merlon_window.h"
+#include "ui/menu/menu_window.h"
 
 namespace merlonia::testing {
 namespace {

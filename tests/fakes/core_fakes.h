@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
-#include "platform/program_end.h"
-#include "platform/random_port.h"
+#include "ports/dialogs.h"
+#include "ports/program_end.h"
+#include "ports/random_port.h"
 
 namespace merlonia::testing {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_starter.h"
-#include "platform/registry.h"
+#include "ports/program_starter.h"
+#include "ports/registry.h"
 
 namespace merlonia::testing {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/help_viewer.h"
+#include "ports/display.h"
+#include "ports/help_viewer.h"
 
 namespace merlonia::testing {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <filesystem>
 
-#include "platform/retained_surface.h"
+#include "ui/kit/retained_surface.h"
 
 namespace merlonia::testing {
 

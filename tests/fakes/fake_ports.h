@@ -7,9 +7,9 @@
 
 #include "fakes/core_fakes.h"
 #include "fakes/fake_time.h"
-#include "platform/card_faces.h"
-#include "platform/ports.h"
-#include "platform/sound.h"
+#include "ports/card_faces.h"
+#include "ports/ports.h"
+#include "ports/sound.h"
 
 namespace merlonia::testing {
 

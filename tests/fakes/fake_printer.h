@@ -3,7 +3,7 @@
 // document it was given.
 #include <vector>
 
-#include "platform/printer.h"
+#include "ports/printer.h"
 
 namespace merlonia::testing {
 

@@ -7,7 +7,7 @@
 #include "fakes/fake_menu_ports.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_printer.h"
-#include "scores/hiscore_window.h"
+#include "ui/scores/hiscore_window.h"
 
 namespace merlonia::testing {
 

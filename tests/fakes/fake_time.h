@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/time_port.h"
+#include "ports/time_port.h"
 
 namespace merlonia::testing {
 

@@ -1,7 +1,7 @@
 // The table of interruptions and the flow that follows it.
 #include <gtest/gtest.h>
 
-#include "flow/game_flow.h"
+#include "core/game/game_flow.h"
 
 namespace merlonia {
 namespace {

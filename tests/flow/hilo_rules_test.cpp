@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/gamble/hilo_rules.h"
 #include "fakes/core_fakes.h"
-#include "flow/hilo_rules.h"
 
 namespace merlonia {
 namespace {

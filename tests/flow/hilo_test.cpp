@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "flow/hilo_window.h"
-#include "flow/number_format.h"
+#include "core/game/number_format.h"
 #include "game/merlon_fixture.h"
+#include "ui/gamble/hilo_window.h"
 
 namespace merlonia::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "flow/hint_search.h"
-#include "solver/numbered_deal.h"
+#include "core/solver/numbered_deal.h"
+#include "ui/game/hint_search.h"
 
 namespace merlonia::testing {
 namespace {

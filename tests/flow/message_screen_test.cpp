@@ -7,9 +7,9 @@
 
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
-#include "flow/merlon_window.h"
-#include "flow/message_screen.h"
-#include "platform/time_port.h"
+#include "ports/time_port.h"
+#include "ui/game/merlon_window.h"
+#include "ui/screens/message_screen.h"
 
 namespace merlonia::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/number_format.h"
+#include "core/game/number_format.h"
 
 namespace merlonia {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/picture_fit.h"
+#include "core/pictures/picture_fit.h"
 
 namespace merlonia {
 namespace {

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "flow/hilo_window.h"
-#include "flow/message_screen.h"
 #include "game/merlon_fixture.h"
+#include "ui/gamble/hilo_window.h"
+#include "ui/screens/message_screen.h"
 #include <QPushButton>
 
 namespace merlonia::testing {

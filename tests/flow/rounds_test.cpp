@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/rounds.h"
+#include "core/game/rounds.h"
 
 namespace merlonia {
 namespace {

@@ -4,14 +4,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "adapters/qt/preferences.h"
 #include "app/comfort_keys.h"
+#include "core/sound/sound_switch.h"
+#include "core/table/moves.h"
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
 #include "fakes/temp_folder.h"
-#include "flow/merlon_window.h"
-#include "game/moves.h"
-#include "platform/preferences.h"
-#include "platform/sound_switch.h"
+#include "ui/game/merlon_window.h"
 
 namespace merlonia::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "core/table/cards.h"
+#include "core/table/table.h"
 #include "fakes/core_fakes.h"
-#include "game/cards.h"
-#include "game/table.h"
 
 namespace merlonia {
 namespace {

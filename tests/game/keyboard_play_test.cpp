@@ -1,8 +1,8 @@
 // Where the keyboard's focus ring may stand and where the arrows take it.
 #include <gtest/gtest.h>
 
-#include "game/keyboard_play.h"
-#include "game/moves.h"
+#include "core/table/keyboard_play.h"
+#include "core/table/moves.h"
 
 namespace merlonia {
 namespace {

@@ -5,12 +5,12 @@
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
+#include "core/table/moves.h"
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
-#include "flow/merlon_window.h"
-#include "game/moves.h"
-#include "game/surface_widget.h"
-#include "platform/time_port.h"
+#include "ports/time_port.h"
+#include "ui/game/merlon_window.h"
+#include "ui/kit/surface_widget.h"
 
 namespace merlonia::testing {
 

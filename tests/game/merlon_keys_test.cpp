@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "flow/hilo_window.h"
-#include "flow/table_accessible.h"
+#include "core/solver/round_solver.h"
 #include "game/merlon_fixture.h"
-#include "solver/round_solver.h"
+#include "ui/gamble/hilo_window.h"
+#include "ui/game/table_accessible.h"
 
 namespace merlonia::testing {
 namespace {

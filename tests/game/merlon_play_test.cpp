@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "flow/number_format.h"
+#include "core/game/number_format.h"
 #include "game/merlon_fixture.h"
 
 namespace merlonia::testing {

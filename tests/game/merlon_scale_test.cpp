@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "core/layout/scale_steps.h"
 #include "fakes/scale_guard.h"
 #include "game/merlon_fixture.h"
-#include "platform/retained_surface.h"
-#include "platform/scale_steps.h"
-#include "platform/window_scale.h"
+#include "ui/kit/retained_surface.h"
+#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {

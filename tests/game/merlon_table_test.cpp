@@ -3,7 +3,7 @@
 
 #include "fakes/label_ink.h"
 #include "game/merlon_fixture.h"
-#include "platform/shrink_label.h"
+#include "ui/kit/shrink_label.h"
 
 namespace merlonia::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/table/moves.h"
 #include "fakes/core_fakes.h"
-#include "game/moves.h"
 
 namespace merlonia {
 namespace {

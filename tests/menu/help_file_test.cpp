@@ -5,8 +5,8 @@
 #include <set>
 #include <sys/stat.h>
 
+#include "core/menu/help_file.h"
 #include "help_text.h"
-#include "menu/help_file.h"
 #include "menu/menu_test_support.h"
 
 namespace merlonia::testing {

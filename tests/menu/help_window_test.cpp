@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/program_folder.h"
-#include "menu/help_window.h"
+#include "ui/menu/help_window.h"
 
 namespace merlonia::testing {
 namespace {

@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "about/about_window.h"
 #include "app/app_windows.h"
+#include "core/game/shared_state.h"
+#include "core/menu/password.h"
 #include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
-#include "game/shared_state.h"
-#include "menu/menu_window.h"
-#include "menu/password.h"
-#include "tour/zephtour.h"
+#include "ui/about/about_window.h"
+#include "ui/menu/menu_window.h"
+#include "ui/tour/zephtour.h"
 
 namespace merlonia::testing {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "game/shared_state.h"
-#include "menu/menu_load.h"
+#include "core/game/shared_state.h"
+#include "core/menu/menu_load.h"
 #include "menu/menu_test_support.h"
 
 namespace merlonia::testing {

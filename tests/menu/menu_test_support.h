@@ -2,9 +2,9 @@
 // What the menu's rules tests share, which run without any window.
 #include <gtest/gtest.h>
 
+#include "core/menu/password.h"
 #include "fakes/core_fakes.h"
 #include "fakes/temp_folder.h"
-#include "menu/password.h"
 
 namespace merlonia::testing {
 

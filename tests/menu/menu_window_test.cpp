@@ -6,12 +6,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/game/shared_state.h"
+#include "core/menu/password.h"
 #include "fakes/fake_menu_ports.h"
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
-#include "game/shared_state.h"
-#include "menu/menu_window.h"
-#include "menu/password.h"
+#include "ui/menu/menu_window.h"
 
 namespace merlonia::testing {
 namespace {

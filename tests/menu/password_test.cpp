@@ -4,9 +4,9 @@
 
 #include <sys/stat.h>
 
-#include "game/shared_state.h"
+#include "core/game/shared_state.h"
+#include "core/menu/password.h"
 #include "menu/menu_test_support.h"
-#include "menu/password.h"
 
 namespace merlonia::testing {
 namespace {

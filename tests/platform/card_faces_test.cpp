@@ -1,5 +1,5 @@
-#include "platform/card_faces_qt.h"
-#include "platform/retained_surface.h"
+#include "adapters/qt/card_faces_qt.h"
+#include "ui/kit/retained_surface.h"
 
 #include <QColor>
 #include <QImage>

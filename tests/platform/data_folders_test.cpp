@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/files/data_folders.h"
 #include "fakes/temp_folder.h"
-#include "platform/data_folders.h"
 
 namespace merlonia::testing {
 namespace {

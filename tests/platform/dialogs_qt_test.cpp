@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "platform/dialogs_qt.h"
+#include "adapters/qt/dialogs_qt.h"
 
 namespace merlonia::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
-#include "platform/file_messages.h"
+#include "core/files/file_messages.h"
 
 namespace merlonia::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/files/files.h"
 #include "fakes/temp_folder.h"
-#include "platform/files.h"
 
 namespace merlonia {
 namespace {

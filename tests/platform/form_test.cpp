@@ -8,8 +8,8 @@
 
 #include "fakes/fake_ports.h"
 #include "fakes/scale_guard.h"
-#include "platform/form.h"
-#include "platform/window_scale.h"
+#include "ui/kit/form.h"
+#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/lazy_printer.h"
+#include "adapters/qt/lazy_printer.h"
 
 #include <gtest/gtest.h>
 

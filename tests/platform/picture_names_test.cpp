@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "adapters/qt/pictures.h"
 #include "fakes/program_folder.h"
-#include "platform/pictures.h"
 
 namespace merlonia::testing {
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/picture_prefetch.h"
-#include "platform/pictures.h"
+#include "adapters/qt/picture_prefetch.h"
+#include "adapters/qt/pictures.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

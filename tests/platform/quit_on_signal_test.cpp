@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/quit_on_signal.h"
+#include "adapters/qt/quit_on_signal.h"
 
 namespace merlonia::testing {
 namespace {

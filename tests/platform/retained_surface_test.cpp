@@ -1,4 +1,4 @@
-#include "platform/retained_surface.h"
+#include "ui/kit/retained_surface.h"
 
 #include <QApplication>
 #include <QPaintEvent>

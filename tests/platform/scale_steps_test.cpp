@@ -1,4 +1,4 @@
-#include "platform/scale_steps.h"
+#include "core/layout/scale_steps.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

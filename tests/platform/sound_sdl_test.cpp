@@ -1,4 +1,4 @@
-#include "platform/sound_sdl.h"
+#include "adapters/sdl/sound_sdl.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

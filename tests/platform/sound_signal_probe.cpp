@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/sound_sdl.h"
+#include "adapters/sdl/sound_sdl.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "adapters/qt/time_qt.h"
 #include "fakes/fake_time.h"
-#include "platform/time_qt.h"
 
 namespace merlonia {
 namespace {

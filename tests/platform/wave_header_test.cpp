@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/wave_header.h"
+#include "core/sound/wave_header.h"
 
 namespace merlonia {
 namespace {

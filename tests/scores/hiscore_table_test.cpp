@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scores/hiscore_table.h"
+#include "core/scores/hiscore_table.h"
 #include "scores_fixture.h"
 
 namespace merlonia {

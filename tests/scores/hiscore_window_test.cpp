@@ -6,10 +6,10 @@
 #include <QTest>
 #include <filesystem>
 
+#include "core/files/files.h"
 #include "fakes/label_ink.h"
 #include "game/merlon_fixture.h"
-#include "platform/files.h"
-#include "scores/hiscore_window.h"
+#include "ui/scores/hiscore_window.h"
 
 namespace merlonia::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "scores/scores_file.h"
+#include "core/scores/scores_file.h"
 #include "scores_fixture.h"
 
 namespace merlonia {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/files/files.h"
 #include "fakes/temp_folder.h"
-#include "platform/files.h"
 
 namespace merlonia::test {
 

@@ -1,7 +1,7 @@
 // What the hint outlines for the solver's answer, and without one.
 #include <gtest/gtest.h>
 
-#include "solver/hint_outline.h"
+#include "core/solver/hint_outline.h"
 
 namespace merlonia {
 namespace {

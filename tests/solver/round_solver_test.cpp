@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "solver/numbered_deal.h"
-#include "solver/round_solver.h"
+#include "core/solver/numbered_deal.h"
+#include "core/solver/round_solver.h"
 #include "solver/solver_tables.h"
 
 namespace merlonia {

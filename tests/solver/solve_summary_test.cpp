@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "solver/solve_summary.h"
+#include "core/solver/solve_summary.h"
 
 namespace merlonia {
 namespace {

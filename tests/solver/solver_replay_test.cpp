@@ -6,9 +6,9 @@
 #include <bit>
 #include <random>
 
-#include "flow/rounds.h"
-#include "solver/numbered_deal.h"
-#include "solver/round_solver.h"
+#include "core/game/rounds.h"
+#include "core/solver/numbered_deal.h"
+#include "core/solver/round_solver.h"
 #include "solver/solver_tables.h"
 
 namespace merlonia {

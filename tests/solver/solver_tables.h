@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/round_position.h"
+#include "core/solver/round_position.h"
 
 namespace merlonia::testing_tables {
 

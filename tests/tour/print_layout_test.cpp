@@ -1,7 +1,7 @@
 // The printed page: where the picture and the text lines go.
 #include <gtest/gtest.h>
 
-#include "tour/print_layout.h"
+#include "core/pictures/print_layout.h"
 
 namespace merlonia {
 namespace {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "core/pictures/picture_tour.h"
 #include "fakes/temp_folder.h"
-#include "tour/picture_tour.h"
 
 namespace merlonia {
 namespace {

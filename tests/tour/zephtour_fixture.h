@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "core/game/shared_state.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_printer.h"
 #include "fakes/program_folder.h"
-#include "game/shared_state.h"
-#include "tour/zephtour.h"
+#include "ui/tour/zephtour.h"
 
 namespace merlonia::testing {
 

@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "adapters/qt/printer_qt.h"
+#include "core/pictures/print_layout.h"
 #include "fakes/temp_folder.h"
-#include "platform/printer_qt.h"
 #include "tour/pdf_text.h"
-#include "tour/print_layout.h"
 #include "tour/zephtour_fixture.h"
 
 namespace merlonia::testing {

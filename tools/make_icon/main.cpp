@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "platform/app_icon.h"
+#include "ui/icon/app_icon.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);

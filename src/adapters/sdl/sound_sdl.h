@@ -1,0 +1,111 @@
+#pragma once
+#include "ports/sound.h"
+
+#include <SDL_audio.h>
+#include <SDL_rwops.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace merlonia {
+
+// The longest a sound plays, and so the longest a synchronous sound can hold
+// the game: the game's own sounds last well under a second.
+inline constexpr std::uint32_t kMaxSoundMs = 10000;
+
+// Waves through one SDL audio device that the adapter feeds itself. The
+// device is opened at the first sound (or by prepare(), in the background),
+// and closed again after a moment without sound (the next sound opens it
+// again in the background): an open device wakes its thread every few
+// milliseconds even when it plays nothing. If it cannot be
+// opened the game stays silent for the rest of the run rather than trying
+// again at every click.
+class SdlSound final : public Sound {
+public:
+    // idleClose: how long the device stays open without a sound.
+    explicit SdlSound(std::chrono::milliseconds idleClose = std::chrono::seconds(2));
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    void playAsync(const std::string& path) override;
+    // Blocks for the sound's exact decoded length (at most kMaxSoundMs),
+    // measured by the clock, not by polling the device.
+    void playSync(const std::string& path) override;
+    void stop() override;
+    void prepare() override;
+
+    // For tests: bytes of samples not yet handed to the device, and whether
+    // the device is open now.
+    std::size_t queuedBytes();
+    bool deviceOpen();
+
+private:
+    using Samples = std::shared_ptr<const std::vector<Uint8>>;
+    struct Clip {
+        Samples samples; // in kDeviceSpec's format; null if unplayable
+        std::uintmax_t fileSize = 0;
+        std::filesystem::file_time_type modified;
+    };
+    struct Queued {
+        Samples samples;
+        std::size_t position = 0;
+        bool ended = false; // a synchronous sound whose time is up; its last samples may still play
+    };
+    enum class DeviceState { Untried, Opening, Open, Closing, Closed, Failed };
+
+    const Clip* clipFor(const std::string& path);
+    // Queues the clip, replacing whatever is queued; the clip's length in ms,
+    // or 0 when nothing plays.
+    std::uint32_t start(const std::string& path);
+    bool openDevice();
+    void closeDevice(std::unique_lock<std::mutex>& lock);
+    void work();
+    static void SDLCALL feed(void* self, Uint8* out, int bytes);
+
+    const std::chrono::milliseconds m_idleClose;
+    std::unordered_map<std::string, Clip> m_clips;
+
+    // Shared with the audio callback and the worker thread.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    DeviceState m_state = DeviceState::Untried;
+    SDL_AudioDeviceID m_device = 0;
+    bool m_subsystemUp = false; // only the one thread that opens the device touches it
+    bool m_everOpened = false;
+    bool m_openWanted = false;
+    bool m_stopping = false;
+    std::deque<Queued> m_queue;
+    std::chrono::steady_clock::time_point m_dryAt; // when the queue last ran empty
+    std::thread m_worker;
+};
+
+// The device format every wave is converted to; SDL converts it further to
+// whatever the device really takes.
+SDL_AudioSpec deviceSpec();
+
+// Whether a wave's header, as SDL read it, makes sense: a rate, a channel
+// count and a sample format that a real wave file has (the bounds of
+// checkWaveHeader). A damaged header (a rate of 100 Hz, say)
+// would otherwise hold the game for minutes and blow the sound up hundreds
+// of times in memory when it is converted.
+bool waveHeaderMakesSense(const SDL_AudioSpec& wave);
+
+// The samples of the wave read from `source`, converted to `target`'s format,
+// channel count and rate, and cut at kMaxSoundMs. Closes `source`. Empty when
+// it is not a wave SDL can read or its header makes no sense.
+std::vector<Uint8> decodeWave(SDL_RWops* source, const SDL_AudioSpec& target);
+
+// How long `bytes` of samples in `spec`'s format play, rounded up.
+std::uint32_t waveDurationMs(std::size_t bytes, const SDL_AudioSpec& spec);
+
+} // namespace merlonia

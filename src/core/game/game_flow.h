@@ -1,0 +1,154 @@
+#pragma once
+// Where a game stands between its windows, and what every interruption of a
+// wait means there. The windows report what happened to them (a press, a
+// close, an activation) and do what the flow says; the nested waits of the
+// game stay as the mechanism, but the outcome of leaving one early is decided
+// here and nowhere else.
+#include <cstdint>
+#include <deque>
+
+#include "core/game/shared_state.h"
+
+namespace merlonia {
+
+enum class FlowState : std::uint8_t {
+    Closed,           // no game window (or it has gone)
+    Starting,         // loaded, the first activation has not dealt yet
+    MessageScreen,    // a "Get ready" screen is up, the table hidden
+    Play,             // a round is played
+    CastleWait,       // a castle's sound is awaited before its bonus is paid
+    RoundCount,       // the end-of-round bonus is counted (sounds block all)
+    Offer,            // the gamble is offered, its clock runs
+    Choosing,         // the gamble is accepted, no card shows yet
+    Flashing,         // cards flash, High or Low is awaited
+    ResultPause,      // the bet is decided, its card stays in view
+    GameOver,         // "New Game" awaits its click
+    NameEntry,        // the high-score screen takes a name
+    HighScoreDisplay, // the high-score screen shows the table for a while
+    // The start menu's own windows: no game window exists meanwhile.
+    Tour,
+    SlideShow,
+    AboutBox,
+};
+
+enum class Interruption : std::uint8_t {
+    GameWindowClosed,
+    OwnWindowClosed,      // the window the state waits on is closed
+    OtherWindowActivated, // another of the program's windows became active
+    TablePress,           // a press on the table or the stack picture
+    ProgramEnds,          // the program is asked to end
+};
+
+enum class Verdict : std::uint8_t {
+    Unaffected, // the state goes on as if nothing had happened
+    Refused,    // the interruption has no effect
+    Queued,     // it takes effect once the state is left
+    Deferred,   // the state blocks every event; what follows meets it
+    Abandoned,  // the state ends at once and decides nothing
+    Finished,   // the state ends at once, keeping what it holds
+};
+
+// The window that is active once the interruption is dealt with.
+enum class WindowBack : std::uint8_t {
+    Unchanged,
+    Menu, // the start menu, enabled, its Exit button focused
+    Game, // the game window, enabled, Take Score focused
+};
+
+struct FlowOutcome {
+    Verdict verdict = Verdict::Unaffected;
+    bool savesHighScore = false; // with the name typed so far, or "No Name"
+    WindowBack back = WindowBack::Unchanged;
+    friend bool operator==(const FlowOutcome&, const FlowOutcome&) = default;
+};
+
+// The one table of interruptions.
+FlowOutcome interruptionOutcome(FlowState state, Interruption interruption);
+
+// A press that waits for the castle sound to end.
+struct TablePress {
+    double x = 0, y = 0;
+    std::int16_t source = 0;
+};
+
+enum class Bet : std::uint8_t { None, High, Low };
+
+// One game window's flow. It also keeps the game's own hand-over variables
+// (intAttScreen, intHiLoDone) at the values the game gives them, so they read
+// as the game's; no decision is taken on them any more.
+class GameFlow {
+public:
+    explicit GameFlow(SharedState& state) : m_state(state) {}
+
+    FlowState state() const { return m_flow; }
+    bool closed() const { return m_flow == FlowState::Closed; }
+
+    // The game window.
+    void loaded();
+    // True once: the activation that deals the first table.
+    bool firstActivation();
+    // The game window went (closed, or the program ends): every wait on the
+    // game ends; the returned outcome says what the interrupted state keeps.
+    FlowOutcome gameWindowClosed(Interruption how = Interruption::GameWindowClosed);
+    // Take Score (and New Game) are taken only while a round is played or
+    // the game is over; not during a message screen or a castle wait.
+    bool takesScore() const { return m_flow == FlowState::Play || m_flow == FlowState::GameOver; }
+
+    // The message screen.
+    void messageShown();
+    void messageClosed();
+    bool messageUp() const { return m_flow == FlowState::MessageScreen; }
+
+    // Presses on the table or the stack: true when the press is handled now;
+    // false when it is refused or kept for later (see queuedPress).
+    bool press(const TablePress& press);
+    // A press kept during a castle wait, to be handled once play goes on.
+    bool hasQueuedPress() const { return !m_queued.empty(); }
+    TablePress takeQueuedPress();
+
+    // A castle's wait for its sound.
+    void castleWaitStarts();
+    void castleSoundPlayed();
+    bool castleWaiting() const { return m_flow == FlowState::CastleWait; }
+
+    // The end of a round.
+    void roundCountStarts();
+    void roundGoesOn();
+    // The game is over; its high-score screen is due once.
+    void gameOver();
+    bool highScoresDue() const { return m_highScoresDue; }
+
+    // The gamble.
+    void gambleOffered();
+    // True once per offer: the activation that starts the offer clock.
+    bool startOfferClock();
+    void gambleAccepted();
+    void cardShown();
+    void betPlaced(Bet bet);
+    Bet bet() const { return m_bet; }
+    // The gamble's window is closed by its frame, or its offer ran out.
+    FlowOutcome gambleWindowClosed();
+    void offerRanOut();
+    bool awaitsBet() const { return m_flow == FlowState::Choosing || m_flow == FlowState::Flashing; }
+    bool inGamble() const;
+    // The gamble's window has gone; the round end goes on (or the game is
+    // gone already).
+    void gambleOver();
+
+    // The high-score screen.
+    void highScoresShown(bool entersTable);
+    void highScoresClosed();
+
+private:
+    void enter(FlowState next);
+
+    SharedState& m_state;
+    FlowState m_flow = FlowState::Closed;
+    bool m_firstActivationDone = false;
+    bool m_offerClockStarted = false;
+    bool m_highScoresDue = false;
+    Bet m_bet = Bet::None;
+    std::deque<TablePress> m_queued;
+};
+
+} // namespace merlonia

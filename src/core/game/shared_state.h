@@ -1,0 +1,79 @@
+#pragma once
+// The game variables every window reads and writes, with their start values.
+// One instance lives for the whole run of the program.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/table/cards.h"
+
+namespace merlonia {
+
+// A new game starts with this score, and Round 2 with at least it.
+inline constexpr std::int32_t kStartScore = 2500;
+// Every round starts with this speed bonus.
+inline constexpr std::int16_t kStartSpeedBonus = 1200;
+
+struct SharedState {
+    // The table.
+    std::array<std::int16_t, kCards> intDeck{};     // card at each place
+    std::array<std::int16_t, kCards> varCardFace{}; // library number of each card
+    std::int16_t intFaceSet = 0;                    // offset into varCardFace, in steps of 4
+    std::int16_t varCardBack = kCardBack;
+    std::int32_t lngCardX = 0, lngCardY = 0;
+    std::int16_t intCard = 0;
+    std::int16_t intI = 0;
+    std::int16_t intJ = 0;
+    std::int16_t intShuffle = 0, intRandom = 0, intFound = 0;
+    std::int16_t intCardsDealt = 0;   // 1 once a deal lies on the table
+    std::int16_t intStackEnabled = 1; // 1: presses on the stack picture count
+    std::string strAppPath;           // program folder with a trailing separator
+
+    // Scoring, rounds and windows.
+    std::int32_t lngScore = kStartScore;
+    std::int16_t intRun = 0;
+    std::int16_t intSpeedBonus = kStartSpeedBonus;
+    std::int16_t intRound = 0; // 0 Round 1, 2 Round 2, 3 Bonus Round, 1 game over
+    std::int16_t varCastlesCleared = 0;
+    std::int16_t intCastleBonus = 0;
+    std::int16_t intGameOver = 0;
+    std::int16_t intTitleToggle = 0;
+    // The game's hand-over values, kept by the game's flow as the game sets
+    // them (GameFlow decides on its typed states, never on these).
+    std::int16_t intAttScreen = 0;  // 0 message screen up / not dealt, 1 closed, 2 window gone
+    std::int16_t intMenuReturn = 0; // 1 after the game window, 2 after another window
+    std::array<std::string, 8> varMsgLine{};
+    std::array<double, 5> dblHiScore{};
+    std::array<std::string, 5> strHiName{};
+    double dblLowHiScore = 0;
+    std::int16_t intHiRun = 0;
+    std::int16_t intNewHiScore = 1;
+    std::int16_t intHiPlace = 0;
+    int varLoop = 0;
+    double dblEndTime = 0;
+    double dblPicWidth = 0, dblPicHeight = 0, dblPicRatio = 0, dblMaxSize = 0, dblFrameLeft = 0, dblFrameWidth = 0;
+    std::int16_t intHiLoDone = 0; // 0 while the gamble waits for the player, 1 once it is over
+    double dblHiLoEnd = 0;
+    std::string strPassword;
+    std::string strEntry;
+    std::string strFirstName;
+    std::string strShowTitle;
+    int intPicture = 0; // the picture tour's place in its list, kept between openings;
+                        // a plain int, so a folder of 32,768 pictures or more still steps
+
+    SharedState() {
+        for (int i = 0; i < kCards; ++i) varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    }
+
+    // The library number of a card's face. Nothing in the game remaps a face
+    // (intFaceSet stays 0 and varCardFace is the identity; the Hi-Lo leaves
+    // both alone), so today this is the card itself; an offset that would
+    // leave the table falls back to the card as well.
+    std::int16_t faceOf(int card) const {
+        const int index = 4 * intFaceSet + card;
+        if (index >= 0 && index < kCards) return varCardFace[static_cast<std::size_t>(index)];
+        return static_cast<std::int16_t>(card);
+    }
+};
+
+} // namespace merlonia

@@ -1,0 +1,103 @@
+#include "core/menu/menu_load.h"
+
+#include <system_error>
+
+#include "core/files/files.h"
+#include "core/pictures/picture_messages.h"
+#include "ports/dialogs.h"
+#include "ports/program_end.h"
+
+namespace merlonia {
+
+namespace {
+
+void showFailure(Dialogs& dialogs, const std::string& description) {
+    dialogs.messageBox(description, Buttons::Ok, Icon::None, kProgramTitle);
+}
+
+} // namespace
+
+DisplayCheck checkDisplay(int bitsPerPixel, bool firstLoad, SharedState& state, Dialogs& dialogs,
+                          ProgramEnd& programEnd) {
+    DisplayCheck result;
+    auto& line = state.varMsgLine;
+    if (bitsPerPixel < 8) {
+        line[0] = "Merlonia cannot run in 16 color mode.";
+        line[1] = "Change your screen setting to at least";
+        line[2] = "256 colors. If your graphic card does not";
+        line[3] = "support at least 256 colors, you need to";
+        line[4] = "upgrade to a better graphic card.";
+        dialogs.messageBox(joinLines(line.data(), 5), Buttons::Ok, Icon::Information, "Screen Setting");
+        programEnd.endNow();
+        result.programEnded = true;
+        return result;
+    }
+    const std::string bits = std::to_string(bitsPerPixel);
+    if (bitsPerPixel == 8) {
+        if (firstLoad) {
+            line[0] = "Your display is currently set to";
+            line[1] = "256 colors. If your graphic card";
+            line[2] = "supports any settings higher than";
+            line[3] = "the current one we recommend to";
+            line[4] = "change it. Since Merlonia uses";
+            line[5] = "24-bit image files you will enjoy the";
+            line[6] = "highest viewing quality only if your";
+            line[7] = "display is set to 24-bit color.";
+            dialogs.messageBox(joinLines(line.data(), 8), Buttons::Ok, Icon::Information, "Merlonia Screen Setting");
+        }
+        result.screenText = "Screen Setting: " + bits + " bit color (256 colors)";
+    } else {
+        result.screenText = "Screen Setting: " + bits + " bit color";
+    }
+    return result;
+}
+
+bool scoresFileEmpty(const std::filesystem::path& folder) {
+    const auto length = fileLength(findFile(folder, "scores.log"));
+    return !length || *length == 0;
+}
+
+std::string nameRecordText(const std::string& record) {
+    // The record is padded with spaces, or with zero bytes where the file is
+    // shorter than a record: neither is part of the text.
+    const auto end = record.find_last_not_of(std::string(" \0", 2));
+    return trimSpaces(end == std::string::npos ? std::string() : record.substr(0, end + 1));
+}
+
+bool splitShowNames(const std::string& latin1Text, SharedState& state) {
+    const auto at = latin1Text.find('@');
+    if (at == std::string::npos) {
+        // Cutting the name off at a position before the text fails, so the
+        // name stays what it was and the title takes the text from its start.
+        state.strShowTitle = state.strFirstName + latin1ToUtf8(trimSpaces(latin1Text.substr(0, 40)));
+        return false;
+    }
+    state.strFirstName = latin1ToUtf8(latin1Text.substr(0, at));
+    state.strShowTitle = state.strFirstName + latin1ToUtf8(trimSpaces(latin1Text.substr(at + 1, 40)));
+    return true;
+}
+
+void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs, bool mayCreate) {
+    std::string text;
+    try {
+        state.varLoop = 1;
+        const std::filesystem::path file = findFile(folder, "name.log");
+        if (mayCreate || fileLength(file)) text = nameRecordText(readRecord(file, kNameRecordLength, state.varLoop));
+    } catch (const std::system_error& error) {
+        showFailure(dialogs, error.what());
+    }
+    if (!splitShowNames(text, state)) showFailure(dialogs, kInvalidArgumentText);
+}
+
+std::string menuHelpText(SharedState& state) {
+    auto& line = state.varMsgLine;
+    line[0] = "Click on the 'Start Game' button to start";
+    line[1] = " Merlonia. If you would like to erase";
+    line[2] = " the high scores or change your password,";
+    line[3] = " click on the 'Password' button. To watch ";
+    line[4] = state.strFirstName + "'s pictures click on the '";
+    line[5] = state.strFirstName + "' button.";
+    return line[0] + line[1] + line[2] + line[3] + line[4] + line[5];
+}
+
+} // namespace merlonia

@@ -1,0 +1,160 @@
+#include "core/menu/password.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "core/files/file_messages.h"
+#include "core/files/files.h"
+#include "core/menu/menu_load.h"
+#include "ports/dialogs.h"
+#include "ports/program_end.h"
+
+namespace merlonia {
+
+namespace {
+
+constexpr char kSpacesMessage[] = "Leading or trailing spaces are not allowed";
+constexpr char kTooLongMessage[] = "Password cannot have more then 10 characters!";
+
+std::string askPassword(Dialogs& dialogs, const std::string& prompt, const std::string& title) {
+    // The file holds one byte per character: what cannot be stored is made
+    // '?' right away, so a typed password compares as it will read back.
+    return latin1ToUtf8(utf8ToLatin1(dialogs.inputBox(prompt, title, true, kPasswordBoxLeft, kPasswordBoxTop)));
+}
+
+// The answer of a Yes/No box, as its code in decimal, the way it is kept.
+std::string askYesNo(Dialogs& dialogs, const std::string& text, const std::string& title) {
+    return std::to_string(dialogs.messageBox(text, Buttons::YesNo, Icon::None, title));
+}
+
+const std::string kNo = std::to_string(kAnswerNo);
+const std::string kYes = std::to_string(kAnswerYes);
+
+void tell(Dialogs& dialogs, const std::string& text) {
+    dialogs.messageBox(text, Buttons::Ok, Icon::None, kProgramTitle);
+}
+
+} // namespace
+
+std::filesystem::path passwordFile(const std::filesystem::path& folder) { return findFile(folder, "Inf.log"); }
+
+std::string passwordRecord(const std::string& password) {
+    std::string record(kInfRecordLength, '\0');
+    record.replace(kPasswordOffset, kPasswordWidth, padField(utf8ToLatin1(password), kPasswordWidth));
+    return record;
+}
+
+std::string passwordFromRecord(const std::string& record) {
+    if (record.size() <= kPasswordOffset) return {};
+    return latin1ToUtf8(trimSpaces(record.substr(kPasswordOffset, kPasswordWidth)));
+}
+
+PasswordProblem checkPassword(const std::string& password) {
+    if (!password.empty() && (password.front() == ' ' || password.back() == ' ')) {
+        return PasswordProblem::LeadingOrTrailingSpace;
+    }
+    if (password.empty()) return PasswordProblem::Empty;
+    if (utf8ToLatin1(password).size() > kPasswordWidth) return PasswordProblem::TooLong;
+    return PasswordProblem::None;
+}
+
+bool storePassword(const std::filesystem::path& folder, const std::string& password, Dialogs& dialogs) {
+    try {
+        // The file is one record: nothing else in it is worth keeping.
+        const FolderLock lock(folder);
+        replaceFile(passwordFile(folder), passwordRecord(password), CreateMode::OwnerOnly);
+        return true;
+    } catch (const std::system_error& error) {
+        tell(dialogs, cannotSaveMessage("your password", passwordFile(folder), error));
+        return false;
+    }
+}
+
+StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs,
+                                     ProgramEnd& programEnd) {
+    const std::filesystem::path file = passwordFile(folder);
+    try {
+        state.varLoop = 1;
+        // Past the end of a short file the record reads as spaces, as the
+        // other record files do, so no zero byte ever joins the password.
+        state.strPassword =
+            passwordFromRecord(readRecord(file, kInfRecordLength, state.varLoop, CreateMode::OwnerOnly, ' '));
+        // A password file others may read is made private again.
+        restrictToOwner(file);
+        const auto length = fileLength(file);
+        if (!length) throw std::system_error(ENOENT, std::generic_category(), "read " + file.string());
+        // A file cut inside its password field holds no password worth the
+        // name: the right one would be refused for ever. Nor does an empty
+        // field, which the rules never store. Either way a new one is asked for.
+        if (*length < kPasswordOffset + kPasswordWidth) state.strPassword.clear();
+        if (*length != 0 && !state.strPassword.empty()) return StartupCheck::PasswordStored;
+    } catch (const std::system_error& error) {
+        tell(dialogs, error.what());
+        return StartupCheck::Failed;
+    }
+
+    const std::string question = std::string("You need to enter a password.") + kLineBreak +
+                                 "before you can play Merlonia." + kLineBreak + "This password will be used to" +
+                                 kLineBreak + "enable the 'Erase High Scores'" + kLineBreak + "button." + kLineBreak +
+                                 "Would you like to do this now?";
+    for (;;) {
+        state.strEntry = askYesNo(dialogs, question, "Password");
+        if (state.strEntry == kNo) {
+            programEnd.endNow();
+            return StartupCheck::ProgramEnded;
+        }
+        const std::string before = state.strPassword;
+        state.strPassword = askPassword(dialogs, "Enter your password (max. 10 characters)", "Password Entry");
+        switch (checkPassword(state.strPassword)) {
+        case PasswordProblem::LeadingOrTrailingSpace: tell(dialogs, kSpacesMessage); continue;
+        case PasswordProblem::Empty: continue;
+        case PasswordProblem::TooLong: tell(dialogs, kTooLongMessage); continue;
+        case PasswordProblem::None: break;
+        }
+        state.varLoop = 1;
+        if (storePassword(folder, state.strPassword, dialogs)) return StartupCheck::PasswordStored;
+        // Nothing was stored: without a password the program is not used,
+        // so the question comes again (No still ends the program).
+        state.strPassword = before;
+    }
+}
+
+PasswordButtonResult runPasswordButton(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs) {
+    for (;;) {
+        state.strEntry = askPassword(dialogs, "Enter your password", "Password Entry");
+        // Cancel gives an empty text, which is never a password, whatever the
+        // file holds.
+        if (state.strEntry.empty() || state.strEntry != state.strPassword) {
+            state.strEntry = askYesNo(
+                dialogs, std::string("You entered a wrong password.") + kLineBreak + "Would you like to try again?",
+                "Wrong Password");
+            if (state.strEntry == kYes) continue;
+            return PasswordButtonResult::FocusStart;
+        }
+        state.strEntry =
+            askYesNo(dialogs, std::string("Would you like to enable") + kLineBreak + "the 'Erase High Scores' button?",
+                     "Orvanel");
+        if (state.strEntry == kYes) return PasswordButtonResult::EnableEraseFocus;
+        state.strEntry = askYesNo(dialogs, "Would you like to change your password", "Change Password");
+        if (state.strEntry == kNo) return PasswordButtonResult::FocusStart;
+
+        state.strEntry = askPassword(dialogs, "Enter your new password (max. 10 characters)", "New Password Entry");
+        switch (checkPassword(state.strEntry)) {
+        case PasswordProblem::LeadingOrTrailingSpace: tell(dialogs, kSpacesMessage); continue;
+        case PasswordProblem::Empty: continue;
+        case PasswordProblem::TooLong: tell(dialogs, kTooLongMessage); continue;
+        case PasswordProblem::None: break;
+        }
+        state.varLoop = 1;
+        if (storePassword(folder, state.strEntry, dialogs)) state.strPassword = state.strEntry;
+        return PasswordButtonResult::FocusStart;
+    }
+}
+
+EraseResult eraseHighScores(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::remove(findFile(folder, "scores.log"), error);
+    return error ? EraseResult::Failed : EraseResult::Erased;
+}
+
+} // namespace merlonia

@@ -1,0 +1,50 @@
+#include "core/table/table.h"
+
+#include "ports/random_port.h"
+
+namespace merlonia {
+
+void subCardPositions(TableState& table) {
+    table.lngPosX.fill(0);
+    table.lngPosY.fill(0);
+    for (int p = 0; p < kTablePlaces; ++p) {
+        table.lngPosX[static_cast<std::size_t>(p)] = placeX(p);
+        table.lngPosY[static_cast<std::size_t>(p)] = placeY(p);
+    }
+    table.lngPosX[kStackPlace] = kStackCardX;
+    table.lngPosY[kStackPlace] = 0;
+}
+
+void shuffleDeck(SharedState& state, RandomPort& random) {
+    state.intDeck.fill(kEmptyPlace);
+    random.seedFromClock();
+    for (state.intShuffle = 0; state.intShuffle < kCards; ++state.intShuffle) {
+        do {
+            state.intRandom = static_cast<std::int16_t>(randomIndex(random, kCards));
+            state.intFound = 0;
+            for (int p = 0; p <= state.intShuffle; ++p) {
+                if (state.intDeck[static_cast<std::size_t>(p)] == state.intRandom) {
+                    state.intFound = 1;
+                    break;
+                }
+            }
+        } while (state.intFound != 0);
+        state.intDeck[static_cast<std::size_t>(state.intShuffle)] = state.intRandom;
+    }
+}
+
+void dealTable(SharedState& state, TableState& table, RandomPort& random) {
+    state.intCardsDealt = 1;
+    table.intStackPos = kLastPilePlace;
+    shuffleDeck(state, random);
+    state.intFaceSet = 0;
+    table.intStackCard = state.intDeck[kStackPlace];
+    subCardPositions(table);
+    for (int p = 0; p < kCards; ++p) table.intCardState[static_cast<std::size_t>(p)] = p < 20 ? kFaceDown : kFaceUp;
+}
+
+std::string pileTooltip(int pileCount) {
+    return std::to_string(pileCount) + (pileCount == 1 ? " CARD LEFT" : " CARDS LEFT");
+}
+
+} // namespace merlonia

@@ -1,0 +1,111 @@
+#include "ui/about/about_window.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/about/app_identity.h"
+#include "core/about/sysinfo.h"
+#include "core/game/shared_state.h"
+#include "ports/card_faces.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/retained_surface.h"
+#include "ui/kit/window_scale.h"
+
+namespace merlonia {
+
+namespace {
+
+constexpr int kSeparatorLeft = 8;
+constexpr int kSeparatorRight = 379;
+constexpr int kSeparatorTop = 192;
+
+// Return presses the button that has the focus, as in a dialog.
+QPushButton* dialogButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    QPushButton* button = makeButton(parent, QString::fromLatin1(name), QString::fromLatin1(text), geometry);
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarter& starter)
+    : Form(ports), m_state(state), m_registry(registry), m_starter(starter) {
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About MyApp"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    placeInUnits(picIcon, QRect(16, 24, kCardWidth, kCardHeight));
+
+    lblTitle =
+        makeLabel(this, QStringLiteral("lblTitle"), QRect(112, 16, 259, 32), QStringLiteral("Application Title"));
+    QFont titleFont(QStringLiteral("Sans Serif"));
+    titleFont.setStyleHint(QFont::SansSerif);
+    titleFont.setPointSizeF(13.5);
+    titleFont.setBold(true);
+    setUnitFont(lblTitle, titleFont);
+    lblVersion = makeLabel(this, QStringLiteral("lblVersion"), QRect(112, 52, 259, 15), QStringLiteral("Version"));
+
+    cmdOK = dialogButton(this, "cmdOK", "OK", QRect(288, 216, 84, 23));
+    cmdOK->setDefault(true);
+    cmdSysInfo = dialogButton(this, "cmdSysInfo", "&System Info...", QRect(288, 248, 83, 23));
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+    // Sized once the controls are there: the card is drawn at the window's
+    // factor.
+    setUnitSize(QSize(kAboutWidth, kAboutHeight));
+}
+
+void About::Form_Rescaled() { drawIcon(); }
+
+void About::drawIcon() {
+    // Drawn by the game's own card faces, so the box shows what the table does.
+    RetainedSurface surface(picIcon, QSize(kCardWidth, kCardHeight), palette().color(QPalette::Window));
+    surface.setScale(scaleFactor());
+    ports().cards.cdtDraw(surface, 0, 0, kAboutCard, kModeFace, 0);
+    QPixmap picture = QPixmap::fromImage(surface.image());
+    // Shown at the card's size times the factor, each of its pixels one of
+    // the screen's.
+    picture.setDevicePixelRatio(picIcon->devicePixelRatioF());
+    picIcon->setPixmap(picture);
+}
+
+void About::Form_Load() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->availableGeometry());
+    setWindowTitle(QString::fromStdString(aboutCaption()));
+    lblVersion->setText(QString::fromStdString(versionLine()));
+    lblTitle->setText(QString::fromLatin1(kAppTitle));
+}
+
+void About::cmdOK_Click() { unload(); }
+
+void About::cmdSysInfo_Click() { StartSysInfo(m_registry, m_starter, ports().dialogs); }
+
+void About::Form_Unload() {
+    // Set before the menu comes back, so that it finds them when it activates.
+    m_state.intAttScreen = 2;
+    m_state.intMenuReturn = 2;
+    if (onUnloaded) onUnloaded();
+}
+
+void About::paintEvent(QPaintEvent* event) {
+    Form::paintEvent(event);
+    // An etched line: a grey one with a white one below it.
+    QPainter painter(this);
+    painter.scale(scaleFactor(), scaleFactor());
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    painter.drawLine(kSeparatorLeft, kSeparatorTop, kSeparatorRight, kSeparatorTop);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawLine(kSeparatorLeft, kSeparatorTop + 1, kSeparatorRight, kSeparatorTop + 1);
+}
+
+} // namespace merlonia

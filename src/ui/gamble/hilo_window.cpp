@@ -1,0 +1,249 @@
+#include "ui/gamble/hilo_window.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/files/files.h"
+#include "core/game/durations.h"
+#include "core/game/game_flow.h"
+#include "core/game/number_format.h"
+#include "core/game/shared_state.h"
+#include "ports/card_faces.h"
+#include "ports/dialogs.h"
+#include "ports/ports.h"
+#include "ports/sound.h"
+#include "ports/time_port.h"
+#include "ui/kit/window_scale.h"
+
+namespace merlonia {
+
+namespace {
+constexpr int kGaugeFull = 100;
+constexpr int kGaugeStep = 20;
+constexpr int kSmileySize = 44;
+
+// A yellow face with a broad grin, drawn at the screen's pixel ratio and the
+// window's factor.
+QPixmap smileyPicture(qreal ratio, double factor) {
+    QPixmap pixmap(QSize(kSmileySize, kSmileySize) * (ratio * factor));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.scale(factor, factor);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(QColor(255, 221, 0));
+    painter.drawEllipse(QRectF(2, 2, kSmileySize - 4, kSmileySize - 4));
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(13, 12, 5, 7));
+    painter.drawEllipse(QRectF(26, 12, 5, 7));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(11, 14, 22, 19), -20 * 16, -140 * 16);
+    return pixmap;
+}
+} // namespace
+
+HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
+    : Form(ports), m_state(state), m_flow(flow),
+      m_surface(this, QSize(kHiLoWidth, kHiLoHeight), palette().color(QPalette::Window)) {
+    setObjectName(QStringLiteral("HiLo"));
+    setWindowTitle(QStringLiteral("     High/Low Card"));
+    setUnitSize(QSize(kHiLoWidth, kHiLoHeight));
+    // A title bar without a close button: the offer ends by the Smiley, the
+    // gauge or the cards. A close by other means still counts as declined
+    // (Form_Unload).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    LbGamble = new QLabel(this);
+    LbGamble->setObjectName(QStringLiteral("LbGamble"));
+    placeInUnits(LbGamble, QRect(8, 16, 113, 72));
+    LbGamble->setTextFormat(Qt::PlainText);
+    LbGamble->setWordWrap(true);
+    LbGamble->setAlignment(Qt::AlignCenter);
+    LbGamble->setText(QStringLiteral("Wanna gamble? Click 'Smiley' to raise or lower your score by 50% !!"));
+
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    placeInUnits(Gauge1, QRect(16, 100, 97, 16));
+    Gauge1->setRange(0, kGaugeFull);
+    Gauge1->setValue(kGaugeFull);
+    Gauge1->setTextVisible(false);
+
+    CmdDouble = new QPushButton(this);
+    CmdDouble->setObjectName(QStringLiteral("CmdDouble"));
+    placeInUnits(CmdDouble, QRect(32, 128, 65, 57));
+    drawSmiley();
+
+    CmdHigh = new QPushButton(QStringLiteral("High"), this);
+    CmdHigh->setObjectName(QStringLiteral("CmdHigh"));
+    placeInUnits(CmdHigh, QRect(8, 128, 49, 57));
+    CmdHigh->hide();
+
+    CmdLow = new QPushButton(QStringLiteral("Low"), this);
+    CmdLow->setObjectName(QStringLiteral("CmdLow"));
+    placeInUnits(CmdLow, QRect(72, 128, 49, 57));
+    CmdLow->hide();
+
+    connect(CmdDouble, &QPushButton::clicked, this, [this] { CmdDouble_Click(); });
+    connect(CmdHigh, &QPushButton::clicked, this, [this] { CmdHigh_Click(); });
+    connect(CmdLow, &QPushButton::clicked, this, [this] { CmdLow_Click(); });
+
+    Timer1 = &addTimer(kHiLoOfferTickMs, [this] { Timer1_Timer(); });
+    Timer2 = &addTimer(kHiLoCardTickMs, [this] { Timer2_Timer(); });
+}
+
+void HiLo::Form_Load() {
+    // Higher than the middle: the free height over 2.5.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->geometry(), 0, 2.5);
+    m_cards = hiLoStart(ports().random);
+    m_cardShown = 0;
+}
+
+std::string HiLo::soundFile(const std::string& name) const {
+    return findFile(fs::path(m_state.strAppPath), name).string();
+}
+
+void HiLo::focusSmiley() { CmdDouble->setFocus(); }
+
+void HiLo::Form_Activate() {
+    // Only the activation that opens the offer starts its clock: coming back
+    // from the game window must neither give more time nor, once the Smiley
+    // is clicked, start a clock that would close the window without a bet.
+    if (!m_flow.startOfferClock()) return;
+    ports().sound.playAsync(soundFile("hilostart.wav"));
+    Timer1->start();
+}
+
+void HiLo::Timer1_Timer() {
+    Gauge1->setValue(Gauge1->value() - kGaugeStep);
+    if (Gauge1->value() != 0) return;
+    Timer1->stop();
+    m_flow.offerRanOut();
+    unload();
+}
+
+void HiLo::CmdDouble_Click() {
+    if (m_flow.state() != FlowState::Offer) return;
+    m_flow.gambleAccepted();
+    Timer1->stop();
+    CmdDouble->hide();
+    LbGamble->hide();
+    Gauge1->hide();
+    if (m_state.intTitleToggle == 1) showGuessButtons();
+    Timer2->start();
+    // High or Low ends this wait; so does closing this window or the game's.
+    waitUntil([this] { return !m_flow.awaitsBet(); });
+    Timer2->stop();
+    // Left without a bet: nothing is decided, the score stays.
+    if (m_flow.state() != FlowState::ResultPause || !isLoaded()) return;
+
+    const bool won = hiLoWins(intGuess, m_cardShown);
+    intGuess = won ? 1 : 0;
+    ports().sound.playSync(soundFile(won ? "hilowin.wav" : "hiloloose.wav"));
+    m_state.lngScore = hiLoScore(m_state.lngScore, won);
+    if (onScoreChanged) onScoreChanged();
+
+    // The last card stays in view for a moment; nothing else may run meanwhile.
+    m_state.dblHiLoEnd = ports().time.now() + kHiLoResultPauseDays;
+    ports().time.sleepUntilTime(m_state.dblHiLoEnd);
+    unload();
+}
+
+void HiLo::CmdHigh_Click() {
+    if (!m_flow.awaitsBet()) return;
+    intGuess = kGuessHigh;
+    m_flow.betPlaced(Bet::High);
+}
+
+void HiLo::CmdLow_Click() {
+    if (!m_flow.awaitsBet()) return;
+    intGuess = kGuessLow;
+    m_flow.betPlaced(Bet::Low);
+}
+
+void HiLo::Timer2_Timer() {
+    // A failing card library shows a modal box, and ticks keep coming while
+    // it is up: one box at a time.
+    if (m_inCardTick) return;
+    m_inCardTick = true;
+    std::int32_t width = 1;
+    std::int32_t height = 1;
+    if (ports().cards.cdtInit(width, height) == 0) {
+        ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
+    }
+    m_inCardTick = false;
+    if (!isLoaded()) return;
+    m_cardShown = hiLoStep(m_cards);
+    ports().cards.cdtDraw(m_surface, kHiLoCardX, kHiLoCardY, m_cardShown, kModeFace, 0);
+    m_surface.refresh();
+    m_flow.cardShown();
+    if (CmdHigh->isHidden()) showGuessButtons();
+}
+
+void HiLo::Form_KeyDown(std::int16_t& keyCode, int shift) {
+    if (shift & (kCtrlMask | kAltMask)) return;
+    switch (keyCode) {
+    // Space is the Smiley's key only: once the cards flash it must not bet
+    // through whichever of High and Low has the focus.
+    case ' ':
+        keyCode = 0;
+        if (!CmdDouble->isHidden()) CmdDouble_Click();
+        break;
+    case 'H':
+    case 38: // Up
+        keyCode = 0;
+        if (!CmdHigh->isHidden()) CmdHigh_Click();
+        break;
+    case 'L':
+    case 40: // Down
+        keyCode = 0;
+        if (!CmdLow->isHidden()) CmdLow_Click();
+        break;
+    default: break;
+    }
+}
+
+void HiLo::showGuessButtons() {
+    CmdHigh->show();
+    CmdLow->show();
+}
+
+void HiLo::Form_Unload() {
+    // However the window goes, the gamble is over; closed before a bet, it
+    // decides nothing (the flow's table says so).
+    if (m_flow.state() != FlowState::ResultPause) m_flow.gambleWindowClosed();
+    m_flow.gambleOver();
+    m_state.intCastleBonus = 0;
+    m_state.varCastlesCleared = 0;
+    if (onUnloaded) onUnloaded();
+}
+
+void HiLo::drawSmiley() {
+    CmdDouble->setIcon(QIcon(smileyPicture(devicePixelRatioF(), scaleFactor())));
+    CmdDouble->setIconSize(QSize(kSmileySize, kSmileySize) * scaleFactor());
+}
+
+void HiLo::Form_Rescaled() {
+    const bool remade = m_surface.setScale(scaleFactor());
+    if (CmdDouble) drawSmiley();
+    if (!remade || m_cardShown == 0) return;
+    // The card on show, drawn again at the new size.
+    ports().cards.cdtDraw(m_surface, kHiLoCardX, kHiLoCardY, m_cardShown, kModeFace, 0);
+    m_surface.refresh();
+}
+
+void HiLo::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    m_surface.paintOn(painter);
+}
+
+} // namespace merlonia

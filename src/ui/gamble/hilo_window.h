@@ -1,0 +1,85 @@
+#pragma once
+// The Hi-Lo gamble after a round: a small window that offers to raise the
+// score by half or lose half of it. Accepted in time, it flashes low and high
+// cards in turn until the player bets High or Low.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/gamble/hilo_rules.h"
+#include "ui/kit/form.h"
+#include "ui/kit/retained_surface.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace merlonia {
+
+class GameFlow;
+class Timer;
+struct SharedState;
+
+inline constexpr int kHiLoWidth = 129;
+inline constexpr int kHiLoHeight = 196;
+inline constexpr int kHiLoCardX = 28;
+inline constexpr int kHiLoCardY = 15;
+
+class HiLo : public Form {
+    Q_OBJECT
+public:
+    HiLo(SharedState& state, Ports& ports, GameFlow& flow);
+
+    // What the game window shows of the gamble: the score once it is
+    // decided, and the window gone.
+    std::function<void()> onScoreChanged;
+    std::function<void()> onUnloaded;
+
+    // Gives the Smiley the keyboard focus.
+    void focusSmiley();
+
+    QLabel* LbGamble = nullptr;
+    QPushButton* CmdDouble = nullptr;
+    QPushButton* CmdHigh = nullptr;
+    QPushButton* CmdLow = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    Timer* Timer1 = nullptr; // the offer runs out
+    Timer* Timer2 = nullptr; // the cards flash
+
+    RetainedSurface& surface() { return m_surface; }
+    // The card on display, 0 before the first one shows.
+    std::int16_t cardShown() const { return m_cardShown; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    // Space for the Smiley, H or Up for High, L or Down for Low.
+    void Form_KeyDown(std::int16_t& keyCode, int shift) override;
+    void paintEvent(QPaintEvent* event) override;
+    void Form_Rescaled() override;
+
+private:
+    void drawSmiley();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void CmdDouble_Click();
+    void CmdHigh_Click();
+    void CmdLow_Click();
+    void showGuessButtons();
+
+    std::string soundFile(const std::string& name) const;
+
+    SharedState& m_state;
+    GameFlow& m_flow;
+    RetainedSurface m_surface;
+    HiLoCards m_cards;
+    std::int16_t intGuess = kGuessLow;
+    // The animation's own counter: the table's face offset is never touched.
+    // Before any card shows it reads as a low card, as the table's offset of
+    // 0 would.
+    std::int16_t m_cardShown = 0;
+    bool m_inCardTick = false;
+};
+
+} // namespace merlonia

@@ -1,0 +1,64 @@
+// New rounds and the fifth castle that ends a round.
+#include <QProgressBar>
+
+#include "core/game/rounds.h"
+#include "core/game/shared_state.h"
+#include "ports/ports.h"
+#include "ports/program_end.h"
+#include "ports/time_port.h"
+#include "ui/game/merlon_window.h"
+
+namespace merlonia {
+
+void Merlon::subNewRound() {
+    const std::string announcement = roundAnnouncement(m_state);
+    if (!announcement.empty()) {
+        subShowAttScreen(announcement);
+        if (m_flow.closed() || ports().programEnd.ended()) return;
+    }
+    TimerNewRound->start();
+    subNewCastleImg();
+    if (ports().programEnd.ended()) return;
+    m_view.showCastles();
+    m_view.subNewCards();
+    m_view.clearCastleBonuses();
+    m_state.intRun = 0;
+    m_panel->showRun(m_state.intRun);
+    m_state.intSpeedBonus = kStartSpeedBonus;
+    m_panel->showSpeed(m_state.intSpeedBonus);
+    m_panel->Gauge1->setValue(0);
+    m_state.varCastlesCleared = 0;
+    const std::string round = advanceRound(m_state);
+    if (!round.empty()) {
+        m_panel->showRound(QString::fromStdString(round));
+        m_panel->showScore(m_state.lngScore);
+    }
+    Timer1->stop();
+    m_state.intCastleBonus = 0;
+    m_flow.roundGoesOn();
+}
+
+void Merlon::subFifthCastle() {
+    m_flow.roundCountStarts();
+    subGetScore();
+    subCallHiLo();
+    if (m_flow.closed()) return;
+    if (roundEndContinues(m_state)) {
+        subFlashTakeScore();
+        subNewRound();
+    } else {
+        subFifthCastleGameOver();
+    }
+}
+
+void Merlon::subFifthCastleGameOver() {
+    // Unlike the other ends of a game, the gauge and the speed bonus stay as
+    // they are here.
+    m_state.intRound = kGameOver;
+    m_panel->cmdtakescore->setCaption(QStringLiteral("New Game"));
+    m_panel->showRound(QStringLiteral("Game Over"));
+    m_panel->Pictakescore->setFocus();
+    subHighScoreCheck();
+}
+
+} // namespace merlonia

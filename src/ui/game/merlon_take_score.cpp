@@ -1,0 +1,128 @@
+// Take Score, the end of a round by it or by time-out, the game over and New
+// Game, and the title toggle of the bottom panel.
+#include <QProgressBar>
+
+#include "core/game/rounds.h"
+#include "core/game/shared_state.h"
+#include "ports/dialogs.h"
+#include "ports/ports.h"
+#include "ports/time_port.h"
+#include "ui/game/merlon_window.h"
+
+namespace merlonia {
+
+namespace {
+bool leftOrRight(Qt::MouseButtons buttons) { return buttons & (Qt::LeftButton | Qt::RightButton); }
+} // namespace
+
+void Merlon::wireTakeScore() {
+    TakeScorePanel* cmdtakescore = m_panel->cmdtakescore;
+    ClickArea* Pictakescore = m_panel->Pictakescore;
+    cmdtakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
+        if (!m_flow.takesScore()) {
+            ports().dialogs.beep();
+        } else if (leftOrRight(buttons)) {
+            m_panel->cmdtakescore->setPressedLook(true);
+        }
+    };
+    cmdtakescore->onMouseUp = [this](Qt::MouseButtons buttons) {
+        if (m_flow.takesScore() && leftOrRight(buttons)) m_panel->cmdtakescore->setPressedLook(false);
+    };
+    cmdtakescore->onClick = [this] { cmdtakescore_Click(); };
+    Pictakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
+        if (leftOrRight(buttons)) m_panel->cmdtakescore->setPressedLook(true);
+    };
+    Pictakescore->onMouseUp = [this](Qt::MouseButtons buttons) {
+        if (leftOrRight(buttons)) m_panel->cmdtakescore->setPressedLook(false);
+    };
+    Pictakescore->onClick = [this] { cmdtakescore_Click(); };
+    m_panel->onDoubleClick = [this] { SSPanel1_DblClick(); };
+}
+
+void Merlon::cmdtakescore_Click() {
+    dropHint();
+    // Ignored while a message screen is up or the castle sound is awaited.
+    if (m_state.intStackEnabled == 0 || !m_flow.takesScore()) return;
+    m_state.intStackEnabled = 0;
+    Timer1->stop();
+    subRoundEnd();
+    if (m_flow.highScoresDue()) subShowHiScores();
+}
+
+void Merlon::subRoundEndByTimeOut() {
+    subRoundEnd();
+    if (m_flow.highScoresDue()) subShowHiScores();
+}
+
+void Merlon::subRoundEnd() {
+    if (m_state.intRound == kGameOver) {
+        subNewGame();
+        return;
+    }
+    const std::int16_t round = m_state.intRound;
+    m_flow.roundCountStarts();
+    subGetScore();
+    subCallHiLo();
+    if (m_flow.closed()) return;
+    if (round == kRoundOne) {
+        raiseToStartScore(m_state);
+        m_panel->showScore(m_state.lngScore);
+    }
+    if (roundEndContinues(m_state)) {
+        subNewRound();
+        if (m_flow.closed()) return;
+        m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
+        setFocus();
+        return;
+    }
+    Timer1->stop();
+    subGameOver();
+}
+
+void Merlon::subGameOver() {
+    m_panel->cmdtakescore->setCaption(QStringLiteral("New Game"));
+    m_panel->showRound(QStringLiteral("Game Over"));
+    m_panel->Pictakescore->setFocus();
+    m_panel->Gauge1->setValue(0);
+    m_panel->LbSpeed->setText(QStringLiteral("0"));
+    m_state.intGameOver = 0;
+    m_state.intRound = kGameOver;
+    subHighScoreCheck();
+}
+
+void Merlon::subHighScoreCheck() {
+    // A final score that does not beat the fifth entry counts as 0; only the
+    // high run is kept.
+    if (scoreMissesTable(m_state)) {
+        m_state.lngScore = 0;
+        subNewHiRun();
+        m_state.intNewHiScore = 0;
+    }
+    m_state.intGameOver = 1;
+    m_flow.gameOver();
+    repaint();
+}
+
+void Merlon::subNewGame() {
+    subShowAttScreen("Get ready");
+    if (m_flow.closed()) return;
+    subNewRound();
+    if (m_flow.closed()) return;
+    m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
+    setFocus();
+    m_state.lngScore = kStartScore;
+    m_panel->showScore(m_state.lngScore);
+    m_panel->showRound(QStringLiteral("Round 1"));
+    m_state.intRound = kRoundOne;
+}
+
+void Merlon::subFlashTakeScore() {
+    m_panel->cmdtakescore->setCaption(QString());
+    m_panel->cmdtakescore->repaint();
+    m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
+    m_panel->cmdtakescore->repaint();
+}
+
+void Merlon::SSPanel1_DblClick() { setWindowTitle(QString::fromStdString(toggledTitle(m_state))); }
+
+} // namespace merlonia

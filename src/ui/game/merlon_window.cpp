@@ -1,0 +1,77 @@
+#include "ui/game/merlon_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/files/files.h"
+#include "core/game/durations.h"
+#include "core/game/shared_state.h"
+#include "core/table/moves.h"
+#include "ports/sound.h"
+#include "ports/time_port.h"
+#include "ui/game/table_accessible.h"
+#include "ui/kit/window_scale.h"
+
+namespace merlonia {
+
+Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
+    : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
+      m_writableFolder(std::move(folders.writable)), m_flow(state), m_panel(new ScorePanel(this)),
+      m_view(*this, *m_panel, state, ports) {
+    setObjectName(QStringLiteral("Merlon"));
+    discardF10AndAlt();
+    installTableAccessibility();
+    setWindowTitle(QStringLiteral("MERLONIA"));
+    // Any size from the game's own up: the table keeps its proportions,
+    // centred on green.
+    setUnitSize(QSize(kMerlonWidth, kMerlonHeight), true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_view.onStackPress = [this](double x, double y) {
+        m_view.setFocusRing(std::nullopt);
+        if (m_state.intStackEnabled != 0) subCardValue(x, y, kSourceStack);
+    };
+    m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->cmdtakescore->setOutline(colour); };
+    wireTakeScore();
+    buildTimers();
+}
+
+void Merlon::buildTimers() {
+    Timer1 = &addTimer(kRoundClockTickMs, [this] { Timer1_Timer(); });
+    for (int k = 0; k < 5; ++k)
+        TimerCastle[k] = &addTimer(kCastleBonusShownMs, [this, k] { TimerCastle_Timer(k + 1); });
+    TimerHiRun = &addTimer(kCheersShownMs, [this] { TimerHiRun_Timer(); });
+    TimerNewCard = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCard_Timer(); });
+    TimerError = &addTimer(kSoundAfterEventsMs, [this] { TimerError_Timer(); });
+    TimerNewCastle = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCastle_Timer(); });
+    TimerNewRound = &addTimer(kSoundAfterEventsMs, [this] { TimerNewRound_Timer(); });
+    TimerHint = &addTimer(kHintShownMs, [this] {
+        TimerHint->stop();
+        m_view.setHint({});
+    });
+}
+
+bool Merlon::roundClockRunning() const { return Timer1->isActive(); }
+
+std::string Merlon::appFile(const std::string& name) const {
+    return findFile(fs::path(m_state.strAppPath), name).string();
+}
+
+void Merlon::playAsync(const std::string& file) { ports().sound.playAsync(appFile(file)); }
+void Merlon::playSync(const std::string& file) { ports().sound.playSync(appFile(file)); }
+
+void Merlon::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    m_view.paint(painter, event->region());
+}
+
+void Merlon::mousePressEvent(QMouseEvent* event) {
+    // The mouse takes over from the keys: the focus ring goes.
+    m_view.setFocusRing(std::nullopt);
+    const QPoint at = toUnits(this, event->position());
+    subCardValue(at.x(), at.y(), kSourceTable);
+    event->accept();
+}
+
+void Merlon::Form_Rescaled() { m_view.rescale(scaleFactor(), contentOrigin()); }
+
+} // namespace merlonia

@@ -1,0 +1,167 @@
+#pragma once
+// The game window: the table view, the score panel below it and the game's
+// flow through rounds, castles, the gamble and the high scores. Its
+// procedures live in several files by topic: the load and activation
+// (merlon_lifecycle.cpp), the presses (merlon_moves.cpp), scoring, castles,
+// rounds, Take Score and timers (merlon_*.cpp), the other windows it opens
+// (merlon_windows.cpp), and the scores file (merlon_scores.cpp).
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/files/data_folders.h"
+#include "core/game/game_flow.h"
+#include "ui/game/hint_search.h"
+#include "ui/game/score_panel.h"
+#include "ui/game/table_view.h"
+#include "ui/kit/form.h"
+
+namespace merlonia {
+
+class HiLo;
+class Timer;
+class Zephhisc;
+class Zephmess;
+struct HiScores;
+
+class Merlon : public Form {
+    Q_OBJECT
+public:
+    // The pictures and sounds come from folders.data, the scores file goes
+    // to folders.writable.
+    Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent = nullptr);
+    ~Merlon() override;
+
+    // What the game window hands to windows that come after it.
+    std::function<void()> onLoaded;   // the start menu goes away
+    std::function<void()> onUnloaded; // the start menu comes back
+
+    // The program is asked to end: every wait on the game ends at once and
+    // the screens it opened keep what the table of interruptions keeps (a
+    // high score in entry is saved). The window itself is left to go.
+    void programEnds();
+
+    TableView& view() { return m_view; }
+    ScorePanel& panel() { return *m_panel; }
+    const GameFlow& flow() const { return m_flow; }
+    const SharedState& sharedState() const { return m_state; }
+    bool roundClockRunning() const;
+
+    // Procedures.
+    void subCardValue(double x, double y, std::int16_t source);
+    void subMoveCards(std::int16_t& place);
+    void subUpdateScores();
+    void subGetScore();
+    void subShowCastleImg(int castle);
+    void subCastleBonus(int castle);
+    void subNewCastleImg();
+    void subNewRound();
+
+    // Take Score and the ends of rounds and games.
+    void cmdtakescore_Click();
+    void subRoundEnd();
+    void subRoundEndByTimeOut();
+    void subGameOver();
+    void subNewGame();
+    void subFlashTakeScore();
+    void SSPanel1_DblClick();
+    // Shows the message screen and returns when it has closed.
+    void subShowAttScreen(const std::string& message);
+    // The Hi-Lo gamble after a round; returns when its window has closed.
+    void subCallHiLo();
+    // Game over: disables this window and opens the high-score screen
+    // without waiting for it.
+    void subShowHiScores();
+    void subReadHiScore();
+    void subNewHiRun();
+    void subSaveHiScores();
+    // What the player reads when subSaveHiScores fails.
+    std::string cannotSaveHiScores(const std::system_error& error) const;
+    void showHiScores(const HiScores& scores);
+
+    std::int16_t intFirstDeal = 0;
+
+    // Playing by keys (merlon_keys.cpp): the focus ring, presses, Take
+    // Score and the hint.
+    // The hint's search; a test hands one that answers at once.
+    void setHintSearch(std::unique_ptr<HintSearch> search);
+    // H: outlines the first press of the best line for about a second.
+    void showHint();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Rescaled() override;
+    void Form_Unload() override;
+    void Form_KeyDown(std::int16_t& keyCode, int shift) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // What the other windows of the game report back.
+    void messageScreenClosed();
+    void gambleClosed();
+    void hiScoresClosed();
+    // Unloads the screens this window opened.
+    void closeOwnWindows();
+    // A press handled now, and the presses kept during a castle wait.
+    void handlePress(double x, double y, std::int16_t source);
+    void runQueuedPresses();
+
+    // The table keys; true when the key was the table's.
+    bool tableKey(std::int16_t keyCode);
+    void pressFocused();
+    void pressPlace(int place);
+    void takeScoreByKey();
+    // A press or the round's end: the hint's search and outline are stale.
+    void dropHint();
+    void hintFound(const RoundPosition& position, const SolveResult& result);
+
+    void buildTimers();
+    void wireTakeScore();
+    void subFifthCastle();
+    void subFifthCastleGameOver();
+    void subHighScoreCheck();
+    // "Missing File ( <path> )" with the four-line reinstall advice.
+    void showMissingFile(const std::string& file);
+    std::string appFile(const std::string& name) const;
+    void playAsync(const std::string& file);
+    void playSync(const std::string& file);
+
+    // One-tick work of the timers.
+    void Timer1_Timer();
+    void TimerCastle_Timer(int castle);
+    void TimerHiRun_Timer();
+    void TimerNewCard_Timer();
+    void TimerError_Timer();
+    void TimerNewCastle_Timer();
+    void TimerNewRound_Timer();
+
+    SharedState& m_state;
+    std::string m_programFolder;
+    std::string m_writableFolder;
+    GameFlow m_flow;
+    ScorePanel* m_panel;
+    TableView m_view;
+    QPointer<Zephmess> m_message;
+    QPointer<HiLo> m_hilo;
+    QPointer<Zephhisc> m_hiscores;
+
+    Timer* Timer1 = nullptr;
+    std::array<Timer*, 5> TimerCastle{};
+    Timer* TimerHiRun = nullptr;
+    Timer* TimerNewCard = nullptr;
+    Timer* TimerError = nullptr;
+    Timer* TimerNewCastle = nullptr;
+    Timer* TimerNewRound = nullptr;
+    // Not one of the game's: the hint's outline goes after about a second.
+    Timer* TimerHint = nullptr;
+    std::unique_ptr<HintSearch> m_hintSearch;
+};
+
+} // namespace merlonia

@@ -1,0 +1,284 @@
+#include "ui/game/table_view.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+
+#include "adapters/qt/pictures.h"
+#include "core/files/files.h"
+#include "core/game/shared_state.h"
+#include "core/layout/scale_steps.h"
+#include "core/table/keyboard_play.h"
+#include "ports/card_faces.h"
+#include "ports/ports.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/surface_widget.h"
+#include "ui/kit/window_scale.h"
+
+namespace merlonia {
+
+namespace {
+
+const QColor kTableGreen(11, 93, 30);
+const QColor kPanelGrey(192, 192, 192);
+// One pixel left of castles 2 to 5's top cards, as the window was designed.
+constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
+const QColor kFocusRing(255, 255, 0);
+
+} // namespace
+
+TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports)
+    : m_state(state), m_ports(ports), m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen),
+      m_window(window) {
+    for (int k = 0; k < 5; ++k) {
+        const int left = kCastleLeft[k];
+        PanCastle[k] = new PictureBox(&window);
+        placeInUnits(PanCastle[k], QRect(left, 24, 72, 64));
+        PanCastle[k]->setObjectName(QStringLiteral("PanCastle%1").arg(k + 1));
+        LbCastle[k] = makeLabel(&window, QStringLiteral("LbCastle%1").arg(k + 1), QRect(left, 88, 72, 17));
+        LbCastle[k]->setAlignment(Qt::AlignCenter);
+        setUnitStyleSheet(LbCastle[k], QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
+        // A press on a castle's picture or label is a press on that control,
+        // which does nothing: it never reaches the table as a refused move.
+        for (QWidget* control : {static_cast<QWidget*>(PanCastle[k]), static_cast<QWidget*>(LbCastle[k])})
+            control->setAttribute(Qt::WA_NoMousePropagation);
+        // Placed at every new round; they never receive a picture.
+        ImgCastle[k] = makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
+        ImgCastle[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ImgCastle[k]->lower();
+    }
+    const QString express =
+        QStringLiteral("color: #ffff00; font-size: 15px; font-weight: bold; background: transparent;");
+    LbExpress1 = makeLabel(&window, QStringLiteral("LbExpress1"), QRect(200, 0, 105, 25));
+    LbExpress2 = makeLabel(&window, QStringLiteral("LbExpress2"), QRect(344, 0, 105, 25));
+    for (auto* label : {LbExpress1, LbExpress2}) {
+        label->setAlignment(Qt::AlignCenter);
+        setUnitStyleSheet(label, express);
+    }
+
+    PicStack = new SurfaceWidget(&stackParent, QSize(129, 100), kPanelGrey);
+    PicStack->setObjectName(QStringLiteral("PicStack"));
+    placeInUnits(PicStack, QRect(QPoint(256, 4), PicStack->surface().logicalSize()));
+    PicStack->onMousePress = [this](double x, double y) {
+        if (onStackPress) onStackPress(x, y);
+    };
+    PicStack->paintOver = [this](QPainter& painter) { paintRings(painter, true); };
+}
+
+void TableView::paint(QPainter& painter, const QRegion& area) {
+    m_surface.paintOn(painter, area);
+    painter.translate(m_surface.origin());
+    painter.scale(m_surface.scale(), m_surface.scale());
+    paintRings(painter, false);
+}
+
+void TableView::rescale(double factor, QPoint origin) {
+    // Nothing to draw again unless the factor or the screen's ratio changed
+    // (a window moved to a screen of another ratio, then resized).
+    const bool tableRemade = m_surface.setScale(factor, origin);
+    const bool stackRemade = PicStack->surface().setScale(factor);
+    if (!tableRemade && !stackRemade) return;
+    // New, empty pictures at the new size: drawn again from the table as it
+    // stands, without a word to the game's own variables.
+    if (m_dealt) {
+        m_surface.clear();
+        drawTableCards();
+        RetainedSurface& stack = PicStack->surface();
+        for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
+        // Each turn of the stack wiped the card where it lay and drew the
+        // next one two pixels to the left.
+        const int stackX = m_table.lngPosX[kStackPlace];
+        for (int x = kStackCardX; x > stackX; x -= 2) drawWipe(stack, x, 0);
+        drawFace(stack, stackX, m_table.lngPosY[kStackPlace], m_table.intStackCard);
+        stack.refresh();
+        m_surface.refresh();
+    }
+    m_window.update();
+    PicStack->update();
+}
+
+QColor hintColour(HintKind kind) {
+    switch (kind) {
+    case HintKind::ClearsAll: return kHintClearsAll;
+    case HintKind::BestLine: return kHintBestLine;
+    case HintKind::Playable: return kHintPlayable;
+    case HintKind::None: break;
+    }
+    return {};
+}
+
+void TableView::paintRings(QPainter& painter, bool stack) const {
+    const auto ringAround = [&](int place, const QColor& colour, qreal width, qreal outset) {
+        const auto p = static_cast<std::size_t>(place);
+        const QRectF card(m_table.lngPosX[p], m_table.lngPosY[p], kCardWidth, kCardHeight);
+        painter.setPen(QPen(colour, width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(card.adjusted(-outset, -outset, outset, outset), 4, 4);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int place : m_hint.places) {
+        if (place == kPressTakeScore || (place == kStackPlace) != stack) continue;
+        ringAround(place, hintColour(m_hint.kind), 3, stack ? -1.5 : 1.5);
+    }
+    // The focus ring lies outside the hint, so both show on the same card.
+    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, kFocusRing, 2, stack ? -4 : 4.5);
+    painter.restore();
+}
+
+void TableView::repaintRings() {
+    m_window.update();
+    PicStack->update();
+}
+
+void TableView::setFocusRing(std::optional<int> place) {
+    const bool shown = m_ring.has_value();
+    m_ring = place;
+    if (shown || m_ring) repaintRings();
+    if (m_ring) m_ring = settledFocus(m_table, *m_ring);
+}
+
+void TableView::settleRing() {
+    if (!m_ring && m_hint.kind == HintKind::None) return;
+    if (m_ring) m_ring = settledFocus(m_table, *m_ring);
+    // The rings are not part of the kept picture, whose refresh repaints
+    // only what changed in it.
+    repaintRings();
+}
+
+void TableView::setHint(const HintOutline& hint) {
+    m_hint = hint;
+    const bool takeScore = std::find(hint.places.begin(), hint.places.end(), kPressTakeScore) != hint.places.end();
+    if (onTakeScoreOutline) onTakeScoreOutline(takeScore ? std::optional<QColor>(hintColour(hint.kind)) : std::nullopt);
+    repaintRings();
+}
+
+void TableView::drawFace(RetainedSurface& surface, int x, int y, int card) {
+    m_ports.cards.cdtDraw(surface, x, y, m_state.faceOf(card), kModeFace, 0);
+}
+
+void TableView::drawBack(RetainedSurface& surface, int x, int y) {
+    m_ports.cards.cdtDraw(surface, x, y, m_state.varCardBack, kModeBack, kLightCyan);
+}
+
+void TableView::drawWipe(RetainedSurface& surface, int x, int y) {
+    m_ports.cards.cdtDraw(surface, x, y, 0, kModeWipe, kLightGrey);
+}
+
+void TableView::setStackTooltip(int pileCount) { PicStack->setToolTip(QString::fromStdString(pileTooltip(pileCount))); }
+
+void TableView::loadCastlePicture(int castle, const std::string& file) {
+    const Picture picture = loadPicture(findFile(fs::path(m_state.strAppPath), file).string());
+    // A picture that cannot be loaded leaves the castle as it was: the load
+    // of the game window has already told the player about missing files.
+    if (picture.status == PictureStatus::Ok) setCastlePicture(castle, picture.image);
+}
+
+void TableView::setCastlePicture(int castle, const QImage& picture) {
+    PanCastle[castle]->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TableView::showCastles() {
+    for (auto* castle : PanCastle) castle->setVisible(true);
+}
+
+void TableView::showCastleBonus(int castle, const QString& text) { LbCastle[castle - 1]->setText(text); }
+void TableView::clearCastleBonus(int castle) { LbCastle[castle - 1]->clear(); }
+
+void TableView::clearCastleBonuses() {
+    for (auto* label : LbCastle) label->clear();
+}
+
+void TableView::placeCastleImages() {
+    for (int k = 0; k < 5; ++k) {
+        const QRect now = unitGeometry(ImgCastle[k]);
+        placeInUnits(ImgCastle[k], QRect(8 + 124 * k, now.y(), 121, now.height()));
+    }
+}
+
+void TableView::cheer(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->repaint();
+}
+
+void TableView::clearCheers() {
+    LbExpress1->clear();
+    LbExpress2->clear();
+}
+
+void TableView::subNewCards() {
+    m_state.intCardsDealt = 1;
+    m_dealt = true;
+    m_table.intStackPos = kLastPilePlace;
+    setStackTooltip(m_table.pileCount());
+    dealTable(m_state, m_table, m_ports.random);
+
+    for (int k = 0; k < 5; ++k) loadCastlePicture(k, "castle.bmp");
+    m_surface.clear();
+    for (int p = 0; p < 20; ++p) {
+        m_state.lngCardX = placeX(p);
+        m_state.lngCardY = placeY(p);
+        drawBack(m_surface, m_state.lngCardX, m_state.lngCardY);
+    }
+    for (int p = 20; p < kTablePlaces; ++p) {
+        m_state.intCard = m_state.intDeck[static_cast<std::size_t>(p)];
+        drawFace(m_surface, placeX(p), placeY(p), m_state.intCard);
+    }
+    // The stack picture is not cleared: the new pile covers the old drawing.
+    RetainedSurface& stack = PicStack->surface();
+    for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
+    drawFace(stack, kStackCardX, 0, m_table.intStackCard);
+    settleRing();
+    m_surface.refresh();
+    stack.refresh();
+}
+
+void TableView::subRedrawCards() {
+    m_surface.clear();
+    // The game's loop variables end as the game's own loop leaves them; a
+    // redraw for a new size (drawTableCards alone) leaves them be.
+    for (m_state.intJ = 0; m_state.intJ < kTablePlaces; ++m_state.intJ) {
+        const auto p = static_cast<std::size_t>(m_state.intJ);
+        if (m_table.intCardState[p] == kFaceUp) m_state.intCard = m_state.intDeck[p];
+    }
+    drawTableCards();
+    settleRing();
+    m_surface.refresh();
+    PicStack->surface().refresh();
+}
+
+void TableView::drawTableCards() {
+    for (std::size_t p = 0; p < static_cast<std::size_t>(kTablePlaces); ++p) {
+        switch (m_table.intCardState[p]) {
+        case kFaceDown: drawBack(m_surface, m_table.lngPosX[p], m_table.lngPosY[p]); break;
+        case kFaceUp: drawFace(m_surface, m_table.lngPosX[p], m_table.lngPosY[p], m_state.intDeck[p]); break;
+        default: break;
+        }
+    }
+}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    // A picture box shows its picture at its natural size from the top-left
+    // corner, and a disabled window does not grey it out. Scaled, it is
+    // smoothed once per size, not at every paint.
+    const QPixmap shown = pixmap();
+    if (shown.isNull()) return;
+    const double factor = scaleOf(this);
+    const QSize size(scaledEdge(shown.width(), factor), scaledEdge(shown.height(), factor));
+    QPainter painter(this);
+    if (factor == 1.0) {
+        painter.drawPixmap(0, 0, shown);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (m_scaled.isNull() || m_scaledFrom != shown.cacheKey() || m_scaled.size() != size * ratio) {
+        m_scaled = shown.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+        m_scaledFrom = shown.cacheKey();
+    }
+    painter.drawPixmap(0, 0, m_scaled);
+}
+
+} // namespace merlonia

@@ -1,0 +1,122 @@
+#pragma once
+// The table of the game window: the cards drawn on the window itself, the
+// five castle pictures with their bonus labels, the run exclamations and the
+// stack picture. It draws what the table state says; the game window decides
+// what happens (moves, scores, rounds).
+#include <QLabel>
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/solver/hint_outline.h"
+#include "core/table/table.h"
+#include "ui/kit/retained_surface.h"
+
+class QImage;
+class QPainter;
+
+namespace merlonia {
+
+class SurfaceWidget;
+struct Ports;
+struct SharedState;
+
+inline constexpr int kMerlonWidth = 642;
+inline constexpr int kMerlonHeight = 462;
+
+// A picture control: the castle pictures above the table.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_scaled;
+    qint64 m_scaledFrom = 0;
+};
+
+// The hint's colours: the best line clears all five castles, the best line
+// cannot, no proof in time (the cards that fit).
+inline const QColor kHintClearsAll(0, 255, 255);
+inline const QColor kHintBestLine(255, 140, 0);
+inline const QColor kHintPlayable(255, 255, 255);
+QColor hintColour(HintKind kind);
+
+class TableView {
+public:
+    // The castles and labels go on the window; the stack picture on
+    // stackParent (the bottom panel).
+    TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports);
+
+    TableState& table() { return m_table; }
+    RetainedSurface& tableSurface() { return m_surface; }
+    // The part of the table in `area` (a paint event's region), then the
+    // focus ring and the hint over it.
+    void paint(QPainter& painter, const QRegion& area);
+
+    // The keyboard's focus ring: on a place that can be pressed, or hidden.
+    // After every drawing of the table it moves off a place that is gone.
+    std::optional<int> focusRing() const { return m_ring; }
+    void setFocusRing(std::optional<int> place);
+    // The hint's outline; HintKind::None hides it. Take Score's outline is
+    // the score panel's business (onTakeScoreOutline).
+    const HintOutline& hint() const { return m_hint; }
+    void setHint(const HintOutline& hint);
+    std::function<void(std::optional<QColor>)> onTakeScoreOutline;
+
+    // A press on the stack picture, in its own pixels.
+    std::function<void(double x, double y)> onStackPress;
+
+    // The window's factor or its content's place changed: the table and the
+    // stack picture are drawn again at the new size.
+    void rescale(double factor, QPoint origin);
+
+    // Procedures.
+    void subNewCards();
+    void subRedrawCards();
+
+    void drawFace(RetainedSurface& surface, int x, int y, int card);
+    void drawWipe(RetainedSurface& surface, int x, int y);
+    void setStackTooltip(int pileCount);
+    void setCastlePicture(int castle, const QImage& picture);
+    void showCastles();
+    void showCastleBonus(int castle, const QString& text);
+    void clearCastleBonus(int castle);
+    void clearCastleBonuses();
+    // The castle image controls, placed at every new round.
+    void placeCastleImages();
+    void cheer(QLabel* label, const QString& text);
+    void clearCheers();
+
+    // Controls, by their names in the game.
+    std::array<PictureBox*, 5> PanCastle{};
+    std::array<QLabel*, 5> LbCastle{};
+    std::array<QLabel*, 5> ImgCastle{};
+    QLabel* LbExpress1 = nullptr;
+    QLabel* LbExpress2 = nullptr;
+    SurfaceWidget* PicStack = nullptr;
+
+private:
+    void drawBack(RetainedSurface& surface, int x, int y);
+    void drawTableCards();
+    void paintRings(QPainter& painter, bool stack) const;
+    void settleRing();
+    void repaintRings();
+    void loadCastlePicture(int castle, const std::string& file);
+
+    SharedState& m_state;
+    Ports& m_ports;
+    TableState m_table;
+    RetainedSurface m_surface;
+    QWidget& m_window;
+    std::optional<int> m_ring;
+    HintOutline m_hint;
+    bool m_dealt = false;
+};
+
+} // namespace merlonia

@@ -1,0 +1,227 @@
+#include "ui/scores/hiscore_window.h"
+#include "core/scores/hiscore_state.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <system_error>
+
+#include "core/game/durations.h"
+#include "core/game/shared_state.h"
+#include "core/pictures/picture_messages.h"
+#include "core/scores/hiscore_table.h"
+#include "ports/dialogs.h"
+#include "ports/ports.h"
+#include "ports/random_port.h"
+#include "ports/time_port.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/shrink_label.h"
+#include "ui/kit/window_scale.h"
+#include "ui/screens/random_picture.h"
+
+namespace merlonia {
+
+namespace {
+
+constexpr int kRowTop = 256;
+constexpr int kRowPitch = 24;
+constexpr int kRowHeight = 17;
+constexpr int kPlaceLeft = 24, kScoreLeft = 56, kNameLeft = 152;
+// Without the name box the table moves towards the middle of the window.
+constexpr int kDisplayShift = 80;
+constexpr int kFrameLeft = 130, kFrameTop = 16, kFrameSize = 217;
+
+const char* const kPlaceNames[] = {"Label2", "Label5", "Label8", "Label11", "Label14"};
+
+int rowTop(int row) { return kRowTop + kRowPitch * row; }
+
+} // namespace
+
+Zephhisc::Zephhisc(SharedState& state, Ports& ports, std::string programFolder)
+    : Form(ports), m_state(state), m_programFolder(std::move(programFolder)) {
+    setObjectName(QStringLiteral("Zephhisc"));
+    discardF10AndAlt();
+    setWindowTitle(QStringLiteral("High Scores"));
+    setUnitSize(QSize(kZephhiscWidth, kZephhiscHeight));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_StyledBackground);
+    // The dark green of the card table, with the gold of the castle labels.
+    setUnitStyleSheet(
+        this, QStringLiteral(
+                  "#Zephhisc { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b4a1c, stop:1 #062a10); }"
+                  "QLabel { color: #f5d76e; background: transparent; }"
+                  "QLabel#Label1 { color: #fff6d8; }"
+                  "QLineEdit { background: #fff8e1; color: #3a2a00; border: 1px solid #c9a227; border-radius: 3px;"
+                  " padding: 1px 3px; selection-background-color: #c9a227; }"
+                  "QPushButton { background: #e8c65a; color: #2b1d00; border: 1px solid #8a6d10; border-radius: 4px;"
+                  " font-weight: bold; }"
+                  "QPushButton:focus { border: 2px solid #fff6d8; }"
+                  "QPushButton:pressed { background: #c9a227; }"));
+    buildControls();
+}
+
+void Zephhisc::buildControls() {
+    QFont rowFont(QStringLiteral("Sans Serif"));
+    rowFont.setStyleHint(QFont::SansSerif);
+    rowFont.setPointSizeF(9.75);
+    rowFont.setBold(true);
+    for (int r = 0; r < kHiScoreCount; ++r) {
+        LbPlace[r] = makeLabel(this, QString::fromLatin1(kPlaceNames[r]), QRect(kPlaceLeft, rowTop(r), 25, kRowHeight),
+                               QString::number(r + 1));
+        LbHiS[r] = makeLabel(this, QStringLiteral("LbHiS%1").arg(r + 1), QRect(kScoreLeft, rowTop(r), 89, kRowHeight));
+        LbHiS[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LbHiN[r] = makeLabel<ShrinkToFitLabel>(this, QStringLiteral("LbHiN%1").arg(r + 1),
+                                               QRect(kNameLeft, rowTop(r), 137, kRowHeight));
+        for (auto* label : {LbPlace[r], LbHiS[r], LbHiN[r]}) setUnitFont(label, rowFont);
+    }
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(296, 248, 169, 49),
+                       QStringLiteral("  Enter your name  (10 characters max.) and click 'Ok'."));
+    Label1->setWordWrap(true);
+
+    TxbHighScore = new QLineEdit(this);
+    TxbHighScore->setObjectName(QStringLiteral("TxbHighScore"));
+    placeInUnits(TxbHighScore, QRect(312, 304, 137, 25));
+    TxbHighScore->setMaxLength(10);
+    connect(TxbHighScore, &QLineEdit::textChanged, this, [this] { TxbHighScore_Change(); });
+    connect(TxbHighScore, &QLineEdit::returnPressed, this, [this] { CmdOk_Click(); });
+
+    CmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    placeInUnits(CmdOk, QRect(352, 344, 65, 25));
+    // Enter on the focused button presses it, as in a dialog.
+    CmdOk->setAutoDefault(true);
+    connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
+    setTabOrder(TxbHighScore, CmdOk);
+
+    Image1 = makeLabel(this, QStringLiteral("Image1"), QRect(kFrameLeft, kFrameTop, kFrameSize, kFrameSize));
+    Image1->hide();
+}
+
+void Zephhisc::Form_Load() {
+    // The table behind this screen no longer takes card presses.
+    m_state.intCardsDealt = 0;
+    placeWindow();
+    m_entryMode = m_state.intNewHiScore == 1;
+    showRows();
+    showPicture();
+}
+
+void Zephhisc::placeWindow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // 20 twips, one pixel and a bit, right of the middle.
+    centreOn(screen->geometry(), 20);
+}
+
+void Zephhisc::showRows() {
+    const HiScores scores = hiScoresOf(m_state);
+    HiScoreRows rows;
+    if (m_entryMode) {
+        const HiScorePlacement placement = placeNewScore(scores, m_state.lngScore);
+        m_state.intHiPlace = static_cast<std::int16_t>(placement.intHiPlace);
+        rows = placement.rows;
+        moveColumns(0);
+    } else {
+        rows = shownRows(scores);
+        moveColumns(kDisplayShift);
+    }
+    for (int r = 0; r < kHiScoreCount; ++r) {
+        LbHiS[r]->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)].score));
+        LbHiN[r]->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)].name));
+    }
+    Label1->setVisible(m_entryMode);
+    TxbHighScore->setVisible(m_entryMode);
+    CmdOk->setVisible(m_entryMode);
+    if (m_entryMode) TxbHighScore->setFocus();
+}
+
+void Zephhisc::moveColumns(int shift) {
+    for (int r = 0; r < kHiScoreCount; ++r) {
+        moveInUnits(LbPlace[r], QPoint(kPlaceLeft + shift, rowTop(r)));
+        moveInUnits(LbHiS[r], QPoint(kScoreLeft + shift, rowTop(r)));
+        moveInUnits(LbHiN[r], QPoint(kNameLeft + shift, rowTop(r)));
+    }
+}
+
+void Zephhisc::showPicture() {
+    const QRect before = unitGeometry(Image1);
+    placeInUnits(Image1, QRect(kFrameLeft, before.y(), kFrameSize, before.height()));
+    ports().random.seedFromClock();
+    const double frameSize = kFrameSize;
+    const double frameLeft = kFrameLeft;
+    // No pictures at all: the table is shown without one, and without a word;
+    // an undecodable one leaves the screen working on without a picture.
+    const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports(), m_state);
+    if (shown.status == RandomPictureStatus::NoPictures || shown.status == RandomPictureStatus::NoFolder) return;
+    m_state.dblMaxSize = frameSize;
+    m_state.dblFrameLeft = frameLeft;
+    m_state.dblFrameWidth = frameSize;
+    if (shown.status != RandomPictureStatus::Shown) return;
+    m_state.dblPicRatio = shown.naturalWidth / shown.naturalHeight;
+    m_state.dblPicWidth = shown.fit.width;
+    m_state.dblPicHeight = shown.fit.height;
+}
+
+void Zephhisc::Form_Rescaled() {
+    if (Image1) keepPictureFilling(*Image1);
+}
+
+void Zephhisc::Form_Activate() {
+    // Entry waits for the player. Display waits once: a later activation
+    // neither adds time nor starts a second wait.
+    if (m_entryMode || m_waitStarted) return;
+    m_waitStarted = true;
+    m_state.dblEndTime = ports().time.now() + kScreenDeadlineDays;
+    // Closed meanwhile (by its frame, or with the game window), the screen
+    // has gone already and the wait ends with it.
+    waitUntilTime(m_state.dblEndTime, [this] { return !isLoaded(); });
+    unload();
+}
+
+void Zephhisc::CmdOk_Click() {
+    m_closedByOk = true;
+    unload();
+}
+
+void Zephhisc::TxbHighScore_Change() {
+    const int place = m_state.intHiPlace;
+    QLabel* row = place >= 1 && place <= 4 ? LbHiN[static_cast<std::size_t>(place - 1)] : LbHiN[4];
+    row->setText(QString::fromStdString(shownName(TxbHighScore->text().toStdString())));
+}
+
+void Zephhisc::Form_Unload() {
+    m_state.intStackEnabled = 1;
+    Image1->hide();
+    if (m_entryMode) saveTable();
+    m_state.intNewHiScore = 1;
+    m_state.intGameOver = 0;
+    if (onUnloaded) onUnloaded();
+}
+
+void Zephhisc::saveTable() {
+    // Ok or Enter keep the name as typed, even none. Any other way out (the
+    // frame, the game window closed, the program ending) was no choice of
+    // an empty name: the score is kept under "No Name".
+    QLabel* newRow = LbHiN[static_cast<std::size_t>(
+        m_state.intHiPlace >= 1 && m_state.intHiPlace <= 4 ? m_state.intHiPlace - 1 : 4)];
+    if (!m_closedByOk && newRow->text().isEmpty()) newRow->setText(QStringLiteral("No Name"));
+    HiScoreRows rows;
+    for (int r = 0; r < kHiScoreCount; ++r) {
+        rows[static_cast<std::size_t>(r)] = {LbHiS[r]->text().toStdString(), LbHiN[r]->text().toStdString()};
+    }
+    HiScores scores = hiScoresOf(m_state);
+    takeBackRows(scores, rows);
+    m_state.dblHiScore = scores.dblHiScore;
+    m_state.strHiName = scores.strHiName;
+    m_state.dblLowHiScore = scores.dblLowHiScore;
+    // The game window writes the table and shows its top entry.
+    if (onTableTaken) onTableTaken();
+    m_state.intGameOver = 0;
+    m_state.lngScore = 0;
+}
+
+} // namespace merlonia

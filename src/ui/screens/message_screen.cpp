@@ -1,0 +1,102 @@
+#include "ui/screens/message_screen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <cmath>
+
+#include "core/game/durations.h"
+#include "core/game/shared_state.h"
+#include "core/pictures/picture_messages.h"
+#include "ports/ports.h"
+#include "ports/time_port.h"
+#include "ui/kit/window_scale.h"
+#include "ui/screens/random_picture.h"
+
+namespace merlonia {
+
+Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
+    : Form(ports), m_state(state), m_programFolder(std::move(programFolder)) {
+    setObjectName(QStringLiteral("Zephmess"));
+    discardF10AndAlt();
+    setWindowTitle(QStringLiteral("Merlonia"));
+    setUnitSize(QSize(kZephmessWidth, kZephmessHeight));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setBackgroundColour(this, Qt::black);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    placeInUnits(Image1, QRect(8, 8, 377, 369));
+    LbMessage = new QLabel(this);
+    LbMessage->setObjectName(QStringLiteral("LbMessage"));
+    placeInUnits(LbMessage, QRect(120, 328, 153, 57));
+    LbMessage->setTextFormat(Qt::PlainText);
+    LbMessage->setAlignment(Qt::AlignCenter);
+    LbMessage->setWordWrap(true);
+    setUnitStyleSheet(LbMessage, QStringLiteral("color: #ffff60; font-size: 16px; font-weight: bold; background: "
+                                                "rgba(0, 0, 40, 170); border-radius: 6px;"));
+}
+
+void Zephmess::Form_Load() {
+    // 20 twips right of the middle, as the high-score screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->geometry(), 20);
+    const QRect before = unitGeometry(Image1);
+    placeInUnits(Image1, QRect(8, before.y(), 377, before.height()));
+    showPicture();
+}
+
+void Zephmess::Form_Rescaled() {
+    if (Image1) keepPictureFilling(*Image1);
+}
+
+void Zephmess::showPicture() {
+    const QRect frame = unitGeometry(Image1);
+    const double frameSize = frame.width();
+    const double frameLeft = frame.x();
+    const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports(), m_state);
+    switch (shown.status) {
+    case RandomPictureStatus::Shown:
+        m_state.dblPicWidth = shown.fit.width;
+        m_state.dblPicHeight = shown.fit.height;
+        break;
+    case RandomPictureStatus::CannotDecode:
+        // The message still shows, over an empty frame.
+        Image1->clear();
+        m_state.dblPicWidth = frameSize;
+        m_state.dblPicHeight = frameSize;
+        placeInUnits(Image1, QRect(static_cast<int>(std::lround(frameLeft)), frame.y(), static_cast<int>(frameSize),
+                                   static_cast<int>(frameSize)));
+        Image1->show();
+        break;
+    case RandomPictureStatus::NoPictures:
+    case RandomPictureStatus::NoFolder:
+    case RandomPictureStatus::MissingFolder:
+    case RandomPictureStatus::MissingFile: return;
+    }
+    LbMessage->raise();
+}
+
+void Zephmess::setMessage(const std::string& message) { LbMessage->setText(QString::fromStdString(message)); }
+
+void Zephmess::Form_Activate() {
+    // One wait per screen: a later activation (the player clicking back to
+    // it) neither adds time nor starts a second wait.
+    if (m_waitStarted) return;
+    m_waitStarted = true;
+    m_state.dblEndTime = ports().time.now() + kScreenDeadlineDays;
+    // The game window closed meanwhile takes the screen along at once.
+    waitUntilTime(m_state.dblEndTime, [this] { return !isLoaded(); });
+    unload();
+}
+
+void Zephmess::Form_Unload() {
+    m_state.intStackEnabled = 1;
+    if (onUnloaded) onUnloaded();
+}
+
+void Zephmess::closeEvent(QCloseEvent* event) {
+    // The screen cannot be closed early; it goes by itself.
+    event->ignore();
+}
+
+} // namespace merlonia

@@ -1,0 +1,46 @@
+#pragma once
+// The message screen shown before every deal: a random picture of the game's
+// folder with a short message in front, for about five seconds.
+#include <functional>
+#include <string>
+
+#include "ui/kit/form.h"
+
+class QLabel;
+
+namespace merlonia {
+
+struct SharedState;
+
+inline constexpr int kZephmessWidth = 392;
+inline constexpr int kZephmessHeight = 399;
+
+class Zephmess : public Form {
+    Q_OBJECT
+public:
+    Zephmess(SharedState& state, Ports& ports, std::string programFolder);
+
+    void setMessage(const std::string& message);
+    // The screen has gone: the game window comes back.
+    std::function<void()> onUnloaded;
+
+    QLabel* Image1 = nullptr;
+    QLabel* LbMessage = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Rescaled() override;
+    void Form_Unload() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showPicture();
+
+    bool m_waitStarted = false;
+
+    SharedState& m_state;
+    std::string m_programFolder;
+};
+
+} // namespace merlonia

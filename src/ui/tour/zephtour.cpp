@@ -1,0 +1,249 @@
+#include "ui/tour/zephtour.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cmath>
+
+#include "adapters/qt/pictures.h"
+#include "core/files/files.h"
+#include "core/game/durations.h"
+#include "core/game/shared_state.h"
+#include "core/layout/twips.h"
+#include "core/pictures/picture_messages.h"
+#include "core/pictures/picture_tour.h"
+#include "ports/time_port.h"
+#include "ui/kit/coloured_button.h"
+#include "ui/kit/controls.h"
+
+namespace merlonia {
+
+namespace {
+
+QRect twips(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QFont boldFont(const QString& family, double points) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* tourButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, const char* colour) {
+    QPushButton* button = makeButton(parent, QString::fromLatin1(name), caption, geometry);
+    button->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
+    button->setStyleSheet(colouredButtonStyle(QLatin1String(colour)));
+    button->setVisible(false);
+    return button;
+}
+
+// The label breaks lines at '\n' only.
+QString shownText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
+} // namespace
+
+Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::string programFolder)
+    : Form(ports), m_state(state), m_printer(printer), m_programFolder(std::move(programFolder)) {
+    setObjectName(QStringLiteral("Zephtour"));
+    setBackgroundColour(this, Qt::black);
+    setWindowState(Qt::WindowMaximized);
+
+    Label2 = new QLabel(QStringLiteral("#"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(twips(480, 120, 8655, 540));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setFont(boldFont(QStringLiteral("News Gothic MT"), 20.25));
+    Label2->setStyleSheet(QStringLiteral("color: #00ff00;"));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twips(3360, 600, 5790, 5790));
+
+    // All of the first 1000 bytes are shown: a text taller than the label's
+    // place gets a scroll bar there instead of being cut off.
+    Label1Area = new QScrollArea(this);
+    Label1Area->setObjectName(QStringLiteral("Label1Area"));
+    Label1Area->setGeometry(twips(240, 1800, 2775, 2775));
+    Label1Area->setFrameShape(QFrame::NoFrame);
+    Label1Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label1Area->setWidgetResizable(true);
+    setBackgroundColour(Label1Area->viewport(), Qt::black);
+    Label1 = new QLabel;
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
+    Label1->setStyleSheet(QStringLiteral("color: #ffff00;"));
+    Label1Area->setWidget(Label1);
+    Label1->setAutoFillBackground(false); // yellow on the window's black, as before
+
+    CmdPrevious = tourButton(this, "CmdPrevious", QStringLiteral("Previous"), twips(240, 4800, 1335, 375), "#00ff00");
+    CmdNext = tourButton(this, "CmdNext", QStringLiteral("Next"), twips(1680, 4800, 1335, 375), "#00ff00");
+    CmdSlide = tourButton(this, "CmdSlide", QStringLiteral("Start Slide"), twips(240, 5280, 1335, 375), "#00ff00");
+    Cmd_Exit = tourButton(this, "Cmd_Exit", QStringLiteral("Exit"), twips(1680, 5280, 1335, 375), "#ff0000");
+    CmdPrintPic =
+        tourButton(this, "CmdPrintPic", QStringLiteral("Print Picture"), twips(1680, 5760, 1335, 375), "#00ff00");
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(twips(480, 600, 735, 735));
+    Image2->setVisible(false);
+
+    connect(CmdPrevious, &QPushButton::clicked, this, [this] { CmdPrevious_Click(); });
+    connect(CmdNext, &QPushButton::clicked, this, [this] { CmdNext_Click(); });
+    connect(CmdSlide, &QPushButton::clicked, this, [this] { CmdSlide_Click(); });
+    connect(Cmd_Exit, &QPushButton::clicked, this, [this] { Cmd_Exit_Click(); });
+    connect(CmdPrintPic, &QPushButton::clicked, this, [this] { CmdPrintPic_Click(); });
+    Timer1 = &addTimer(kTourSlideMs, [this] { Timer1_Timer(); });
+}
+
+void Zephtour::Form_Load() {
+    m_opened = false;
+    setWindowTitle(QString::fromStdString(m_state.strShowTitle));
+    Label2->setText(QString::fromStdString(m_state.strShowTitle));
+    // At its maximized size from the start: the picture is placed by the
+    // client area once, and the window manager may maximize only after the
+    // window has become active.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    show();
+    m_state.dblMaxSize = kTourMaxSize;
+    strImagePath = findFile(fs::path(m_programFolder), "images").string();
+    auto list = listPictures(strImagePath);
+    if (!list) {
+        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
+        return;
+    }
+    m_pictures = std::move(*list);
+    intFileCount = static_cast<int>(m_pictures.size());
+}
+
+void Zephtour::Form_Activate() {
+    // Only the opening steps on: coming back to the tour from another of the
+    // program's windows (Alt+Tab) must not skip a picture.
+    if (m_opened) return;
+    m_opened = true;
+    CmdNext_Click();
+    for (auto* button : {CmdPrevious, CmdNext, CmdSlide, Cmd_Exit, CmdPrintPic}) button->setVisible(true);
+}
+
+void Zephtour::CmdNext_Click() {
+    intFileCount = static_cast<int>(m_pictures.size());
+    m_state.intPicture = nextPicture(m_state.intPicture, intFileCount);
+    showPicture(m_state.intPicture);
+}
+
+void Zephtour::CmdPrevious_Click() {
+    intFileCount = static_cast<int>(m_pictures.size());
+    m_state.intPicture = previousPicture(m_state.intPicture, intFileCount);
+    showPicture(m_state.intPicture);
+}
+
+void Zephtour::showPicture(int index) {
+    // With no such entry (an empty list) the step ends before anything changes.
+    if (index < 0 || index >= static_cast<int>(m_pictures.size())) return;
+    const std::string& name = m_pictures[static_cast<std::size_t>(index)];
+    strPictureName = name;
+    const std::string path = (fs::path(strImagePath) / name).string();
+    // Like every file of the game, found whatever its letter case.
+    strInfoFile = findFile(fs::path(strImagePath), infoFileName(name)).string();
+    subReadPictureInfo();
+
+    Image1->clear();
+    Image1->hide();
+    Image1->setScaledContents(false);
+    const Picture picture = m_prefetch.load(path, static_cast<int>(kTourMaxSize));
+    double width = Image1->width();
+    double height = Image1->height();
+    switch (picture.status) {
+    case PictureStatus::Ok:
+        Image1->setPixmap(QPixmap::fromImage(picture.image));
+        width = picture.width();
+        height = picture.height();
+        break;
+    case PictureStatus::CannotDecode:
+        // Placed and shown all the same, without content.
+        showCorruptPicture(ports().dialogs, m_state, name, path);
+        break;
+    case PictureStatus::MissingFolder:
+    case PictureStatus::MissingFile: return; // gone since the list was read: the picture area stays empty
+    }
+    m_state.dblPicWidth = width;
+    m_state.dblPicHeight = height;
+    m_state.dblPicRatio = height > 0 ? width / height : 0;
+    const PicturePlace place = placePicture(width, height, this->width(), this->height());
+    Image1->setScaledContents(place.stretched);
+    m_state.dblPicWidth = place.width;
+    m_state.dblPicHeight = place.height;
+    Image1->setGeometry(static_cast<int>(std::lround(place.left)), static_cast<int>(std::lround(place.top)),
+                        static_cast<int>(std::lround(place.width)), static_cast<int>(std::lround(place.height)));
+    Image1->show();
+
+    // While the player looks at this one, the pictures Next and Previous
+    // would show are decoded on another thread.
+    const auto count = static_cast<int>(m_pictures.size());
+    std::vector<std::string> neighbours;
+    for (const int other : {nextPicture(index, count), previousPicture(index, count)}) {
+        if (other != index)
+            neighbours.push_back((fs::path(strImagePath) / m_pictures[static_cast<std::size_t>(other)]).string());
+    }
+    m_prefetch.prefetch(neighbours, static_cast<int>(kTourMaxSize));
+}
+
+void Zephtour::subReadPictureInfo() {
+    const PictureInfo info = readPictureInfo(strInfoFile);
+    m_infoText = info.text;
+    Label1->setText(shownText(info.text));
+    Label1->setVisible(info.visible);
+    Label1Area->setVisible(info.visible);
+    Label1Area->verticalScrollBar()->setValue(0);
+}
+
+void Zephtour::setBrowsingEnabled(bool enabled) {
+    CmdPrevious->setEnabled(enabled);
+    CmdNext->setEnabled(enabled);
+    CmdPrintPic->setEnabled(enabled);
+}
+
+void Zephtour::CmdSlide_Click() {
+    if (CmdSlide->text() == QLatin1String("Start Slide")) {
+        setBrowsingEnabled(false);
+        Timer1->start();
+        CmdSlide->setText(QStringLiteral("Stop Slide"));
+    } else {
+        Timer1->stop();
+        setBrowsingEnabled(true);
+        CmdSlide->setText(QStringLiteral("Start Slide"));
+    }
+}
+
+void Zephtour::Timer1_Timer() {
+    doEvents();
+    CmdNext_Click();
+}
+
+void Zephtour::Cmd_Exit_Click() { unload(); }
+
+void Zephtour::Form_Unload() {
+    Timer1->stop();
+    setBrowsingEnabled(true);
+    CmdSlide->setText(QStringLiteral("Start Slide"));
+    m_state.intMenuReturn = 2;
+    if (onUnloaded) onUnloaded();
+}
+
+} // namespace merlonia
