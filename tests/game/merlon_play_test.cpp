@@ -1,8 +1,11 @@
 // Playing the table: presses, scoring, castles, the round clock and sounds.
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 
+#include "core/game/durations.h"
 #include "core/game/number_format.h"
+#include "core/game/scoring.h"
 #include "game/merlon_fixture.h"
 
 namespace merlonia::testing {
@@ -238,6 +241,77 @@ TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
     EXPECT_EQ(game.panel().Gauge1->value(), 0);
     EXPECT_EQ(text(game.panel().LbSpeed), "1,200");
 }
+
+// Every duration of the game window a player can time, on both sides of its
+// edge: a thing started at 0 is still on 10 ms before the edge and over 10 ms
+// after it.
+class DurationTest;
+struct DurationCase {
+    const char* name;
+    long long edgeMs;
+    void (*start)(DurationTest&);
+    bool (*on)(DurationTest&);
+};
+
+class DurationTest : public MerlonTest, public ::testing::WithParamInterface<DurationCase> {
+public:
+    using MerlonTest::arrangeIdentityDeck;
+    using MerlonTest::f;
+    using MerlonTest::game;
+    using MerlonTest::pressPlace;
+    using MerlonTest::pressStackCard;
+    using MerlonTest::state;
+    static std::string shown(const QLabel* label) { return label->text().toStdString(); }
+    Form other{f.ports};
+};
+
+TEST_P(DurationTest, IsOnJustBeforeItsEdgeAndOverJustAfter) {
+    const DurationCase& c = GetParam();
+    c.start(*this);
+    f.time.advance(c.edgeMs - 10);
+    EXPECT_TRUE(c.on(*this)) << "over too early";
+    f.time.advance(20);
+    EXPECT_FALSE(c.on(*this)) << "still on after " << c.edgeMs << " ms";
+}
+
+const DurationCase kDurations[] = {
+    {"CastleBonusLabel", 1500,
+     [](DurationTest& t) {
+         t.arrangeIdentityDeck(card(1)); // an Ace on castle 1's top, over a Two
+         t.game.view().table().intCardState[0] = kFaceUp;
+         t.pressPlace(0);
+         t.f.time.advance(kSoundAfterEventsMs); // the castle pays after its sound
+     },
+     [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbCastle[0]).empty(); }},
+    {"Cheers", 1000,
+     [](DurationTest& t) {
+         t.state.intRun = kWowRun - 1;
+         t.game.subUpdateScores();
+     },
+     [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbExpress1).empty(); }},
+    {"SpeedBonusStep", 4000, [](DurationTest& t) { t.pressStackCard(); },
+     [](DurationTest& t) { return DurationTest::shown(t.game.panel().LbSpeed) == "1,200"; }},
+    {"RoundClock", 96000, [](DurationTest& t) { t.pressStackCard(); },
+     [](DurationTest& t) { return t.game.flow().state() == FlowState::Play; }},
+    {"GambleOffer", 3500, [](DurationTest& t) { t.game.subCallHiLo({}); },
+     [](DurationTest& t) { return t.game.flow().state() == FlowState::Offer; }},
+    // Clicked back to after 3 s, the screen keeps the time it had.
+    {"ReactivatedMessageScreen", kScreenShownMs,
+     [](DurationTest& t) {
+         t.other.load();
+         t.game.subShowAttScreen("Get ready", {});
+         t.f.time.at(3000, [&t] {
+             t.other.notifyActivated();
+             for (auto* widget : QApplication::topLevelWidgets())
+                 if (auto* screen = qobject_cast<Form*>(widget); screen && widget->objectName() == "Zephmess")
+                     screen->notifyActivated();
+         });
+     },
+     [](DurationTest& t) { return t.game.flow().messageUp(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Game, DurationTest, ::testing::ValuesIn(kDurations),
+                         [](const ::testing::TestParamInfo<DurationCase>& each) { return each.param.name; });
 
 } // namespace
 } // namespace merlonia::testing
