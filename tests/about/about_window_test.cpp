@@ -69,13 +69,11 @@ TEST_F(AboutTest, ShowsTitleVersionAndButtonsWhereTheyBelong) {
 TEST_F(AboutTest, OkAndTheFrameCloseItForTheMenu) {
     for (const bool byFrame : {false, true}) {
         SCOPED_TRACE(byFrame ? "frame" : "OK");
-        state.intAttScreen = 0;
         state.intMenuReturn = 1;
         unloads = 0;
         about->showForm();
         if (byFrame) about->close();
         else QTest::mouseClick(about->cmdOK, Qt::LeftButton);
-        EXPECT_EQ(state.intAttScreen, 2);
         EXPECT_EQ(state.intMenuReturn, 2);
         EXPECT_EQ(unloads, 1);
         EXPECT_FALSE(about->isVisible());

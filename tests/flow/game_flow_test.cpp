@@ -1,4 +1,4 @@
-// The table of interruptions and the flow that follows it.
+// The game's flow as sequences: events in, what the flow then says out.
 #include <gtest/gtest.h>
 
 #include "core/game/game_flow.h"
@@ -10,63 +10,6 @@ using enum FlowState;
 using enum Verdict;
 using enum WindowBack;
 
-constexpr FlowOutcome goesOn{Unaffected, false, Unchanged};
-constexpr FlowOutcome refused{Refused, false, Unchanged};
-constexpr FlowOutcome queued{Queued, false, Unchanged};
-constexpr FlowOutcome blocked{Deferred, false, Unchanged};
-constexpr FlowOutcome toMenu{Abandoned, false, Menu};    // the game is dropped
-constexpr FlowOutcome ends{Abandoned, false, Unchanged}; // nothing to keep
-constexpr FlowOutcome declined{Abandoned, false, Game};  // the score stays as it was
-constexpr FlowOutcome savedToMenu{Finished, true, Menu};
-constexpr FlowOutcome savedToGame{Finished, true, Game};
-constexpr FlowOutcome savedAndEnds{Finished, true, Unchanged};
-constexpr FlowOutcome goneToMenu{Finished, false, Menu};
-constexpr FlowOutcome goneToGame{Finished, false, Game};
-constexpr FlowOutcome goneAndEnds{Finished, false, Unchanged};
-
-struct Row {
-    FlowState state;
-    FlowOutcome gameClosed, ownClosed, otherActivated, press, programEnds;
-};
-
-// clang-format off
-const Row kTable[] = {
-    //                  game window closed  own window closed  other activated  table press  program ends
-    {MessageScreen,     toMenu,             refused,           goesOn,          refused,     ends},
-    {Play,              toMenu,             toMenu,            goesOn,          goesOn,      ends},
-    {CastleWait,        toMenu,             toMenu,            goesOn,          queued,      ends},
-    {RoundCount,        blocked,            blocked,           blocked,         blocked,     blocked},
-    {Offer,             toMenu,             declined,          goesOn,          refused,     ends},
-    {Choosing,          toMenu,             declined,          goesOn,          refused,     ends},
-    {Flashing,          toMenu,             declined,          goesOn,          refused,     ends},
-    {ResultPause,       blocked,            blocked,           blocked,         blocked,     blocked},
-    {GameOver,          toMenu,             toMenu,            goesOn,          refused,     ends},
-    {NameEntry,         savedToMenu,        savedToGame,       goesOn,          refused,     savedAndEnds},
-    {HighScoreDisplay,  goneToMenu,         goneToGame,        goesOn,          refused,     goneAndEnds},
-    {Tour,              goesOn,             goneToMenu,        goesOn,          refused,     ends},
-    {SlideShow,         goesOn,             goneToMenu,        goesOn,          refused,     ends},
-    {AboutBox,          goesOn,             goneToMenu,        goesOn,          refused,     ends},
-};
-// clang-format on
-
-TEST(InterruptionTable, EveryStateHasOneOutcomeForEveryInterruption) {
-    for (const Row& row : kTable) {
-        SCOPED_TRACE(static_cast<int>(row.state));
-        EXPECT_EQ(interruptionOutcome(row.state, Interruption::GameWindowClosed), row.gameClosed);
-        EXPECT_EQ(interruptionOutcome(row.state, Interruption::OwnWindowClosed), row.ownClosed);
-        EXPECT_EQ(interruptionOutcome(row.state, Interruption::OtherWindowActivated), row.otherActivated);
-        EXPECT_EQ(interruptionOutcome(row.state, Interruption::TablePress), row.press);
-        EXPECT_EQ(interruptionOutcome(row.state, Interruption::ProgramEnds), row.programEnds);
-    }
-}
-
-TEST(InterruptionTable, NoActivationOfAnotherWindowChangesAState) {
-    for (const Row& row : kTable) {
-        const Verdict verdict = interruptionOutcome(row.state, Interruption::OtherWindowActivated).verdict;
-        EXPECT_TRUE(verdict == Unaffected || verdict == Deferred) << static_cast<int>(row.state);
-    }
-}
-
 class GameFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,13 +18,13 @@ protected:
         flow.messageShown();
         flow.messageClosed();
     }
-    SharedState shared;
-    GameFlow flow{shared};
+    GameFlow flow;
 };
 
 TEST_F(GameFlowTest, OnlyTheFirstActivationAfterTheLoadDeals) {
     EXPECT_EQ(flow.state(), Play);
     EXPECT_FALSE(flow.firstActivation());
+    flow.gameWindowClosed();
     flow.loaded();
     EXPECT_TRUE(flow.firstActivation());
     EXPECT_FALSE(flow.firstActivation());
@@ -91,11 +34,9 @@ TEST_F(GameFlowTest, APressDuringACastleWaitIsKeptUntilTheCastleIsPaid) {
     EXPECT_TRUE(flow.press({10, 20, 1}));
     flow.castleWaitStarts();
     EXPECT_FALSE(flow.takesScore());
-    EXPECT_EQ(shared.intAttScreen, 0);
     EXPECT_FALSE(flow.press({30, 40, 2}));
     ASSERT_TRUE(flow.hasQueuedPress());
     flow.castleSoundPlayed();
-    EXPECT_EQ(shared.intAttScreen, 1);
     EXPECT_TRUE(flow.takesScore());
     const TablePress kept = flow.takeQueuedPress();
     EXPECT_EQ(kept.x, 30);
@@ -114,7 +55,6 @@ TEST_F(GameFlowTest, APressKeptForATableThatIsCountedOffIsVoid) {
 TEST_F(GameFlowTest, TheOfferClockStartsOncePerOfferAndNeverAfterTheSmiley) {
     flow.roundCountStarts();
     flow.gambleOffered();
-    EXPECT_EQ(shared.intHiLoDone, 0);
     EXPECT_TRUE(flow.startOfferClock());
     EXPECT_FALSE(flow.startOfferClock()) << "a re-activation";
     flow.gambleAccepted();
@@ -124,7 +64,6 @@ TEST_F(GameFlowTest, TheOfferClockStartsOncePerOfferAndNeverAfterTheSmiley) {
     flow.betPlaced(Bet::High);
     EXPECT_EQ(flow.state(), ResultPause);
     EXPECT_EQ(flow.bet(), Bet::High);
-    EXPECT_EQ(shared.intHiLoDone, 1);
     flow.gambleOver();
     EXPECT_FALSE(flow.inGamble());
 }
@@ -136,6 +75,7 @@ TEST_F(GameFlowTest, AGambleLeftEarlyBetsNothing) {
         WindowBack back;
     };
     for (const Case c : {Case{false, false, Game}, Case{true, false, Game}, Case{true, true, Menu}}) {
+        flow.gameWindowClosed();
         flow.loaded();
         flow.firstActivation();
         flow.messageShown();
@@ -150,7 +90,6 @@ TEST_F(GameFlowTest, AGambleLeftEarlyBetsNothing) {
         EXPECT_FALSE(flow.inGamble());
         flow.betPlaced(Bet::Low); // a click that was on its way
         EXPECT_EQ(flow.bet(), Bet::None);
-        EXPECT_EQ(shared.intHiLoDone, 1);
     }
 }
 
@@ -164,9 +103,118 @@ TEST_F(GameFlowTest, TheGameWindowClosedDuringTheNameEntrySavesTheScore) {
     const FlowOutcome outcome = flow.gameWindowClosed();
     EXPECT_TRUE(outcome.savesHighScore);
     EXPECT_TRUE(flow.closed());
-    EXPECT_EQ(shared.intAttScreen, 2);
     flow.highScoresClosed();
     EXPECT_TRUE(flow.closed());
+}
+
+TEST_F(GameFlowTest, AWholeGameGoesOnlyByAllowedStepsAndTheHighScoreScreenDecidesTheSave) {
+    // Round 1 by a castle and Take Score, with a won gamble.
+    EXPECT_TRUE(flow.press({1, 1, 1}));
+    flow.castleWaitStarts();
+    flow.castleSoundPlayed();
+    flow.roundCountStarts();
+    EXPECT_TRUE(flow.blocksEvents());
+    flow.gambleOffered();
+    EXPECT_FALSE(flow.blocksEvents());
+    EXPECT_TRUE(flow.startOfferClock());
+    flow.gambleAccepted();
+    flow.cardShown();
+    flow.betPlaced(Bet::Low);
+    EXPECT_TRUE(flow.blocksEvents());
+    flow.gambleOver();
+    flow.messageShown();
+    flow.messageClosed();
+    flow.roundGoesOn();
+    // Round 2 by time-out, the offer left to run out: game over.
+    flow.roundCountStarts();
+    flow.gambleOffered();
+    flow.offerRanOut();
+    flow.gameOver();
+    ASSERT_TRUE(flow.highScoresDue());
+    flow.highScoresShown(true);
+    EXPECT_EQ(flow.state(), NameEntry);
+    EXPECT_FALSE(flow.takesScore());
+    const FlowOutcome entered = flow.highScoresClosed();
+    EXPECT_TRUE(entered.savesHighScore);
+    EXPECT_EQ(entered.back, Game);
+    EXPECT_EQ(flow.state(), GameOver);
+    // New Game.
+    EXPECT_TRUE(flow.takesScore());
+    flow.messageShown();
+    flow.messageClosed();
+    EXPECT_EQ(flow.state(), Play);
+    // A later game's end that only shows the table saves nothing.
+    flow.roundCountStarts();
+    flow.gambleOffered();
+    flow.offerRanOut();
+    flow.gameOver();
+    flow.highScoresShown(false);
+    EXPECT_FALSE(flow.highScoresClosed().savesHighScore);
+}
+
+TEST(GameFlowSteps, OnlyTheGamesOwnStepsAreAllowed) {
+    struct Step {
+        FlowState from, to;
+        bool allowed;
+    };
+    const Step steps[] = {
+        {Play, CastleWait, true},
+        {CastleWait, Play, true},
+        {RoundCount, Offer, true},
+        {ResultPause, RoundCount, true},
+        {GameOver, MessageScreen, true},
+        {Flashing, Closed, true},
+        {Play, Offer, false},
+        {Offer, Play, false},
+        {CastleWait, RoundCount, false},
+        {GameOver, Play, false},
+        {Closed, Play, false},
+        {ResultPause, Flashing, false},
+        {MessageScreen, RoundCount, false},
+        {NameEntry, Play, false},
+    };
+    for (const Step& step : steps)
+        EXPECT_EQ(allowedTransition(step.from, step.to), step.allowed)
+            << static_cast<int>(step.from) << " to " << static_cast<int>(step.to);
+}
+
+TEST_F(GameFlowTest, WhatAPressAndACloseDoInEachStep) {
+    // Play: a press counts, a close goes at once.
+    EXPECT_TRUE(flow.press({1, 1, 1}));
+    EXPECT_EQ(flow.closeAsked(), Abandoned);
+    // The count and the gamble's result stand the game still: a press is
+    // lost, not kept, and a close waits for the step's end.
+    flow.roundCountStarts();
+    EXPECT_FALSE(flow.press({1, 1, 1}));
+    EXPECT_FALSE(flow.hasQueuedPress());
+    EXPECT_EQ(flow.closeAsked(), Deferred);
+    flow.gambleOffered();
+    EXPECT_FALSE(flow.press({1, 1, 1}));
+    EXPECT_EQ(flow.closeAsked(), Abandoned);
+    flow.gambleAccepted();
+    flow.betPlaced(Bet::High);
+    EXPECT_EQ(flow.closeAsked(), Deferred);
+    flow.gambleOver();
+    // The message screen hides the table: presses are refused.
+    flow.messageShown();
+    EXPECT_FALSE(flow.press({1, 1, 1}));
+    EXPECT_FALSE(flow.hasQueuedPress());
+    EXPECT_FALSE(flow.takesScore());
+}
+
+TEST_F(GameFlowTest, TheGameGoesOnOnceAfterAStepThatStoodItStill) {
+    int goesOn = 0;
+    flow.onUnblocked = [&] { ++goesOn; };
+    flow.roundCountStarts();
+    EXPECT_EQ(goesOn, 0);
+    flow.gambleOffered();
+    EXPECT_EQ(goesOn, 1);
+    flow.gambleAccepted();
+    flow.betPlaced(Bet::High);
+    flow.gambleOver(); // the result, then the round's end: still standing
+    EXPECT_EQ(goesOn, 1);
+    flow.messageShown();
+    EXPECT_EQ(goesOn, 2);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(HiLoTest, WithoutAClickTheOfferRunsOutAfterThreeAndAHalfSeconds) {
     EXPECT_EQ(gaugeAfterThreeTicks, 40);
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(state.lngScore, 2501);
-    EXPECT_EQ(state.intHiLoDone, 1);
+    EXPECT_FALSE(game.flow().inGamble());
     EXPECT_EQ(state.varCastlesCleared, 0);
     EXPECT_EQ(state.intCastleBonus, 0);
     EXPECT_TRUE(game.isEnabled());
@@ -190,7 +190,7 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
         EXPECT_EQ(gamble(), c.closeAt);
         EXPECT_EQ(state.lngScore, 4000);
         EXPECT_EQ(text(game.panel().LbScore), "2,500") << "not touched";
-        EXPECT_EQ(state.intHiLoDone, 1);
+        EXPECT_FALSE(game.flow().inGamble());
         EXPECT_EQ(state.varCastlesCleared, 0);
         EXPECT_TRUE(game.isEnabled());
         EXPECT_EQ(window(), nullptr);

@@ -42,22 +42,22 @@ protected:
 TEST_F(StartUpTest, GetReadyShowsForAboutFiveSecondsThenTheTableIsDealt) {
     std::string shownText;
     bool gameHidden = false;
-    std::int16_t handshake = -1;
+    bool messageUp = false;
     f.time.at(3000, [&] {
         if (auto* screen = messageScreen()) shownText = screen->LbMessage->text().toStdString();
         gameHidden = !game->isVisible() && !game->isEnabled();
-        handshake = state.intAttScreen;
+        messageUp = game->flow().messageUp();
     });
     start();
     EXPECT_EQ(shownText, "Get ready...");
     EXPECT_TRUE(gameHidden);
-    EXPECT_EQ(handshake, 0);
+    EXPECT_TRUE(messageUp);
     EXPECT_GE(f.time.elapsedMs(), 5184);
     EXPECT_LE(f.time.elapsedMs(), 5200);
     EXPECT_EQ(messageScreen(), nullptr);
     EXPECT_TRUE(game->isVisible());
     EXPECT_TRUE(game->isEnabled());
-    EXPECT_EQ(state.intAttScreen, 1);
+    EXPECT_EQ(game->flow().state(), FlowState::Play);
     EXPECT_EQ(state.intStackEnabled, 1);
     EXPECT_TRUE(f.dialogs.boxes.empty());
     EXPECT_EQ(game->panel().LbScore->text().toStdString(), "2,500");
@@ -149,13 +149,13 @@ TEST_F(StartUpTest, ALateActivationDuringALaterMessageScreenDealsNoSecondTable) 
     other.load();
     f.time.at(1000, [&] {
         other.notifyActivated();
-        game->notifyActivated(); // while "Get ready" is up and intAttScreen is 0
+        game->notifyActivated(); // while "Get ready" is up
     });
     bool closed = false;
     game->subShowAttScreen("Get ready", [&] { closed = true; });
     f.time.waitUntil([&] { return closed; });
     EXPECT_EQ(f.random.seeds, deals);
-    EXPECT_EQ(state.intAttScreen, 1);
+    EXPECT_EQ(game->flow().state(), FlowState::Play);
 }
 
 TEST_F(StartUpTest, ClosingTheGameWindowEndsTheCardsAndHandsBackToTheMenu) {
@@ -165,7 +165,7 @@ TEST_F(StartUpTest, ClosingTheGameWindowEndsTheCardsAndHandsBackToTheMenu) {
     game->close();
     EXPECT_EQ(f.cards.terms, 1);
     EXPECT_EQ(state.intMenuReturn, 1);
-    EXPECT_EQ(state.intAttScreen, 2);
+    EXPECT_TRUE(game->flow().closed());
     EXPECT_EQ(menus, 1);
     EXPECT_FALSE(game->isVisible());
 }

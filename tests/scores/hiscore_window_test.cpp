@@ -50,6 +50,7 @@ protected:
         state.intNewHiScore = entersTable ? 1 : 0;
         state.intGameOver = 1;
         state.intStackEnabled = 0;
+        game.standAtGameOver();
         game.subShowHiScores();
         return screen();
     }

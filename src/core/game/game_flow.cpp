@@ -1,5 +1,7 @@
 #include "core/game/game_flow.h"
 
+#include <cassert>
+
 namespace merlonia {
 
 namespace {
@@ -50,18 +52,6 @@ FlowOutcome highScores(bool entry, Interruption interruption) {
     return kGoesOn;
 }
 
-// The start menu's windows, while no game window exists.
-FlowOutcome menuWindow(Interruption interruption) {
-    switch (interruption) {
-    case Interruption::GameWindowClosed: return kGoesOn;
-    case Interruption::OwnWindowClosed: return {Finished, false, Menu};
-    case Interruption::OtherWindowActivated: return kGoesOn;
-    case Interruption::TablePress: return kRefused;
-    case Interruption::ProgramEnds: return kProgramGone;
-    }
-    return kGoesOn;
-}
-
 } // namespace
 
 FlowOutcome interruptionOutcome(FlowState state, Interruption interruption) {
@@ -86,14 +76,34 @@ FlowOutcome interruptionOutcome(FlowState state, Interruption interruption) {
     case FlowState::Flashing: return gambling(interruption);
     case FlowState::NameEntry: return highScores(true, interruption);
     case FlowState::HighScoreDisplay: return highScores(false, interruption);
-    case FlowState::Tour:
-    case FlowState::SlideShow:
-    case FlowState::AboutBox: return menuWindow(interruption);
     }
     return kGoesOn;
 }
 
+bool allowedTransition(FlowState from, FlowState to) {
+    using enum FlowState;
+    if (from == to || to == Closed) return true;
+    switch (from) {
+    case Closed: return to == Starting;
+    case Starting: return to == MessageScreen;
+    case MessageScreen: return to == Play;
+    // Play goes to a message when a new game's round is announced.
+    case Play: return to == CastleWait || to == RoundCount || to == MessageScreen;
+    case CastleWait: return to == Play;
+    case RoundCount: return to == Offer || to == MessageScreen || to == Play || to == GameOver;
+    case Offer: return to == Choosing || to == RoundCount;
+    case Choosing: return to == Flashing || to == ResultPause || to == RoundCount;
+    case Flashing: return to == ResultPause || to == RoundCount;
+    case ResultPause: return to == RoundCount;
+    case GameOver: return to == MessageScreen || to == NameEntry || to == HighScoreDisplay;
+    case NameEntry:
+    case HighScoreDisplay: return to == GameOver;
+    }
+    return false;
+}
+
 void GameFlow::enter(FlowState next) {
+    assert(allowedTransition(m_flow, next) && "a step of the game that cannot follow the one before");
     const bool wasBlocking = blocksEvents();
     m_flow = next;
     if (wasBlocking && !blocksEvents() && onUnblocked) onUnblocked();
@@ -105,13 +115,11 @@ void GameFlow::loaded() {
     m_queued.clear();
     m_bet = Bet::None;
     enter(FlowState::Starting);
-    m_state.intAttScreen = 0;
 }
 
 bool GameFlow::firstActivation() {
     if (m_flow != FlowState::Starting || m_firstActivationDone) return false;
     m_firstActivationDone = true;
-    m_state.intAttScreen = 1;
     return true;
 }
 
@@ -121,21 +129,15 @@ FlowOutcome GameFlow::gameWindowClosed(Interruption how) {
     m_bet = Bet::None;
     m_highScoresDue = false;
     enter(FlowState::Closed);
-    m_state.intAttScreen = 2;
-    m_state.intHiLoDone = 1;
     return outcome;
 }
 
-void GameFlow::messageShown() {
-    enter(FlowState::MessageScreen);
-    m_state.intAttScreen = 0;
-}
+void GameFlow::messageShown() { enter(FlowState::MessageScreen); }
 
 void GameFlow::messageClosed() {
     if (m_flow != FlowState::MessageScreen) return;
     // Every deal follows a message: the round is on.
     enter(FlowState::Play);
-    m_state.intAttScreen = 1;
 }
 
 bool GameFlow::press(const TablePress& press) {
@@ -150,15 +152,11 @@ TablePress GameFlow::takeQueuedPress() {
     return press;
 }
 
-void GameFlow::castleWaitStarts() {
-    enter(FlowState::CastleWait);
-    m_state.intAttScreen = 0;
-}
+void GameFlow::castleWaitStarts() { enter(FlowState::CastleWait); }
 
 void GameFlow::castleSoundPlayed() {
     if (m_flow != FlowState::CastleWait) return;
     enter(FlowState::Play);
-    m_state.intAttScreen = 1;
 }
 
 void GameFlow::roundCountStarts() {
@@ -183,7 +181,6 @@ void GameFlow::gambleOffered() {
     m_offerClockStarted = false;
     m_bet = Bet::None;
     enter(FlowState::Offer);
-    m_state.intHiLoDone = 0;
 }
 
 bool GameFlow::startOfferClock() {
@@ -204,7 +201,6 @@ void GameFlow::betPlaced(Bet bet) {
     if (!awaitsBet()) return;
     m_bet = bet;
     enter(FlowState::ResultPause);
-    m_state.intHiLoDone = 1;
 }
 
 FlowOutcome GameFlow::gambleWindowClosed() {
@@ -213,13 +209,11 @@ FlowOutcome GameFlow::gambleWindowClosed() {
         m_bet = Bet::None;
         enter(FlowState::RoundCount);
     }
-    m_state.intHiLoDone = 1;
     return outcome;
 }
 
 void GameFlow::offerRanOut() {
     if (m_flow == FlowState::Offer) enter(FlowState::RoundCount);
-    m_state.intHiLoDone = 1;
 }
 
 bool GameFlow::inGamble() const {
@@ -228,7 +222,6 @@ bool GameFlow::inGamble() const {
 
 void GameFlow::gambleOver() {
     if (inGamble()) enter(FlowState::RoundCount);
-    m_state.intHiLoDone = 1;
 }
 
 void GameFlow::highScoresShown(bool entersTable) {
@@ -236,8 +229,11 @@ void GameFlow::highScoresShown(bool entersTable) {
     if (!closed()) enter(entersTable ? FlowState::NameEntry : FlowState::HighScoreDisplay);
 }
 
-void GameFlow::highScoresClosed() {
-    if (m_flow == FlowState::NameEntry || m_flow == FlowState::HighScoreDisplay) enter(FlowState::GameOver);
+FlowOutcome GameFlow::highScoresClosed() {
+    if (m_flow != FlowState::NameEntry && m_flow != FlowState::HighScoreDisplay) return kGoesOn;
+    const FlowOutcome outcome = interruptionOutcome(m_flow, Interruption::OwnWindowClosed);
+    enter(FlowState::GameOver);
+    return outcome;
 }
 
 } // namespace merlonia

@@ -1,14 +1,13 @@
 #pragma once
 // Where a game stands between its windows, and what every interruption of a
-// wait means there. The windows report what happened to them (a press, a
-// close, an activation) and do what the flow says; the nested waits of the
-// game stay as the mechanism, but the outcome of leaving one early is decided
-// here and nowhere else.
+// step means there. The windows report what happened to them (a press, a
+// close, an activation, the end of a step) and apply the outcome the flow
+// returns: whether a press counts, whether a close waits, whether the high
+// score is saved and which window comes back. Every change of state is one
+// of the allowed transitions; a debug build stops at any other.
 #include <cstdint>
 #include <deque>
 #include <functional>
-
-#include "core/game/shared_state.h"
 
 namespace merlonia {
 
@@ -26,10 +25,6 @@ enum class FlowState : std::uint8_t {
     GameOver,         // "New Game" awaits its click
     NameEntry,        // the high-score screen takes a name
     HighScoreDisplay, // the high-score screen shows the table for a while
-    // The start menu's own windows: no game window exists meanwhile.
-    Tour,
-    SlideShow,
-    AboutBox,
 };
 
 enum class Interruption : std::uint8_t {
@@ -66,6 +61,9 @@ struct FlowOutcome {
 // The one table of interruptions.
 FlowOutcome interruptionOutcome(FlowState state, Interruption interruption);
 
+// Whether the game may go from one state to the other.
+bool allowedTransition(FlowState from, FlowState to);
+
 // A press that waits for the castle sound to end.
 struct TablePress {
     double x = 0, y = 0;
@@ -74,13 +72,9 @@ struct TablePress {
 
 enum class Bet : std::uint8_t { None, High, Low };
 
-// One game window's flow. It also keeps the game's own hand-over variables
-// (intAttScreen, intHiLoDone) at the values the game gives them, so they read
-// as the game's; no decision is taken on them any more.
+// One game window's flow.
 class GameFlow {
 public:
-    explicit GameFlow(SharedState& state) : m_state(state) {}
-
     FlowState state() const { return m_flow; }
     bool closed() const { return m_flow == FlowState::Closed; }
 
@@ -88,7 +82,10 @@ public:
     void loaded();
     // True once: the activation that deals the first table.
     bool firstActivation();
-    // The game window went (closed, or the program ends): every wait on the
+    // The player asks to close the game window: a step that stands the game
+    // still holds the close until it is over (Deferred); otherwise it goes.
+    Verdict closeAsked() const { return interruptionOutcome(m_flow, Interruption::GameWindowClosed).verdict; }
+    // The game window went (closed, or the program ends): every step of the
     // game ends; the returned outcome says what the interrupted state keeps.
     FlowOutcome gameWindowClosed(Interruption how = Interruption::GameWindowClosed);
     // Take Score (and New Game) are taken only while a round is played or
@@ -138,7 +135,9 @@ public:
 
     // The high-score screen.
     void highScoresShown(bool entersTable);
-    void highScoresClosed();
+    // The screen went by itself, its Ok or its frame: whether the table is
+    // saved and where the player goes on.
+    FlowOutcome highScoresClosed();
 
     // The round's count and the gamble's result take no input, and the game
     // window's own ticks and its close wait until they are over: the game
@@ -150,7 +149,6 @@ public:
 private:
     void enter(FlowState next);
 
-    SharedState& m_state;
     FlowState m_flow = FlowState::Closed;
     bool m_firstActivationDone = false;
     bool m_offerClockStarted = false;

@@ -38,9 +38,7 @@ struct SharedState {
     std::int16_t intCastleBonus = 0;
     std::int16_t intGameOver = 0;
     std::int16_t intTitleToggle = 0;
-    // The game's hand-over values, kept by the game's flow as the game sets
-    // them (GameFlow decides on its typed states, never on these).
-    std::int16_t intAttScreen = 0;  // 0 message screen up / not dealt, 1 closed, 2 window gone
+    // Where the start menu puts its focus when it comes back.
     std::int16_t intMenuReturn = 0; // 1 after the game window, 2 after another window
     std::array<std::string, 8> varMsgLine{};
     std::array<double, 5> dblHiScore{};
@@ -51,7 +49,6 @@ struct SharedState {
     std::int16_t intHiPlace = 0;
     int varLoop = 0;
     double dblPicWidth = 0, dblPicHeight = 0, dblPicRatio = 0, dblMaxSize = 0, dblFrameLeft = 0, dblFrameWidth = 0;
-    std::int16_t intHiLoDone = 0; // 0 while the gamble waits for the player, 1 once it is over
     std::string strPassword;
     std::string strEntry;
     std::string strFirstName;

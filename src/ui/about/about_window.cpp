@@ -91,8 +91,7 @@ void About::cmdOK_Click() { unload(); }
 void About::cmdSysInfo_Click() { StartSysInfo(m_registry, m_starter, ports().dialogs); }
 
 void About::Form_Unload() {
-    // Set before the menu comes back, so that it finds them when it activates.
-    m_state.intAttScreen = 2;
+    // Set before the menu comes back, so that it finds it when it activates.
     m_state.intMenuReturn = 2;
     if (onUnloaded) onUnloaded();
 }

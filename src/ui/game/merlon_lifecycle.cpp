@@ -108,10 +108,7 @@ void Merlon::Form_Unload() {
     m_hintSearch.reset();
     ports().cards.cdtTerm();
     m_state.intMenuReturn = 1;
-    // Every wait on the game ends; the screens it opened go with it, each
-    // keeping what the flow's table says (a high score is saved).
-    m_flow.gameWindowClosed();
-    closeOwnWindows();
+    gameGoes(Interruption::GameWindowClosed);
     if (onUnloaded) onUnloaded();
 }
 

@@ -17,7 +17,7 @@ namespace merlonia {
 
 Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
     : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
-      m_writableFolder(std::move(folders.writable)), m_flow(state), m_panel(new ScorePanel(this)),
+      m_writableFolder(std::move(folders.writable)), m_panel(new ScorePanel(this)),
       m_view(*this, *m_panel, state, ports) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
@@ -84,7 +84,7 @@ void Merlon::runHeld() {
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {
-    if (m_flow.blocksEvents()) {
+    if (m_flow.closeAsked() == Verdict::Deferred) {
         event->ignore();
         m_closeHeld = true;
         return;

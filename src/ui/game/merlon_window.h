@@ -78,11 +78,15 @@ public:
     // Shows the message screen; `then` runs once it has closed (not when the
     // game window went meanwhile).
     void subShowAttScreen(const std::string& message, std::function<void()> then);
-    // The Hi-Lo gamble after a round; `then` runs once its window has gone.
+    // The Hi-Lo gamble that ends a round; `then` runs once its window has
+    // gone.
     void subCallHiLo(std::function<void()> then);
     // Game over: disables this window and opens the high-score screen
     // without waiting for it.
     void subShowHiScores();
+    // For tests of the high-score screen: the flow where a game's end leaves
+    // it, without playing the game to it.
+    void standAtGameOver();
     void subReadHiScore();
     void subNewHiRun();
     void subSaveHiScores();
@@ -114,7 +118,9 @@ private:
     // What the other windows of the game report back.
     void messageScreenClosed();
     void gambleClosed();
-    void hiScoresClosed();
+    void hiScoresClosed(Zephhisc& screen);
+    // The game window goes, or the program ends.
+    void gameGoes(Interruption how);
     // Unloads the screens this window opened.
     void closeOwnWindows();
     // A press handled now, and the presses kept during a castle wait.

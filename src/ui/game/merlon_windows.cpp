@@ -35,10 +35,9 @@ Merlon::~Merlon() {
 
 void Merlon::programEnds() {
     if (m_flow.closed()) return;
-    m_flow.gameWindowClosed(Interruption::ProgramEnds);
     // Nothing of the game goes on: no step of it is due any more.
     stopAllTimers();
-    closeOwnWindows();
+    gameGoes(Interruption::ProgramEnds);
 }
 
 void Merlon::closeOwnWindows() {
@@ -83,6 +82,8 @@ void Merlon::messageScreenClosed() {
 void Merlon::subCallHiLo(std::function<void()> then) {
     setEnabled(false);
     m_afterGamble = std::move(then);
+    // The gamble is a step of a round's end.
+    m_flow.roundCountStarts();
     m_flow.gambleOffered();
     auto* hilo = new HiLo(m_state, ports(), m_flow);
     m_hilo = hilo;
@@ -137,7 +138,7 @@ void Merlon::subShowHiScores() {
         }
     };
     screen->onUnloaded = [this, screen] {
-        hiScoresClosed();
+        hiScoresClosed(*screen);
         screen->deleteWhenIdle();
     };
     screen->stayAbove(*this);
@@ -151,12 +152,26 @@ void Merlon::subShowHiScores() {
     screen->showForm();
 }
 
-void Merlon::hiScoresClosed() {
+void Merlon::standAtGameOver() {
+    if (m_flow.state() == FlowState::Play) m_flow.roundCountStarts();
+    m_flow.gameOver();
+}
+
+void Merlon::hiScoresClosed(Zephhisc& screen) {
     m_hiscores = nullptr;
-    m_flow.highScoresClosed();
-    if (m_flow.closed()) return;
+    const FlowOutcome outcome = m_flow.highScoresClosed();
+    if (outcome.savesHighScore) screen.takeTable();
+    if (outcome.back != WindowBack::Game) return;
     setEnabled(true);
     m_panel->Pictakescore->setFocus();
+}
+
+void Merlon::gameGoes(Interruption how) {
+    // However the game window goes, the flow says whether the name being
+    // entered is kept; the screens it opened go with it.
+    const FlowOutcome outcome = m_flow.gameWindowClosed(how);
+    if (outcome.savesHighScore && m_hiscores) m_hiscores->takeTable();
+    closeOwnWindows();
 }
 
 } // namespace merlonia

@@ -193,13 +193,13 @@ void Zephhisc::TxbHighScore_Change() {
 void Zephhisc::Form_Unload() {
     m_state.intStackEnabled = 1;
     Image1->hide();
-    if (m_entryMode) saveTable();
     m_state.intNewHiScore = 1;
     m_state.intGameOver = 0;
     if (onUnloaded) onUnloaded();
 }
 
-void Zephhisc::saveTable() {
+void Zephhisc::takeTable() {
+    if (!m_entryMode) return;
     // Ok or Enter keep the name as typed, even none. Any other way out (the
     // frame, the game window closed, the program ending) was no choice of
     // an empty name: the score is kept under "No Name".

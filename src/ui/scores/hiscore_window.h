@@ -25,6 +25,9 @@ class Zephhisc : public Form {
 public:
     Zephhisc(SharedState& state, Ports& ports, std::string programFolder);
 
+    // The table with the name entered is taken back into the shared state,
+    // when the game's flow says the score is kept; then onTableTaken.
+    void takeTable();
     // The table was taken back into the shared state: the game window
     // writes it and shows its top entry.
     std::function<void()> onTableTaken;
@@ -53,7 +56,6 @@ private:
     void showPicture();
     void TxbHighScore_Change();
     void CmdOk_Click();
-    void saveTable();
 
     SharedState& m_state;
     std::string m_programFolder;
