@@ -26,6 +26,7 @@
 #include "core/sound/sound_switch.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
+#include "ui/kit/game_font.h"
 #include "ui/menu/help_window.h"
 
 #ifdef MERLONIA_TEST_HOOKS
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
     QApplication::setWindowIcon(merlonia::windowIcon());
+    merlonia::useGameFont();
     // The windows hide and show each other; the program ends when the start
     // menu says so, not when the last window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);

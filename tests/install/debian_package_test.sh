@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # cpack makes the Debian package a user installs with apt: the name apt
-# expects, the library dependencies found by dpkg-shlibdeps, and the
+# expects, the font and the library dependencies (dpkg-shlibdeps), and the
 # installed tree under /usr.
 #   debian_package_test.sh BUILD_DIR CPACK
 set -euo pipefail
@@ -15,7 +15,7 @@ deb=$out/merlonia_4.1.1_amd64.deb
 [ -f "$deb" ] || { ls "$out" >&2; fail "no $(basename "$deb")"; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libsdl2-2.0-0 libstdc++6 libc6; do
+for lib in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libsdl2-2.0-0 libstdc++6 libc6; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
