@@ -21,6 +21,7 @@
 #include "app/app_windows.h"
 #include "app/comfort_keys.h"
 #include "app/command_line.h"
+#include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
 
     const merlonia::FolderChoice folders = merlonia::locateFolders();
     merlonia::prepareWritableFolder(folders, dialogs);
+    if (!preferences.problem().empty())
+        dialogs.messageBox(preferences.problem(), merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);
 
     merlonia::SharedState state;
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
