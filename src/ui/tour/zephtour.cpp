@@ -10,12 +10,14 @@
 #include <cmath>
 
 #include "adapters/qt/pictures.h"
+#include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/durations.h"
 #include "core/game/shared_state.h"
 #include "core/layout/twips.h"
 #include "core/pictures/picture_messages.h"
 #include "core/pictures/picture_tour.h"
+#include "ports/dialogs.h"
 #include "ports/time_port.h"
 #include "ui/kit/coloured_button.h"
 #include "ui/kit/controls.h"
@@ -122,6 +124,10 @@ void Zephtour::Form_Load() {
     }
     m_pictures = std::move(*list);
     intFileCount = static_cast<int>(m_pictures.size());
+    if (const std::string unreadable = unreadableFolderText(strImagePath); !unreadable.empty()) {
+        ports().dialogs.messageBox(unreadable + kLineBreak + "The picture tour has no pictures to show.", Buttons::Ok,
+                                   Icon::Information, kAppTitle);
+    }
 }
 
 void Zephtour::Form_Activate() {
