@@ -149,8 +149,10 @@ TEST_F(EndToEndTest, EveryWindowDrawsItsTextInTheGameFont) {
 
     windows.menu()->CmdStart->click();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
-    windows.game()->cmdtakescore_Click();
-    windows.game()->cmdtakescore_Click();
+    for (int round = 0; round < 2; ++round) {
+        windows.game()->cmdtakescore_Click();
+        f.time.waitUntil([&] { return waitsForPlayer(windows.game()->flow()); });
+    }
     ASSERT_NE(hiScoreScreen(), nullptr);
     EXPECT_EQ(strayFonts(), std::vector<std::string>{}) << "the game, its screens and the high-score entry";
 }
