@@ -183,7 +183,8 @@ TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
     state.intCastleBonus = 6000;
     table.intStackPos = 35; // 10 cards left
     state.intSpeedBonus = 700;
-    game.panel().Gauge1->setValue(10);
+    state.clockSteps = 10;
+    game.panel().showClock(10);
     state.lngScore = 20000;
     game.panel().LbScore->setText("20,000");
     const auto before = f.sound.played.size();
@@ -206,7 +207,8 @@ TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
 TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
     state.varCastlesCleared = 2;
     state.intCastleBonus = 4000;
-    game.panel().Gauge1->setValue(7);
+    state.clockSteps = 7;
+    game.panel().showClock(7);
     const auto before = f.sound.played.size();
     countUp(game, f.time);
     EXPECT_EQ(state.lngScore, 2500);

@@ -90,7 +90,6 @@ TEST_F(ZephtourTest, PicturesAreFittedAndCentredInTheClientArea) {
     EXPECT_EQ(tour->Image1->size(), QSize(100, 80));
     EXPECT_FALSE(tour->Image1->hasScaledContents());
     EXPECT_TRUE(tour->Image1->isVisible());
-    EXPECT_DOUBLE_EQ(state.dblMaxSize, 378);
 }
 
 TEST_F(ZephtourTest, InformationTextsFromTheFileBesideThePicture) {

@@ -23,8 +23,6 @@ struct SharedState {
     std::int32_t lngCardX = 0, lngCardY = 0;
     std::int16_t intCard = 0;
     std::int16_t intI = 0;
-    std::int16_t intJ = 0;
-    std::int16_t intShuffle = 0, intRandom = 0, intFound = 0;
     std::int16_t intCardsDealt = 0;   // 1 once a deal lies on the table
     std::int16_t intStackEnabled = 1; // 1: presses on the stack picture count
     std::string strAppPath;           // program folder with a trailing separator
@@ -33,6 +31,7 @@ struct SharedState {
     std::int32_t lngScore = kStartScore;
     std::int16_t intRun = 0;
     std::int16_t intSpeedBonus = kStartSpeedBonus;
+    int clockSteps = 0;        // ticks of the round clock so far; its gauge shows them
     std::int16_t intRound = 0; // 0 Round 1, 2 Round 2, 3 Bonus Round, 1 game over
     std::int16_t varCastlesCleared = 0;
     std::int16_t intCastleBonus = 0;
@@ -48,7 +47,7 @@ struct SharedState {
     std::int16_t intNewHiScore = 1;
     std::int16_t intHiPlace = 0;
     int varLoop = 0;
-    double dblPicWidth = 0, dblPicHeight = 0, dblPicRatio = 0, dblMaxSize = 0, dblFrameLeft = 0, dblFrameWidth = 0;
+    double dblPicWidth = 0, dblPicHeight = 0;
     std::string strPassword;
     std::string strEntry;
     std::string strFirstName;

@@ -18,18 +18,20 @@ void subCardPositions(TableState& table) {
 void shuffleDeck(SharedState& state, RandomPort& random) {
     state.intDeck.fill(kEmptyPlace);
     random.seedFromClock();
-    for (state.intShuffle = 0; state.intShuffle < kCards; ++state.intShuffle) {
+    for (int place = 0; place < kCards; ++place) {
+        std::int16_t drawn = 0;
+        bool found = false;
         do {
-            state.intRandom = static_cast<std::int16_t>(randomIndex(random, kCards));
-            state.intFound = 0;
-            for (int p = 0; p <= state.intShuffle; ++p) {
-                if (state.intDeck[static_cast<std::size_t>(p)] == state.intRandom) {
-                    state.intFound = 1;
+            drawn = static_cast<std::int16_t>(randomIndex(random, kCards));
+            found = false;
+            for (int p = 0; p <= place; ++p) {
+                if (state.intDeck[static_cast<std::size_t>(p)] == drawn) {
+                    found = true;
                     break;
                 }
             }
-        } while (state.intFound != 0);
-        state.intDeck[static_cast<std::size_t>(state.intShuffle)] = state.intRandom;
+        } while (found);
+        state.intDeck[static_cast<std::size_t>(place)] = drawn;
     }
 }
 

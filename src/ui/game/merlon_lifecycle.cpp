@@ -73,7 +73,8 @@ void Merlon::Form_Load() {
     m_state.intSpeedBonus = kStartSpeedBonus;
     m_panel->showRound(QStringLiteral("Round 1"));
     m_panel->showSpeed(m_state.intSpeedBonus);
-    m_panel->Gauge1->setValue(0);
+    m_state.clockSteps = 0;
+    m_panel->showClock(0);
     m_state.intRound = 0;
     m_flow.loaded();
     m_state.intNewHiScore = 1;

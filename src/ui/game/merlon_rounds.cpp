@@ -32,7 +32,8 @@ bool Merlon::dealNewRound() {
     m_panel->showRun(m_state.intRun);
     m_state.intSpeedBonus = kStartSpeedBonus;
     m_panel->showSpeed(m_state.intSpeedBonus);
-    m_panel->Gauge1->setValue(0);
+    m_state.clockSteps = 0;
+    m_panel->showClock(0);
     m_state.varCastlesCleared = 0;
     const std::string round = advanceRound(m_state);
     if (!round.empty()) {

@@ -47,7 +47,10 @@ void Merlon::countOn() {
             m_panel->showScoreNow(step.shownScore);
             soundMs = playTimed("bonus.wav");
             break;
-        case CountStep::Kind::GaugeEmpty: m_panel->Gauge1->setValue(0); break;
+        case CountStep::Kind::GaugeEmpty:
+            m_state.clockSteps = 0;
+            m_panel->showClock(0);
+            break;
         case CountStep::Kind::PileCard:
             m_panel->showScoreNow(step.shownScore);
             soundMs = playTimed("stack.wav");

@@ -81,7 +81,8 @@ void Merlon::subGameOver() {
     m_panel->cmdtakescore->setCaption(QStringLiteral("New Game"));
     m_panel->showRound(QStringLiteral("Game Over"));
     m_panel->Pictakescore->setFocus();
-    m_panel->Gauge1->setValue(0);
+    m_state.clockSteps = 0;
+    m_panel->showClock(0);
     m_panel->LbSpeed->setText(QStringLiteral("0"));
     m_state.intGameOver = 0;
     m_state.intRound = kGameOver;

@@ -10,9 +10,8 @@
 namespace merlonia {
 
 void Merlon::Timer1_Timer() {
-    int gauge = m_panel->Gauge1->value();
-    const bool timedOut = roundClockTick(m_state, gauge);
-    m_panel->Gauge1->setValue(gauge);
+    const bool timedOut = roundClockTick(m_state, m_state.clockSteps);
+    m_panel->showClock(m_state.clockSteps);
     m_panel->showSpeed(m_state.intSpeedBonus);
     if (timedOut) {
         Timer1->stop();

@@ -107,6 +107,7 @@ void ScorePanel::showScoreNow(std::int32_t score) {
 
 void ScorePanel::showRun(std::int16_t run) { LbRun->setText(QString::number(run)); }
 void ScorePanel::showSpeed(std::int16_t speedBonus) { LbSpeed->setText(grouped(speedBonus)); }
+void ScorePanel::showClock(int steps) { Gauge1->setValue(steps); }
 void ScorePanel::showRound(const QString& round) { LbRound->setText(round); }
 
 void ScorePanel::showTopEntry(const HiScores& scores) {
@@ -118,8 +119,6 @@ void ScorePanel::showHiRun(std::int16_t hiRun, bool now) {
     LbHiRun->setText(QString::number(hiRun));
     if (now) LbHiRun->repaint();
 }
-
-double ScorePanel::shownScore() const { return parseShownNumber(LbScore->text().toStdString()).value_or(0.0); }
 
 ClickArea::ClickArea(QWidget* parent) : QFrame(parent) {}
 

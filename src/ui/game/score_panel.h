@@ -63,15 +63,15 @@ public:
     // The score in "##,##" (nothing for 0), or in "##,##0" ("0" for 0).
     void showScore(std::int32_t score);
     void showScoreOrZero(std::int32_t score);
-    // Shows the score at once, before a sound that blocks the program.
+    // Shows the score at once: a step of the count that its sound paces.
     void showScoreNow(std::int32_t score);
     void showRun(std::int16_t run);
     void showSpeed(std::int16_t speedBonus);
+    // The round clock's gauge, filled by its ticks so far.
+    void showClock(int steps);
     void showRound(const QString& round);
     void showTopEntry(const HiScores& scores);
     void showHiRun(std::int16_t hiRun, bool now);
-    // The score shown, read back as the game reads it (separators ignored).
-    double shownScore() const;
 
     // Controls, by their names in the game.
     TakeScorePanel* cmdtakescore = nullptr;

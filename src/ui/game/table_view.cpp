@@ -235,10 +235,9 @@ void TableView::subNewCards() {
 
 void TableView::subRedrawCards() {
     m_surface.clear();
-    // The game's loop variables end as the game's own loop leaves them; a
-    // redraw for a new size (drawTableCards alone) leaves them be.
-    for (m_state.intJ = 0; m_state.intJ < kTablePlaces; ++m_state.intJ) {
-        const auto p = static_cast<std::size_t>(m_state.intJ);
+    // intCard ends on the last face-up card, as the game's own loop leaves
+    // it; a redraw for a new size (drawTableCards alone) leaves it be.
+    for (std::size_t p = 0; p < kTablePlaces; ++p) {
         if (m_table.intCardState[p] == kFaceUp) m_state.intCard = m_state.intDeck[p];
     }
     drawTableCards();

@@ -149,17 +149,10 @@ void Zephhisc::showPicture() {
     const QRect before = unitGeometry(Image1);
     placeInUnits(Image1, QRect(kFrameLeft, before.y(), kFrameSize, before.height()));
     ports().random.seedFromClock();
-    const double frameSize = kFrameSize;
-    const double frameLeft = kFrameLeft;
     // No pictures at all: the table is shown without one, and without a word;
     // an undecodable one leaves the screen working on without a picture.
     const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports(), m_state);
-    if (shown.status == RandomPictureStatus::NoPictures || shown.status == RandomPictureStatus::NoFolder) return;
-    m_state.dblMaxSize = frameSize;
-    m_state.dblFrameLeft = frameLeft;
-    m_state.dblFrameWidth = frameSize;
     if (shown.status != RandomPictureStatus::Shown) return;
-    m_state.dblPicRatio = shown.naturalWidth / shown.naturalHeight;
     m_state.dblPicWidth = shown.fit.width;
     m_state.dblPicHeight = shown.fit.height;
 }

@@ -115,7 +115,6 @@ void Zephtour::Form_Load() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     show();
-    m_state.dblMaxSize = kTourMaxSize;
     strImagePath = findFile(fs::path(m_programFolder), "images").string();
     auto list = listPictures(strImagePath);
     if (!list) {
@@ -182,7 +181,6 @@ void Zephtour::showPicture(int index) {
     }
     m_state.dblPicWidth = width;
     m_state.dblPicHeight = height;
-    m_state.dblPicRatio = height > 0 ? width / height : 0;
     const PicturePlace place = placePicture(width, height, this->width(), this->height());
     Image1->setScaledContents(place.stretched);
     m_state.dblPicWidth = place.width;
