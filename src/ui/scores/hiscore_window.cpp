@@ -127,6 +127,9 @@ void Zephhisc::showRows() {
         rows = shownRows(scores);
         moveColumns(kDisplayShift);
     }
+    // The rows are the screen's table: the labels show them, and the name
+    // typed goes into them.
+    m_rows = rows;
     for (int r = 0; r < kHiScoreCount; ++r) {
         LbHiS[r]->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)].score));
         LbHiN[r]->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)].name));
@@ -175,9 +178,14 @@ void Zephhisc::CmdOk_Click() {
 }
 
 void Zephhisc::TxbHighScore_Change() {
+    const std::size_t row = entryRow();
+    m_rows[row].name = shownName(TxbHighScore->text().toStdString());
+    LbHiN[row]->setText(QString::fromStdString(m_rows[row].name));
+}
+
+std::size_t Zephhisc::entryRow() const {
     const int place = m_state.intHiPlace;
-    QLabel* row = place >= 1 && place <= 4 ? LbHiN[static_cast<std::size_t>(place - 1)] : LbHiN[4];
-    row->setText(QString::fromStdString(shownName(TxbHighScore->text().toStdString())));
+    return static_cast<std::size_t>(place >= 1 && place <= 4 ? place - 1 : 4);
 }
 
 void Zephhisc::Form_Unload() {
@@ -193,15 +201,13 @@ void Zephhisc::takeTable() {
     // Ok or Enter keep the name as typed, even none. Any other way out (the
     // frame, the game window closed, the program ending) was no choice of
     // an empty name: the score is kept under "No Name".
-    QLabel* newRow = LbHiN[static_cast<std::size_t>(
-        m_state.intHiPlace >= 1 && m_state.intHiPlace <= 4 ? m_state.intHiPlace - 1 : 4)];
-    if (!m_closedByOk && newRow->text().isEmpty()) newRow->setText(QStringLiteral("No Name"));
-    HiScoreRows rows;
-    for (int r = 0; r < kHiScoreCount; ++r) {
-        rows[static_cast<std::size_t>(r)] = {LbHiS[r]->text().toStdString(), LbHiN[r]->text().toStdString()};
+    const std::size_t row = entryRow();
+    if (!m_closedByOk && m_rows[row].name.empty()) {
+        m_rows[row].name = "No Name";
+        LbHiN[row]->setText(QStringLiteral("No Name"));
     }
     HiScores scores = hiScoresOf(m_state);
-    takeBackRows(scores, rows);
+    takeBackRows(scores, m_rows);
     m_state.dblHiScore = scores.dblHiScore;
     m_state.strHiName = scores.strHiName;
     m_state.dblLowHiScore = scores.dblLowHiScore;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/scores/hiscore_table.h"
 #include "ui/kit/form.h"
 
 class QLabel;
@@ -61,6 +62,9 @@ private:
     std::string m_programFolder;
     bool m_entryMode = false;
     bool m_closedByOk = false;
+    HiScoreRows m_rows;
+    // The row of the score being entered.
+    std::size_t entryRow() const;
     // The table on display closes when this runs out.
     Timer* m_shown = nullptr;
 };
