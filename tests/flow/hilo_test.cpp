@@ -132,7 +132,6 @@ TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
         EXPECT_EQ(draw.y, 15);
         EXPECT_EQ(draw.mode, kModeFace);
         EXPECT_EQ(draw.colour, 0u);
-        EXPECT_EQ(state.intFaceSet, 0) << "the table's face offset is left alone";
         EXPECT_EQ(window(), nullptr);
         EXPECT_TRUE(game.isEnabled());
     }

@@ -52,14 +52,12 @@ TEST(DealTest, EveryCardExactlyOnceAndTheStartStates) {
     SharedState state;
     TableState table;
     for (int deal = 0; deal < 50; ++deal) {
-        state.intFaceSet = 9;
         dealTable(state, table, random);
         std::set<int> cards(state.intDeck.begin(), state.intDeck.end());
         ASSERT_EQ(cards.size(), 52u);
         EXPECT_EQ(*cards.rbegin(), 51);
         EXPECT_EQ(table.intStackCard, state.intDeck[kStackPlace]);
         EXPECT_EQ(table.intStackPos, 50);
-        EXPECT_EQ(state.intFaceSet, 0);
         EXPECT_EQ(state.intCardsDealt, 1);
         for (int p = 0; p < kCards; ++p) EXPECT_EQ(table.intCardState[p], p < 20 ? kFaceDown : kFaceUp);
     }

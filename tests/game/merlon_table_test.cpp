@@ -102,17 +102,5 @@ TEST_F(MerlonTest, TheTopNameShowsWholeInItsLabel) {
     EXPECT_EQ(game.panel().LbHiName->geometry(), QRect(178, 68, 74, 15));
 }
 
-TEST_F(MerlonTest, FaceIndexStaysInsideTheFaceTable) {
-    state.intFaceSet = 40; // as the gamble's animation may leave it
-    f.cards.draws.clear();
-    game.view().subRedrawCards();
-    for (const auto& d : f.cards.draws) {
-        EXPECT_GE(d.card, 0);
-        if (d.mode == kModeFace) {
-            EXPECT_LE(d.card, 51);
-        }
-    }
-}
-
 } // namespace
 } // namespace merlonia::testing

@@ -16,9 +16,7 @@ inline constexpr std::int16_t kStartSpeedBonus = 1200;
 
 struct SharedState {
     // The table.
-    std::array<std::int16_t, kCards> intDeck{};     // card at each place
-    std::array<std::int16_t, kCards> varCardFace{}; // library number of each card
-    std::int16_t intFaceSet = 0;                    // offset into varCardFace, in steps of 4
+    std::array<std::int16_t, kCards> intDeck{}; // card at each place
     std::int16_t varCardBack = kCardBack;
     std::int32_t lngCardX = 0, lngCardY = 0;
     std::int16_t intCard = 0;
@@ -54,20 +52,6 @@ struct SharedState {
     std::string strShowTitle;
     int intPicture = 0; // the picture tour's place in its list, kept between openings;
                         // a plain int, so a folder of 32,768 pictures or more still steps
-
-    SharedState() {
-        for (int i = 0; i < kCards; ++i) varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
-    }
-
-    // The library number of a card's face. Nothing in the game remaps a face
-    // (intFaceSet stays 0 and varCardFace is the identity; the Hi-Lo leaves
-    // both alone), so today this is the card itself; an offset that would
-    // leave the table falls back to the card as well.
-    std::int16_t faceOf(int card) const {
-        const int index = 4 * intFaceSet + card;
-        if (index >= 0 && index < kCards) return varCardFace[static_cast<std::size_t>(index)];
-        return static_cast<std::int16_t>(card);
-    }
 };
 
 } // namespace merlonia

@@ -39,7 +39,6 @@ void dealTable(SharedState& state, TableState& table, RandomPort& random) {
     state.intCardsDealt = 1;
     table.intStackPos = kLastPilePlace;
     shuffleDeck(state, random);
-    state.intFaceSet = 0;
     table.intStackCard = state.intDeck[kStackPlace];
     subCardPositions(table);
     for (int p = 0; p < kCards; ++p) table.intCardState[static_cast<std::size_t>(p)] = p < 20 ? kFaceDown : kFaceUp;

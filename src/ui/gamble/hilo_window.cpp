@@ -75,7 +75,8 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     placeInUnits(Gauge1, QRect(16, 100, 97, 16));
     Gauge1->setRange(0, kGaugeFull);
-    Gauge1->setValue(kGaugeFull);
+    m_offerLeft = kGaugeFull;
+    Gauge1->setValue(m_offerLeft);
     Gauge1->setTextVisible(false);
 
     CmdDouble = new QPushButton(this);
@@ -125,8 +126,9 @@ void HiLo::Form_Activate() {
 }
 
 void HiLo::Timer1_Timer() {
-    Gauge1->setValue(Gauge1->value() - kGaugeStep);
-    if (Gauge1->value() != 0) return;
+    m_offerLeft -= kGaugeStep;
+    Gauge1->setValue(m_offerLeft);
+    if (m_offerLeft > 0) return;
     Timer1->stop();
     m_flow.offerRanOut();
     unload();

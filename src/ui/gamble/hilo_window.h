@@ -80,6 +80,8 @@ private:
     GameFlow& m_flow;
     RetainedSurface m_surface;
     HiLoCards m_cards;
+    // What is left of the offer's time, as its gauge shows it.
+    int m_offerLeft = 0;
     bool m_won = false;
     bool m_resultPaid = false;
     // The animation's own counter: the table's face offset is never touched.

@@ -40,7 +40,6 @@ void Merlon::Form_Load() {
     m_state.intStackEnabled = 1;
     intFirstDeal = 1;
     m_state.intTitleToggle = 0;
-    for (int i = 0; i < kCards; ++i) m_state.varCardFace[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
     m_state.varCardBack = kCardBack;
     m_state.intCardsDealt = 0;
     m_state.strAppPath = (fs::path(m_programFolder) / "").string();

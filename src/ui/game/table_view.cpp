@@ -154,7 +154,7 @@ void TableView::setHint(const HintOutline& hint) {
 }
 
 void TableView::drawFace(RetainedSurface& surface, int x, int y, int card) {
-    m_ports.cards.cdtDraw(surface, x, y, m_state.faceOf(card), kModeFace, 0);
+    m_ports.cards.cdtDraw(surface, x, y, card, kModeFace, 0);
 }
 
 void TableView::drawBack(RetainedSurface& surface, int x, int y) {
