@@ -27,7 +27,7 @@ Zephhisc* openHiScoreScreen() {
     return nullptr;
 }
 
-// Runs a handler that may wait for a while; ticks that come meanwhile only
+// Runs a handler that may open a modal box; ticks that come meanwhile only
 // answer boxes.
 template <typename F>
 void busyWith(bool& busy, F&& work) {

@@ -89,7 +89,8 @@ void Merlon::Form_Activate() {
         ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
     }
     // Only the first activation after the load deals; one that the window
-    // system delivers late, inside a later wait, must not deal again.
+    // system delivers late, during a later message screen, must not deal
+    // again.
     if (m_flow.firstActivation()) {
         subShowAttScreen("Get ready...", [this] {
             if (intFirstDeal == 1) {

@@ -42,7 +42,7 @@ public:
     std::function<void()> onLoaded;   // the start menu goes away
     std::function<void()> onUnloaded; // the start menu comes back
 
-    // The program is asked to end: every wait on the game ends at once and
+    // The program is asked to end: every step of the game stops at once and
     // the screens it opened keep what the table of interruptions keeps (a
     // high score in entry is saved). The window itself is left to go.
     void programEnds();

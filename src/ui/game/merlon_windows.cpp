@@ -14,7 +14,7 @@
 namespace merlonia {
 
 namespace {
-// A window that has been unloaded goes once none of its waits runs.
+// A window that has been unloaded goes once none of its handlers runs.
 template <typename Window>
 void release(QPointer<Window>& window) {
     Window* gone = window.data();

@@ -187,10 +187,10 @@ void Form::stopAllTimers() {
 }
 
 bool Form::event(QEvent* event) {
-    // The activation work may wait, and a wait must not run inside the
-    // window system's own dispatch of the event: a window closed during the
-    // wait would be deleted under that dispatch. It runs once the event has
-    // returned, and not at all for a window that has gone by then.
+    // The activation work may open a modal box, whose loop must not run
+    // inside the window system's own dispatch of the event: a window closed
+    // meanwhile would be deleted under that dispatch. It runs once the event
+    // has returned, and not at all for a window that has gone by then.
     if (event->type() == QEvent::WindowActivate) {
         QMetaObject::invokeMethod(
             this, [this] { notifyActivated(); }, Qt::QueuedConnection);

@@ -53,9 +53,9 @@ public:
     // Test hook and platform glue: the form became the active window.
     void notifyActivated();
 
-    // Deletes the form once none of its own waits is running any more: a
-    // window closed while it waits inside one of its handlers must not vanish
-    // under that handler.
+    // Deletes the form once none of its own handlers is running any more: a
+    // window closed from inside one of them (a button pressed by Return, a
+    // modal box's loop) must not vanish under that handler.
     void deleteWhenIdle();
     bool isBusy() const { return m_busy > 0; }
 
