@@ -206,8 +206,10 @@ TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
         const char* saved;
     };
     const Case cases[] = {
-        {"ada", Way::Frame, "ADA"},      {"", Way::Frame, "No Name"}, // nobody chose an empty name
-        {"ada", Way::GameWindow, "ADA"}, {"", Way::GameWindow, "No Name"}, {"ada", Way::ProgramEnd, "ADA"},
+        // Nothing typed is saved as Enter saves it: ten spaces in the record.
+        {"ada", Way::Frame, "ADA"},      {"", Way::Frame, ""},
+        {"ada", Way::GameWindow, "ADA"}, {"", Way::GameWindow, ""},
+        {"ada", Way::ProgramEnd, "ADA"}, {"", Way::ProgramEnd, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.way)) + ", typed '" + c.typed + "'");

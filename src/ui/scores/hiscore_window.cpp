@@ -182,10 +182,7 @@ void Zephhisc::Form_Activate() {
     unload();
 }
 
-void Zephhisc::CmdOk_Click() {
-    m_closedByOk = true;
-    unload();
-}
+void Zephhisc::CmdOk_Click() { unload(); }
 
 void Zephhisc::TxbHighScore_Change() {
     const int place = m_state.intHiPlace;
@@ -203,12 +200,9 @@ void Zephhisc::Form_Unload() {
 }
 
 void Zephhisc::saveTable() {
-    // Ok or Enter keep the name as typed, even none. Any other way out (the
-    // frame, the game window closed, the program ending) was no choice of
-    // an empty name: the score is kept under "No Name".
-    QLabel* newRow = LbHiN[static_cast<std::size_t>(
-        m_state.intHiPlace >= 1 && m_state.intHiPlace <= 4 ? m_state.intHiPlace - 1 : 4)];
-    if (!m_closedByOk && newRow->text().isEmpty()) newRow->setText(QStringLiteral("No Name"));
+    // However the screen goes (Ok, Enter, its frame, the game window closed,
+    // the program ending), the new row keeps the name as typed, even none:
+    // the rows are taken back as they stand.
     HiScoreRows rows;
     for (int r = 0; r < kHiScoreCount; ++r) {
         rows[static_cast<std::size_t>(r)] = {LbHiS[r]->text().toStdString(), LbHiN[r]->text().toStdString()};
