@@ -253,5 +253,27 @@ TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
     EXPECT_EQ(score->text(QAccessible::Name).toStdString(), "2,500");
 }
 
+TEST_F(MerlonKeysTest, AScreenReaderHearsTheCastlesStandingOrClearedAndTheirBonuses) {
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+    };
+    arrangeIdentityDeck(card(6, 1)); // a Seven
+    auto& table = game.view().table();
+    table.intCardState[2] = kFaceUp;
+    state.intDeck[2] = card(7); // an Eight on castle 3
+    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, standing");
+    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus");
+    pressPlace(2);
+    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, cleared");
+    EXPECT_EQ(name(game.view().PanCastle[1]), "Castle 2, standing");
+    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus 2,000");
+    f.time.advance(1500);
+    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus");
+    // A new round stands them all again.
+    game.subNewRound();
+    f.time.waitUntil([this] { return state.intCardsDealt == 1; });
+    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, standing");
+}
+
 } // namespace
 } // namespace merlonia::testing

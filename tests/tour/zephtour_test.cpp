@@ -1,4 +1,5 @@
 // Browsing the pictures, their information texts and the slide show.
+#include <QAccessible>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +20,9 @@ TEST_F(ZephtourTest, OpensOnTheSecondPictureAndStepsBothWays) {
     EXPECT_EQ(shown(), "b.gif");
     tour->CmdNext->click();
     EXPECT_EQ(shown(), "c.bmp");
+    // A screen reader names the picture on show.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(tour->Image1)->text(QAccessible::Name).toStdString(),
+              "Picture: c.bmp");
     tour->CmdNext->click();
     EXPECT_EQ(shown(), "a.jpg");
     tour->CmdPrevious->click();

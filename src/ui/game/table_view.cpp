@@ -25,6 +25,12 @@ const QColor kPanelGrey(192, 192, 192);
 constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
 const QColor kFocusRing(255, 255, 0);
 
+// A bonus on its own ("2,000") would not say whose it is.
+void nameCastleBonus(QLabel* label, int castle) {
+    const QString whose = QStringLiteral("Castle %1 bonus").arg(castle);
+    label->setAccessibleName(label->text().isEmpty() ? whose : whose + QLatin1Char(' ') + label->text());
+}
+
 } // namespace
 
 TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports)
@@ -46,7 +52,9 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
         ImgCastle[k] = makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
         ImgCastle[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         ImgCastle[k]->lower();
+        nameCastleBonus(LbCastle[k], k + 1);
     }
+    nameCastles();
     const QString express =
         QStringLiteral("color: #ffff00; font-size: 15px; font-weight: bold; background: transparent;");
     LbExpress1 = makeLabel(&window, QStringLiteral("LbExpress1"), QRect(200, 0, 105, 25));
@@ -182,11 +190,27 @@ void TableView::showCastles() {
     for (auto* castle : PanCastle) castle->setVisible(true);
 }
 
-void TableView::showCastleBonus(int castle, const QString& text) { LbCastle[castle - 1]->setText(text); }
-void TableView::clearCastleBonus(int castle) { LbCastle[castle - 1]->clear(); }
+void TableView::showCastleBonus(int castle, const QString& text) {
+    LbCastle[castle - 1]->setText(text);
+    nameCastleBonus(LbCastle[castle - 1], castle);
+}
+
+void TableView::clearCastleBonus(int castle) {
+    LbCastle[castle - 1]->clear();
+    nameCastleBonus(LbCastle[castle - 1], castle);
+}
 
 void TableView::clearCastleBonuses() {
-    for (auto* label : LbCastle) label->clear();
+    for (int k = 0; k < 5; ++k) clearCastleBonus(k + 1);
+}
+
+void TableView::nameCastles() {
+    for (std::size_t k = 0; k < PanCastle.size(); ++k) {
+        const bool cleared = m_dealt && m_table.intCardState[k] == kTaken;
+        PanCastle[k]->setAccessibleName(QStringLiteral("Castle %1, %2")
+                                            .arg(k + 1)
+                                            .arg(cleared ? QStringLiteral("cleared") : QStringLiteral("standing")));
+    }
 }
 
 void TableView::placeCastleImages() {
@@ -228,6 +252,7 @@ void TableView::subNewCards() {
     RetainedSurface& stack = PicStack->surface();
     for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
     drawFace(stack, kStackCardX, 0, m_table.intStackCard);
+    nameCastles();
     settleRing();
     m_surface.refresh();
     stack.refresh();
@@ -242,6 +267,7 @@ void TableView::subRedrawCards() {
         if (m_table.intCardState[p] == kFaceUp) m_state.intCard = m_state.intDeck[p];
     }
     drawTableCards();
+    nameCastles();
     settleRing();
     m_surface.refresh();
     PicStack->surface().refresh();

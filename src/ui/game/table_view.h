@@ -108,6 +108,8 @@ private:
     void settleRing();
     void repaintRings();
     void loadCastlePicture(int castle, const std::string& file);
+    // What a screen reader says of the castles: standing or cleared.
+    void nameCastles();
 
     SharedState& m_state;
     Ports& m_ports;

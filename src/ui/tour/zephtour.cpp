@@ -164,6 +164,7 @@ void Zephtour::showPicture(int index) {
     subReadPictureInfo();
 
     Image1->clear();
+    namePicture(Image1, {});
     Image1->hide();
     Image1->setScaledContents(false);
     const Picture picture = m_prefetch.load(path, static_cast<int>(kTourMaxSize));
@@ -172,6 +173,7 @@ void Zephtour::showPicture(int index) {
     switch (picture.status) {
     case PictureStatus::Ok:
         Image1->setPixmap(QPixmap::fromImage(picture.image));
+        namePicture(Image1, name);
         width = picture.width();
         height = picture.height();
         break;
