@@ -102,5 +102,19 @@ TEST_F(AboutTest, WithoutAToolSystemInfoTellsAndTheBoxStaysOpen) {
     EXPECT_EQ(unloads, 0);
 }
 
+TEST_F(AboutTest, AfterSystemInfoReturnIsOnOkAndEscapeClosesTheBox) {
+    const auto key = [this](Qt::Key k) {
+        QTest::keyClick(about->focusWidget() ? about->focusWidget() : about.get(), k);
+    };
+    about->cmdSysInfo->setFocus();
+    key(Qt::Key_Return);
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(about->focusWidget(), about->cmdOK) << "a second Return must not ask again";
+    key(Qt::Key_Escape);
+    EXPECT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(about->isVisible());
+}
+
 } // namespace
 } // namespace merlonia::testing

@@ -147,6 +147,35 @@ TEST_F(MerlonKeysTest, TheGambleTakesLowByItsKeyAndSpaceNeverBets) {
     EXPECT_EQ(state.lngScore, 4500);
 }
 
+TEST_F(MerlonKeysTest, AStrayClickOnTheGameWindowLeavesTheKeysWithTheGambleAndEscapeEndsNothing) {
+    // Typed as the player types: to whatever window has the keyboard.
+    const auto typed = [](Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k);
+    };
+    state.lngScore = 3000;
+    f.random.sequence = {0.5, 0.5, 0.9}; // the low sequence shows first
+    f.random.next = 0;
+    bool gambleHasKeys = false;
+    f.time.at(50, [&] {
+        gamble()->activateWindow();
+        QCoreApplication::processEvents();
+        typed(Qt::Key_Escape);
+        // The window manager activates the disabled game window under a click.
+        game.activateWindow();
+        QCoreApplication::processEvents();
+    });
+    f.time.at(100, [&] {
+        gambleHasKeys = QApplication::activeWindow() == gamble();
+        typed(Qt::Key_Space);
+    });
+    f.time.at(100 + 190 + 10, [&] { typed(Qt::Key_L); });
+    game.subCallHiLo();
+    EXPECT_TRUE(gambleHasKeys);
+    EXPECT_EQ(state.lngScore, 4500) << "Escape left the offer, Space took it, L bet Low";
+}
+
 TEST_F(MerlonKeysTest, TakeScoreByKeyBeepsWhereTheControlWouldAndTheGameStillSwallowsF10AndAlt) {
     arrangeIdentityDeck(card(4));
     key(Qt::Key_Right);

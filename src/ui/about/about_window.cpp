@@ -38,6 +38,7 @@ About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarte
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About MyApp"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCloseOnEscape(true);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
@@ -88,7 +89,13 @@ void About::Form_Load() {
 
 void About::cmdOK_Click() { unload(); }
 
-void About::cmdSysInfo_Click() { StartSysInfo(m_registry, m_starter, ports().dialogs); }
+void About::cmdSysInfo_Click() {
+    StartSysInfo(m_registry, m_starter, ports().dialogs);
+    // Back from the tool or its message, the player is done with it: the
+    // default button takes the keyboard, so a second Return closes the box
+    // rather than asking again.
+    if (isLoaded()) cmdOK->setFocus();
+}
 
 void About::Form_Unload() {
     // Set before the menu comes back, so that it finds them when it activates.

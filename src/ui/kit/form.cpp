@@ -19,7 +19,8 @@ namespace merlonia {
 
 namespace {
 QPointer<Form> g_lastActive;
-}
+constexpr std::int16_t kEscapeCode = 27;
+} // namespace
 
 Form::Form(Ports& ports, QWidget* parent) : QWidget(parent), m_ports(ports) {
     qApp->installEventFilter(this);
@@ -162,9 +163,25 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Form::stayAbove(QWidget& owner) {
+    if (auto* ownerForm = qobject_cast<Form*>(&owner)) ownerForm->m_above = this;
     winId();
     owner.winId();
     if (QWindow* window = windowHandle()) window->setTransientParent(owner.windowHandle());
+}
+
+void Form::passActivationAbove() {
+    // The window manager activates a window clicked on, even a disabled one,
+    // and the keys would go to it, where nothing takes them.
+    const QPointer<Form> above = m_above;
+    if (!above || !above->isLoaded() || !above->isVisible()) return;
+    QMetaObject::invokeMethod(
+        above.data(),
+        [above] {
+            if (!above || !above->isLoaded() || !above->isVisible()) return;
+            if (QGuiApplication::platformName() != QLatin1String("offscreen")) above->raise();
+            above->activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void Form::unload() {
@@ -209,6 +226,7 @@ bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         QMetaObject::invokeMethod(
             this, [this] { notifyActivated(); }, Qt::QueuedConnection);
+        if (!isEnabled()) passActivationAbove();
     }
     const bool result = QWidget::event(event);
     // Moved to a screen of another pixel ratio: what the window draws itself
@@ -237,6 +255,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (code == 0) code = -1;
     if (m_discardF10AndAlt && (code == kKeyF10 || (shift & kAltMask))) code = 0;
     if (code != 0) Form_KeyDown(code, shift);
+    if (code == kEscapeCode && m_closeOnEscape && shift == 0 && !key->isAutoRepeat()) {
+        close();
+        code = 0;
+    }
     if (code == 0) {
         event->accept();
         return true;

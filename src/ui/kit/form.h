@@ -3,6 +3,7 @@
 // unload, and an activate hook that runs when the window becomes the program's
 // active window after another window of the program - not when the player
 // comes back from another program. Keys reach the form before its controls.
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,9 @@ public:
     double scaleFactor() const { return m_factor; }
     QPoint contentOrigin() const { return m_origin; }
     QSize unitSize() const { return m_unitSize; }
+    // The window's own font at factor 1, for controls that must follow the
+    // factor on their own (setUnitFont).
+    QFont unitFont() const { return m_unitFont; }
 
     // Test hook and platform glue: the form became the active window.
     void notifyActivated();
@@ -73,6 +77,9 @@ protected:
     // ignore F10 and every key pressed with Alt: the form discards them before
     // Form_KeyDown sees them. The other windows take them as any key.
     void discardF10AndAlt() { m_discardF10AndAlt = true; }
+    // Escape closes the window as it closes a desktop dialog (after
+    // Form_KeyDown has seen it), as its frame's close button would.
+    void setCloseOnEscape(bool closes) { m_closeOnEscape = closes; }
 
     // The window's size in the game's pixels. A fixed window is that size
     // times the factor. A resizable one (the game window) takes any size of at
@@ -100,11 +107,15 @@ protected:
 
 private:
     void applyScale(const QWidget* source);
+    // A click on this window while it is disabled for the one above it (see
+    // stayAbove) hands the keyboard back to that one.
+    void passActivationAbove();
 
     Ports& m_ports;
     std::vector<std::unique_ptr<Timer>> m_timers;
     bool m_loaded = false;
     bool m_discardF10AndAlt = false;
+    bool m_closeOnEscape = false;
     bool m_loading = false;
     bool m_activatePending = false;
     bool m_unloading = false;
@@ -116,6 +127,7 @@ private:
     double m_factor = 1.0;
     QPoint m_origin;
     QFont m_unitFont;
+    QPointer<Form> m_above;
 
     class BusyScope;
 };

@@ -97,6 +97,12 @@ void Zephhisc::buildControls() {
     connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
     setTabOrder(TxbHighScore, CmdOk);
 
+    // Styled by the window's sheet, these lose the window's font when the
+    // sheet is set anew at another factor: they carry the font themselves.
+    for (QWidget* control :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(TxbHighScore), static_cast<QWidget*>(CmdOk)})
+        setUnitFont(control, unitFont());
+
     Image1 = makeLabel(this, QStringLiteral("Image1"), QRect(kFrameLeft, kFrameTop, kFrameSize, kFrameSize));
     Image1->hide();
 }
@@ -106,6 +112,9 @@ void Zephhisc::Form_Load() {
     m_state.intCardsDealt = 0;
     placeWindow();
     m_entryMode = m_state.intNewHiScore == 1;
+    // The table on show alone closes as a dialog does; a name being typed
+    // is never lost to a stray Escape.
+    setCloseOnEscape(!m_entryMode);
     showRows();
     showPicture();
 }
