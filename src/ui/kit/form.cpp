@@ -107,7 +107,23 @@ void Form::setUnitSize(QSize units, bool resizable) {
     applyScale(nullptr);
 }
 
+void Form::followScaleAtOwnSize() {
+    m_ownSize = true;
+    m_unitFont = font();
+    applyScale(nullptr);
+}
+
 void Form::applyScale(const QWidget* source) {
+    if (m_ownSize) {
+        const double factor = WindowScale::instance().factor();
+        if (factor == m_factor && source != nullptr) return;
+        m_factor = factor;
+        setFont(scaledFont(m_unitFont, factor));
+        rescaleDescendants(this);
+        Form_Rescaled();
+        update();
+        return;
+    }
     if (m_unitSize.isEmpty()) return;
     const double wanted = WindowScale::instance().factor();
     const auto scaledSize = [this](double factor) {
@@ -231,7 +247,7 @@ bool Form::event(QEvent* event) {
     const bool result = QWidget::event(event);
     // Moved to a screen of another pixel ratio: what the window draws itself
     // is drawn again, sharp at the new ratio, at the same size.
-    if (event->type() == QEvent::ScreenChangeInternal && !m_unitSize.isEmpty()) {
+    if (event->type() == QEvent::ScreenChangeInternal && (!m_unitSize.isEmpty() || m_ownSize)) {
         Form_Rescaled();
         update();
     }

@@ -86,6 +86,10 @@ protected:
     // least that: it shows its content at the largest factor that fits,
     // centred, and a resize by the player sets the factor of every window.
     void setUnitSize(QSize units, bool resizable = false);
+    // A window whose size is its own (the maximised picture tour): its
+    // controls, fonts and style sheets follow the factor from its top-left
+    // corner, and the window keeps the size the window manager gave it.
+    void followScaleAtOwnSize();
     // After the factor or the content's place changed: what the window draws
     // itself (pictures, surfaces) is drawn again at the new size.
     virtual void Form_Rescaled() {}
@@ -123,6 +127,7 @@ private:
     bool m_deleteWhenIdle = false;
     QSize m_unitSize;
     bool m_resizable = false;
+    bool m_ownSize = false;
     bool m_applyingScale = false;
     double m_factor = 1.0;
     QPoint m_origin;
