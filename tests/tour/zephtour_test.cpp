@@ -123,6 +123,12 @@ TEST_F(ZephtourTest, TheTourIsLaidOutAtTheWindowsFactorAndFollowsItsChanges) {
     EXPECT_EQ(tour->Image1->pixmap().height(), 500) << "decoded anew at its own size, not enlarged from 378";
     tour->CmdNext->click(); // c.bmp, 100 x 80: at the factor, like every picture of the game
     EXPECT_EQ(tour->Image1->size(), QSize(200, 160));
+
+    // Opened at that factor, it looks the same.
+    tour->Cmd_Exit->click();
+    open();
+    EXPECT_NEAR(QFontInfo(tour->Label1->font()).pixelSize(), 2 * textAtOne, 1);
+    EXPECT_EQ(tour->CmdNext->geometry(), QRect(224, 640, 178, 50));
 }
 
 TEST_F(ZephtourTest, InformationTextsFromTheFileBesideThePicture) {

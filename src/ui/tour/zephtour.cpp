@@ -89,9 +89,10 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setUnitFont(Label1, boldFont(QStringLiteral("MS Sans Serif"), 8.25));
     Label1->setStyleSheet(QStringLiteral("color: #ffff00;"));
     Label1Area->setWidget(Label1);
+    // Once inside the window: the window's factor applies from here on.
+    setUnitFont(Label1, boldFont(QStringLiteral("MS Sans Serif"), 8.25));
     Label1->setAutoFillBackground(false); // yellow on the window's black, as before
 
     CmdPrevious = tourButton(this, "CmdPrevious", QStringLiteral("Previous"), twips(240, 4800, 1335, 375), "#00ff00");
