@@ -176,6 +176,25 @@ TEST_F(MerlonKeysTest, AStrayClickOnTheGameWindowLeavesTheKeysWithTheGambleAndEs
     EXPECT_EQ(state.lngScore, 4500) << "Escape left the offer, Space took it, L bet Low";
 }
 
+TEST_F(MerlonKeysTest, TheRingStaysInsideItsCardClearOfTheNeighboursIndex) {
+    arrangeIdentityDeck(card(4));
+    const QImage without = game.grab().toImage();
+    key(Qt::Key_Right); // the ring on place 20; place 21 overlaps its right edge
+    ASSERT_EQ(game.view().focusRing(), 20);
+    const QImage with = game.grab().toImage();
+    const int x = placeX(20), y = placeY(20);
+    EXPECT_NE(with.pixel(x + 1, y + 48), without.pixel(x + 1, y + 48)) << "the ring shows on its card's edge";
+    const auto unchanged = [&](const QRect& area) {
+        for (int px = area.left(); px <= area.right(); ++px)
+            for (int py = area.top(); py <= area.bottom(); ++py)
+                if (with.pixel(px, py) != without.pixel(px, py)) return false;
+        return true;
+    };
+    EXPECT_TRUE(unchanged(QRect(placeX(21) + 1, y + 1, 13, 14))) << "the neighbour's rank index";
+    EXPECT_TRUE(unchanged(QRect(x - 6, y, 6, kCardHeight))) << "the table left of the card";
+    EXPECT_TRUE(unchanged(QRect(x, y + kCardHeight, kCardWidth, 6))) << "the table below it";
+}
+
 TEST_F(MerlonKeysTest, TakeScoreByKeyBeepsWhereTheControlWouldAndTheGameStillSwallowsF10AndAlt) {
     arrangeIdentityDeck(card(4));
     key(Qt::Key_Right);

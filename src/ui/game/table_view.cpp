@@ -11,6 +11,7 @@
 #include "core/table/keyboard_play.h"
 #include "ports/card_faces.h"
 #include "ports/ports.h"
+#include "ports/time_port.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/surface_widget.h"
 #include "ui/kit/window_scale.h"
@@ -24,6 +25,8 @@ const QColor kPanelGrey(192, 192, 192);
 // One pixel left of castles 2 to 5's top cards, as the window was designed.
 constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
 const QColor kFocusRing(255, 255, 0);
+const QColor kRefusal(255, 0, 0);
+constexpr int kRefusalShownMs = 300;
 
 // A bonus on its own ("2,000") would not say whose it is.
 void nameCastleBonus(QLabel* label, int castle) {
@@ -71,7 +74,14 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
         if (onStackPress) onStackPress(x, y);
     };
     PicStack->paintOver = [this](QPainter& painter) { paintRings(painter, true); };
+    m_refusalShown = m_ports.time.makeTimer(kRefusalShownMs, [this] {
+        m_refusalShown->stop();
+        m_refusal.reset();
+        repaintRings();
+    });
 }
+
+TableView::~TableView() = default;
 
 void TableView::paint(QPainter& painter, const QRegion& area) {
     m_surface.paintOn(painter, area);
@@ -129,9 +139,22 @@ void TableView::paintRings(QPainter& painter, bool stack) const {
         if (place == kPressTakeScore || (place == kStackPlace) != stack) continue;
         ringAround(place, hintColour(m_hint.kind), 3, stack ? -1.5 : 1.5);
     }
-    // The focus ring lies outside the hint, so both show on the same card.
-    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, kFocusRing, 2, stack ? -4 : 4.5);
+    // The focus ring lies just inside its card, over the card's own edge:
+    // the neighbours overlap a card by a pixel, and their rank index starts
+    // right there. The hint lies outside, so both show on the same card.
+    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, kFocusRing, 2, -1);
+    if (m_refusal && (*m_refusal == kStackPlace) == stack) ringAround(*m_refusal, kRefusal, 3, -1.5);
     painter.restore();
+}
+
+void TableView::showRefusal(int place) {
+    // A press on the empty table or a covered card is no card to outline.
+    if (!isPressable(m_table, place)) return;
+    m_refusal = place;
+    // A second refusal shows for its own full time.
+    m_refusalShown->stop();
+    m_refusalShown->start();
+    repaintRings();
 }
 
 void TableView::repaintRings() {
@@ -147,6 +170,11 @@ void TableView::setFocusRing(std::optional<int> place) {
 }
 
 void TableView::settleRing() {
+    // A refused card taken meanwhile leaves no outline round its empty place.
+    if (m_refusal && !isPressable(m_table, *m_refusal)) {
+        m_refusal.reset();
+        repaintRings();
+    }
     if (!m_ring && m_hint.kind == HintKind::None) return;
     if (m_ring) m_ring = settledFocus(m_table, *m_ring);
     // The rings are not part of the kept picture, whose refresh repaints
