@@ -172,6 +172,18 @@ TEST_F(HiScoreScreenTest, EscapeClosesTheTableOnShowButNeverTheNameEntry) {
     EXPECT_TRUE(game.isEnabled());
 }
 
+TEST_F(HiScoreScreenTest, ANameTypedBetweenSpacesLinesUpWithTheOtherValuesInTheGameWindow) {
+    QPointer<Zephhisc> s = openScreen(2500, true);
+    ASSERT_TRUE(s);
+    QTest::keyClicks(s->TxbHighScore, " ada  ");
+    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    settle();
+    QLabel* name = game.panel().LbHiName;
+    EXPECT_EQ(name->text().toStdString(), "ADA");
+    EXPECT_NEAR(inkColumns(name).first, inkColumns(game.panel().LbHiScore).first, 1);
+    EXPECT_EQ(name->geometry().left(), game.panel().LbHiScore->geometry().left());
+}
+
 TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefaultTable) {
     // The table the start-up read from an empty file.
     ASSERT_EQ(state.strHiName[0], "No Name");
