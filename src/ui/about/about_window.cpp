@@ -1,6 +1,7 @@
 #include "ui/about/about_window.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -31,6 +32,20 @@ QPushButton* dialogButton(QWidget* parent, const char* name, const char* text, Q
     return button;
 }
 
+// A button's caption with room on both sides: the window's font, made
+// smaller where the longest caption would touch the button's edges. Given
+// in the game's sizes, it keeps that room at every factor.
+QFont roomyFont(const QFont& font, const QString& caption, int buttonWidth) {
+    constexpr int kRoomEachSide = 5;
+    QFont fitted = font;
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));
+    const double room = buttonWidth - 2 * kRoomEachSide;
+    while (QFontMetricsF(fitted).horizontalAdvance(shown) > room && fitted.pointSizeF() > 6)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    return fitted;
+}
+
 } // namespace
 
 About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarter& starter)
@@ -56,6 +71,9 @@ About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarte
     cmdOK = dialogButton(this, "cmdOK", "OK", QRect(288, 216, 84, 23));
     cmdOK->setDefault(true);
     cmdSysInfo = dialogButton(this, "cmdSysInfo", "&System Info...", QRect(288, 248, 83, 23));
+    // Both buttons alike, sized for the longer caption.
+    const QFont buttonFont = roomyFont(font(), cmdSysInfo->text(), 83);
+    for (QPushButton* button : {cmdOK, cmdSysInfo}) setUnitFont(button, buttonFont);
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
 
