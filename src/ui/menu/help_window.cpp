@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -231,6 +232,15 @@ void HelpWindow::display(int number) {
     }
     CmdBack->setEnabled(!m_history.empty());
     CmdContents->setEnabled(!contents);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // As a desktop's help viewer: Escape closes it, wherever the focus is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace merlonia

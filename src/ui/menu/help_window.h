@@ -41,6 +41,9 @@ public:
     QPushButton* CmdBack = nullptr;
     QPushButton* CmdContents = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void followScale();
     void display(int number);
