@@ -60,9 +60,9 @@ TEST(StatsFileTest, ADamagedFileIsKeptAsideOnceAndCountingStartsAnew) {
     EXPECT_NE(opened.message.find(file), std::string::npos);
     EXPECT_NE(opened.message.find("Statistics.log.bad"), std::string::npos);
     EXPECT_EQ(folder.read("Statistics.log.bad"), damaged);
+    EXPECT_TRUE(openStatistics(file).message.empty());
 
     saveStatistics(file, oneGame(1, 4000));
-    EXPECT_TRUE(openStatistics(file).message.empty());
     EXPECT_EQ(readStatistics(file).stats.totals.gamesFinished, 1);
     EXPECT_EQ(folder.read("Statistics.log.bad"), damaged);
 }

@@ -36,7 +36,7 @@ TEST(StatsReportTest, TextSaysEveryFigureInWords) {
                              "Final scores: best 91,250, average 91,250\n", "Last final scores: 91,250\n",
                              "Round gains: best 62,000, average 26,200\n", "Time at the table: 1 h 02 min 05 s\n",
                              "Share of the best possible: 79% over 2 rounds measured\n",
-                             "Last game, you / best possible: Round 1 0 / not measured\n"}) {
+                             "Last game, Round 1, you / best possible: 0 / not measured (time-out)\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
     }
     // Nothing played yet: no average to divide out.

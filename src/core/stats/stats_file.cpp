@@ -46,9 +46,13 @@ StatsLoad load(const fs::path& file, bool keepDamaged) {
     case StatsReading::Damaged:
         if (keepDamaged) {
             try {
+                // Kept aside, then started anew at once, so the player hears
+                // of it this once and not at every start until a round ends.
+                const FolderLock lock(file.parent_path());
                 keepCopy(file, badCopy(file));
+                replaceFile(file, formatStatistics(Statistics{}));
             } catch (const std::system_error& error) {
-                // Not kept aside, so not written over either.
+                // Not kept aside (or not started anew): left as it is.
                 loaded.writable = false;
                 loaded.message = damagedMessage(file, false) + "\r" + error.what();
                 return loaded;

@@ -27,7 +27,7 @@ struct StatsLoad {
 StatsLoad readStatistics(const std::filesystem::path& file);
 
 // The game's opening of the file: as readStatistics, and a damaged file is
-// kept aside as "<file>.bad" so that counting can start anew over it.
+// kept aside as "<file>.bad" and replaced by an empty record.
 StatsLoad openStatistics(const std::filesystem::path& file);
 
 // Adds changes to what the file holds now and writes the sum, which it

@@ -36,6 +36,7 @@ public:
 
     // Everything counted, saved or not.
     Statistics current() const;
+    const std::filesystem::path& file() const { return m_writer.file(); }
     // Why the last save failed (the counting goes on in memory); empty after
     // one that worked.
     const std::string& saveProblem() const { return m_saveProblem; }

@@ -126,48 +126,58 @@ std::string youAndBestText(const RoundRecord& round) {
     return grouped(round.gain) + " / " + (round.best ? grouped(*round.best) : std::string("not measured"));
 }
 
-std::string statisticsText(const Statistics& stats) {
+std::vector<Figure> statisticsFigures(const Statistics& stats) {
     const StatsTotals& t = stats.totals;
+    auto count = [](std::int64_t n) { return grouped(static_cast<double>(n)); };
     auto optionalGrouped = [](const std::optional<double>& value) {
         return value ? grouped(std::round(*value)) : std::string("-");
     };
-    std::string text;
-    text += "Games: " + grouped(static_cast<double>(t.gamesStarted)) + " started, " +
-            grouped(static_cast<double>(t.gamesFinished)) + " finished\n";
-    text += "Rounds: " + grouped(static_cast<double>(t.rounds())) + " (fifth castle " +
-            grouped(static_cast<double>(t.roundsBy[0])) + ", Take Score " +
-            grouped(static_cast<double>(t.roundsBy[1])) + ", time-out " + grouped(static_cast<double>(t.roundsBy[2])) +
-            ")\n";
-    text += "Castles cleared in a round:";
+    auto optionalCount = [&](const std::optional<std::int64_t>& value) {
+        return value ? count(*value) : std::string("-");
+    };
+    std::vector<Figure> figures;
+    figures.push_back(
+        {"LbGames", "Games", count(t.gamesStarted) + " started, " + count(t.gamesFinished) + " finished"});
+    figures.push_back({"LbRounds", "Rounds",
+                       count(t.rounds()) + " (fifth castle " + count(t.roundsBy[0]) + ", Take Score " +
+                           count(t.roundsBy[1]) + ", time-out " + count(t.roundsBy[2]) + ")"});
+    std::string castles;
     for (std::size_t i = 0; i < kCastleCounts; ++i) {
-        text += (i ? ", " : " ") + std::to_string(i) + ": " + grouped(static_cast<double>(t.castles[i]));
+        castles += (i ? ", " : "") + std::to_string(i) + ": " + count(t.castles[i]);
     }
-    text += "\nBonus Rounds reached: " + grouped(static_cast<double>(t.bonusRounds)) + "\n";
-    text += "Gambles: " + grouped(static_cast<double>(t.gamblesOffered)) + " offered, " +
-            grouped(static_cast<double>(t.gamblesTaken)) + " taken, " + grouped(static_cast<double>(t.gamblesWon)) +
-            " won, " + grouped(static_cast<double>(t.gamblesLost)) + " lost\n";
-    text += "Final scores: best " +
-            optionalGrouped(t.scoreBest ? std::optional<double>(static_cast<double>(*t.scoreBest)) : std::nullopt) +
-            ", average " + optionalGrouped(averageScore(t)) + "\n";
-    text += "Last final scores:";
-    const auto last = lastFinishedGames(stats, kShownGames);
-    if (last.empty()) text += " -";
-    for (std::size_t i = 0; i < last.size(); ++i) text += (i ? ", " : " ") + grouped(last[i]->finalScore);
-    text += "\nRound gains: best " +
-            optionalGrouped(t.gainBest ? std::optional<double>(static_cast<double>(*t.gainBest)) : std::nullopt) +
-            ", average " + optionalGrouped(averageGain(t)) + "\n";
-    text += "Longest run: " + std::to_string(t.longestRun) + "\n";
-    text += "Time at the table: " + durationText(t.tableMs) + "\n";
-    text += "Share of the best possible: " + percentText(shareOfBest(t)) + " over " +
-            grouped(static_cast<double>(t.measuredRounds)) + " rounds measured\n";
+    figures.push_back({"LbCastles", "Castles cleared in a round", castles});
+    figures.push_back({"LbBonusRounds", "Bonus Rounds reached", count(t.bonusRounds)});
+    figures.push_back({"LbGambles", "Gambles",
+                       count(t.gamblesOffered) + " offered, " + count(t.gamblesTaken) + " taken, " +
+                           count(t.gamblesWon) + " won, " + count(t.gamblesLost) + " lost"});
+    figures.push_back({"LbFinalScores", "Final scores",
+                       "best " + optionalCount(t.scoreBest) + ", average " + optionalGrouped(averageScore(t))});
+    std::string last;
+    for (const GameRecord* game : lastFinishedGames(stats, kShownGames)) {
+        last += (last.empty() ? "" : ", ") + grouped(game->finalScore);
+    }
+    figures.push_back({"LbLastScores", "Last final scores", last.empty() ? "-" : last});
+    figures.push_back({"LbRoundGains", "Round gains",
+                       "best " + optionalCount(t.gainBest) + ", average " + optionalGrouped(averageGain(t))});
+    figures.push_back({"LbLongestRun", "Longest run", std::to_string(t.longestRun)});
+    figures.push_back({"LbTableTime", "Time at the table", durationText(t.tableMs)});
+    figures.push_back({"LbShare", "Share of the best possible",
+                       percentText(shareOfBest(t)) + " over " + count(t.measuredRounds) + " rounds measured"});
     if (const GameRecord* game = lastGame(stats)) {
-        text += "Last game, you / best possible:";
-        if (game->rounds.empty()) text += " no round ended";
+        if (game->rounds.empty()) figures.push_back({"LbLastGame", "Last game", "no round ended yet"});
         for (std::size_t i = 0; i < game->rounds.size(); ++i) {
-            text += std::string(i ? "; " : " ") + roundName(i) + " " + youAndBestText(game->rounds[i]);
+            const RoundRecord& round = game->rounds[i];
+            figures.push_back({"LbLastGame" + std::to_string(i + 1),
+                               "Last game, " + roundName(i) + ", you / best possible",
+                               youAndBestText(round) + " (" + endName(round.how) + ")"});
         }
-        text += "\n";
     }
+    return figures;
+}
+
+std::string statisticsText(const Statistics& stats) {
+    std::string text;
+    for (const Figure& figure : statisticsFigures(stats)) text += figure.caption + ": " + figure.value + "\n";
     return text;
 }
 

@@ -34,6 +34,14 @@ std::string durationText(std::int64_t ms);                   // "1 h 02 min 05 s
 // "12,000 / 15,400", with "not measured" in place of an unknown best.
 std::string youAndBestText(const RoundRecord& round);
 
+// One figure a line, as the window and the terminal show it.
+struct Figure {
+    std::string name; // the window's label for it
+    std::string caption;
+    std::string value;
+};
+std::vector<Figure> statisticsFigures(const Statistics& stats);
+
 std::string statisticsText(const Statistics& stats);
 std::string statisticsJson(const Statistics& stats);
 

@@ -45,7 +45,6 @@ private:
     void followScale();
     void display(int number);
     void showFailure(const std::string& file);
-    void placeOverActiveWindow();
     void fitListsToContent();
 
     HelpFile m_file;
