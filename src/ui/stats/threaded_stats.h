@@ -44,14 +44,4 @@ private:
     Done m_done;
 };
 
-// Solves on the caller's thread at once: for the tests, whose virtual time
-// no worker's answer could keep up with.
-class ImmediateBestSearch final : public BestSearch {
-public:
-    void start(const RoundPosition& position, Done done) override { done(m_solver.solve(position)); }
-
-private:
-    RoundSolver m_solver;
-};
-
 } // namespace merlonia
