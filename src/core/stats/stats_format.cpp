@@ -156,10 +156,16 @@ std::string formatStatistics(const Statistics& stats) {
         std::snprintf(id, sizeof id, "%016" PRIx64, game.id);
         text += "game " + std::string(id) + (game.finished ? " 1 " : " 0 ") + to_string(game.finalScore);
         for (const RoundRecord& round : game.rounds) {
-            text += " ";
+            // Appended piece by piece: GCC 12 sees a false overlap in a
+            // literal + string chain here.
+            text += ' ';
             text += endLetter(round.how);
-            text += ":" + to_string(round.castles) + ":" + to_string(round.gain) + ":" +
-                    (round.best ? to_string(*round.best) : std::string("-"));
+            text += ':';
+            text += to_string(round.castles);
+            text += ':';
+            text += to_string(round.gain);
+            text += ':';
+            text += round.best ? to_string(*round.best) : std::string("-");
         }
         text += "\n";
     }
