@@ -85,7 +85,9 @@ void StatsChart::paintEvent(QPaintEvent*) {
     std::vector<QPointF> dots;
     for (std::size_t i = 0; i < m_games.size(); ++i) {
         const ChartGame& game = m_games[i];
-        const double left = plot.left() + slot * static_cast<double>(i) + (slot - barWidth) / 2;
+        // The last game stands at the right, under its label.
+        const std::size_t place = kGames - m_games.size() + i;
+        const double left = plot.left() + slot * static_cast<double>(place) + (slot - barWidth) / 2;
         const double height = std::max(0.0, game.score) / highest * plot.height();
         painter.fillRect(QRectF(left, plot.bottom() - height, barWidth, height), kScoreColour);
         if (!game.share) {

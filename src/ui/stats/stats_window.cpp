@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,6 +21,7 @@ namespace merlonia {
 
 namespace {
 // In the game's pixels, at factor 1.
+constexpr int kWidth = 560;
 constexpr int kChartWidth = 460;
 constexpr int kChartHeight = 150;
 const QString kSheet =
@@ -27,7 +29,8 @@ const QString kSheet =
                    "#StatsWindow QLabel { color: yellow; font: 9pt; }"
                    "#StatsWindow QLabel#LbTitle { color: yellow; background: blue; font: bold 11pt; padding: 4px; }"
                    "#StatsWindow QLabel[role=\"value\"] { color: #00ffff; font: bold 9pt; }"
-                   "#StatsWindow QLabel#LbProblem { color: #ff8080; }");
+                   "#StatsWindow QLabel#LbProblem { color: #a0a0a0; }"
+                   "#StatsWindow QLabel#LbProblem[problem=\"true\"] { color: #ff8080; }");
 
 std::vector<ChartGame> chartGames(const Statistics& stats) {
     std::vector<ChartGame> games;
@@ -94,6 +97,7 @@ void StatsWindow::refresh() {
             row.second = new QLabel(this);
             row.first->setTextFormat(Qt::PlainText);
             row.second->setTextFormat(Qt::PlainText);
+            row.second->setWordWrap(true);
             row.second->setObjectName(QString::fromStdString(f.name));
             row.second->setProperty("role", QStringLiteral("value"));
         }
@@ -115,6 +119,11 @@ void StatsWindow::refresh() {
     LbProblem->setText(
         QString::fromStdString(problem.empty() ? "Kept in " + m_recorder.file().string() : "Not saved: " + problem));
     LbProblem->setAccessibleName(LbProblem->text());
+    if (LbProblem->property("problem").toBool() != !problem.empty()) {
+        LbProblem->setProperty("problem", !problem.empty());
+        LbProblem->style()->unpolish(LbProblem);
+        LbProblem->style()->polish(LbProblem);
+    }
     if (isVisible()) adjustSize();
 }
 
@@ -137,6 +146,9 @@ void StatsWindow::followScale() {
             scaledStyleSheet(kSheet, factor) +
             colouredButtonStyle(QStringLiteral("#00ffff"),
                                 scaledStyleSheet(QStringLiteral("font: bold 8.25pt; padding: 3px 10px;"), factor)));
+        // As wide as the game's windows are laid out, whatever the longest
+        // figure: a long one wraps.
+        setFixedWidth(static_cast<int>(kWidth * factor));
         Chart->setMinimumSize(QSize(kChartWidth, kChartHeight) * factor);
         layout()->setContentsMargins(QMargins(10, 10, 10, 10) * factor);
         layout()->setSpacing(static_cast<int>(6 * factor));
