@@ -32,7 +32,8 @@ prefix=$work/usr
 for f in bin/merlonia share/merlonia/castle.bmp share/merlonia/name.log share/merlonia/Photavo.hlp \
          share/merlonia/images share/applications/org.merlonia.Merlonia.desktop \
          share/metainfo/org.merlonia.Merlonia.metainfo.xml share/icons/hicolor/scalable/apps/merlonia.svg \
-         share/icons/hicolor/16x16/apps/merlonia.png share/icons/hicolor/256x256/apps/merlonia.png; do
+         share/icons/hicolor/16x16/apps/merlonia.png share/icons/hicolor/256x256/apps/merlonia.png \
+         share/doc/merlonia/copyright; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 for f in Scores.log Inf.log; do
@@ -102,6 +103,18 @@ fi
 [ "$(dd if="$folder/Scores.log" bs=1 count=18 status=none)" = "2500  0 TESTER    " ] || fail "score not saved"
 
 [ "$(snapshot)" = "$before" ] || fail "the installed tree changed"
+
+# A portable copy that lost its castle picture is still a portable copy: its
+# own folder is its data folder and keeps its player's files.
+damaged=$work/damaged
+cp -r "$prefix/share/merlonia" "$damaged"
+cp "$prefix/bin/merlonia" "$damaged/"
+chmod -R u+w "$damaged"
+[ "$mode" = other-user ] && chown -R "$player:" "$damaged"
+rm "$damaged/castle.bmp"
+paths=$(cd / && bare "$damaged/merlonia" --paths)
+grep -qx "Data folder: $damaged" <<<"$paths" || fail "a damaged portable copy: $paths"
+grep -qx "Player files (Scores.log, Inf.log): $damaged" <<<"$paths" || fail "a damaged portable copy: $paths"
 
 if [ "$mode" = other-user ]; then
   # A portable copy in a folder everyone may write keeps the player's files
