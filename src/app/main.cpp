@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     const auto statsFile = merlonia::statisticsFile(folders.folders.writable);
     const merlonia::StatsLoad statsOpened = merlonia::openStatistics(statsFile);
     if (!statsOpened.message.empty()) {
-        dialogs.messageBox(statsOpened.message, merlonia::Buttons::Ok, merlonia::Icon::None, "Merlonia");
+        dialogs.messageBox(statsOpened.message, merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);
     }
     merlonia::ThreadedBestSearch bestSearch;
     merlonia::ThreadedStatsWriter statsWriter(statsFile);
