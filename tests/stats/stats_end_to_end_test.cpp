@@ -18,6 +18,7 @@
 #include "core/table/moves.h"
 #include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
+#include "fakes/scale_guard.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/menu/menu_window.h"
@@ -216,6 +217,21 @@ TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
     // The round still on the table is no longer counted; the next game is.
     windows.game()->cmdtakescore_Click();
     EXPECT_EQ(recorder.current().totals.rounds(), 0);
+}
+
+TEST_F(StatsEndToEndTest, TheWindowFollowsTheWindowsFactor) {
+    const ScaleGuard guard;
+    statsWindow.open();
+    const int width = statsWindow.width();
+    const int fontSize =
+        statsWindow.font().pixelSize() > 0 ? statsWindow.font().pixelSize() : statsWindow.font().pointSize();
+    // Changed while it is open, as the size keys change it.
+    WindowScale::instance().setFactor(2.0);
+    EXPECT_EQ(statsWindow.width(), 2 * width);
+    const int scaled =
+        statsWindow.font().pixelSize() > 0 ? statsWindow.font().pixelSize() : statsWindow.font().pointSize();
+    EXPECT_GE(scaled, 2 * fontSize - 1);
+    EXPECT_GE(statsWindow.Chart->width(), 2 * 460);
 }
 
 } // namespace
