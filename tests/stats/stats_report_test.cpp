@@ -36,7 +36,7 @@ TEST(StatsReportTest, TextSaysEveryFigureInWords) {
                              "Final scores: best 91,250, average 91,250\n", "Last final scores: 91,250\n",
                              "Round gains: best 62,000, average 26,200\n", "Time at the table: 1 h 02 min 05 s\n",
                              "Share of the best possible: 79% over 2 rounds measured\n",
-                             "Last game, Round 1, you / best possible: 0 / not measured (time-out)\n"}) {
+                             "Last game, Round 1, you / best possible: 0 / not measured, time-out\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
     }
     // Nothing played yet: no average to divide out.
@@ -53,9 +53,9 @@ TEST(StatsReportTest, JsonHoldsTheCountsTheShareAndTheLastGamesRounds) {
           "\"castles_cleared\": [1, 0, 0, 1, 0, 1]",
           "\"final_scores\": {\"best\": 91250, \"average\": 91250.0, \"last\": [91250]}", "\"share\": 0.7860",
           "{\"round\": \"Round 2\", \"ended_by\": \"fifth_castle\", \"castles\": 5, \"gain\": 62000, "
-          "\"best_possible\": 70000}",
+          "\"best_possible\": 70000, \"share\": 0.8857}",
           "{\"round\": \"Round 1\", \"ended_by\": \"time_out\", \"castles\": 0, \"gain\": 0, \"best_possible\": "
-          "null}"}) {
+          "null, \"share\": null}"}) {
         EXPECT_NE(json.find(part), std::string::npos) << part << "\nin\n" << json;
     }
     EXPECT_EQ(json.front(), '{');

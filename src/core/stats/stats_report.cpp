@@ -44,7 +44,8 @@ std::string gameJson(const GameRecord& game) {
         if (i > 0) text += ", ";
         text += "{\"round\": \"" + roundName(i) + "\", \"ended_by\": \"" + endKey(round.how) +
                 "\", \"castles\": " + std::to_string(round.castles) + ", \"gain\": " + std::to_string(round.gain) +
-                ", \"best_possible\": " + (round.best ? std::to_string(*round.best) : std::string("null")) + "}";
+                ", \"best_possible\": " + (round.best ? std::to_string(*round.best) : std::string("null")) +
+                ", \"share\": " + jsonNumber(shareOfBest(round), 4) + "}";
     }
     return text + "]}";
 }
@@ -123,7 +124,9 @@ std::string durationText(std::int64_t ms) {
 }
 
 std::string youAndBestText(const RoundRecord& round) {
-    return grouped(round.gain) + " / " + (round.best ? grouped(*round.best) : std::string("not measured"));
+    if (!round.best) return grouped(round.gain) + " / not measured";
+    const auto share = shareOfBest(round);
+    return grouped(round.gain) + " / " + grouped(*round.best) + (share ? " (" + percentText(share) + ")" : "");
 }
 
 std::vector<Figure> statisticsFigures(const Statistics& stats) {
@@ -169,7 +172,7 @@ std::vector<Figure> statisticsFigures(const Statistics& stats) {
             const RoundRecord& round = game->rounds[i];
             figures.push_back({"LbLastGame" + std::to_string(i + 1),
                                "Last game, " + roundName(i) + ", you / best possible",
-                               youAndBestText(round) + " (" + endName(round.how) + ")"});
+                               youAndBestText(round) + ", " + endName(round.how)});
         }
     }
     return figures;

@@ -31,7 +31,7 @@ std::string roundName(std::size_t index);                    // "Round 1", "Roun
 std::string endName(RoundEnd how);                           // "fifth castle", "Take Score", "time-out"
 std::string percentText(const std::optional<double>& share); // "83%", "-" without one
 std::string durationText(std::int64_t ms);                   // "1 h 02 min 05 s"
-// "12,000 / 15,400", with "not measured" in place of an unknown best.
+// "12,000 / 15,400 (78%)", with "not measured" in place of an unknown best.
 std::string youAndBestText(const RoundRecord& round);
 
 // One figure a line, as the window and the terminal show it.
