@@ -124,7 +124,7 @@ void StatsWindow::refresh() {
         LbProblem->style()->unpolish(LbProblem);
         LbProblem->style()->polish(LbProblem);
     }
-    if (isVisible()) adjustSize();
+    if (isVisible()) fitHeight();
 }
 
 void StatsWindow::open() {
@@ -154,8 +154,18 @@ void StatsWindow::followScale() {
         layout()->setSpacing(static_cast<int>(6 * factor));
         m_grid->setHorizontalSpacing(static_cast<int>(12 * factor));
         m_grid->setVerticalSpacing(static_cast<int>(2 * factor));
+        // Drawn, not styled: it takes the factor's font by hand.
+        Chart->setFont(scaledFont(QApplication::font(), factor));
     }
-    adjustSize();
+    fitHeight();
+}
+
+void StatsWindow::fitHeight() {
+    // A figure that wraps is as tall as the window's width makes it, and
+    // the width is fixed: the height follows from it, not from a size hint
+    // worked out at the width before.
+    layout()->activate();
+    resize(width(), layout()->totalHeightForWidth(width()));
 }
 
 void StatsWindow::CmdReset_Click() {

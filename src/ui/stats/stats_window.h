@@ -44,6 +44,7 @@ protected:
 
 private:
     void followScale();
+    void fitHeight();
 
     StatsRecorder& m_recorder;
     const SharedState& m_state;
