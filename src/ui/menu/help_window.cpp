@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ui/kit/form.h"
+#include "ui/kit/place_over.h"
 #include "ui/kit/window_scale.h"
 
 namespace merlonia {
@@ -130,7 +130,7 @@ void HelpWindow::openHelp(const std::string& file, int topic) {
     // An open help window stays where the player put it, and at its size.
     if (!isVisible()) followScale();
     fitListsToContent();
-    if (!isVisible()) placeOverActiveWindow();
+    if (!isVisible()) merlonia::placeOverActiveWindow(this);
     show();
     raise();
     activateWindow();
@@ -149,25 +149,6 @@ void HelpWindow::followScale() {
     QSize size = QSize(kWidth, kHeight) * factor;
     if (const QScreen* shownOn = screen()) size = size.boundedTo(shownOn->availableGeometry().size());
     resize(size);
-}
-
-void HelpWindow::placeOverActiveWindow() {
-    QWidget* anchor = QApplication::activeWindow();
-    if (!anchor || anchor == this) anchor = lastActiveForm();
-    if (anchor && (anchor == this || !anchor->isVisible())) anchor = nullptr;
-    // Where a window cannot place itself (Wayland), the compositor places it
-    // over the window it belongs to.
-    winId();
-    if (QWindow* window = windowHandle()) window->setTransientParent(anchor ? anchor->windowHandle() : nullptr);
-    const QScreen* screen = anchor ? anchor->screen() : this->screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QPoint centre = anchor ? anchor->frameGeometry().center() : area.center();
-    const QSize size = frameGeometry().size();
-    // Wholly on the screen, its top-left corner first.
-    const int left = std::max(area.left(), std::min(centre.x() - size.width() / 2, area.right() + 1 - size.width()));
-    const int top = std::max(area.top(), std::min(centre.y() - size.height() / 2, area.bottom() + 1 - size.height()));
-    move(left, top);
 }
 
 void HelpWindow::fitListsToContent() {

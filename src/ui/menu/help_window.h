@@ -48,7 +48,6 @@ private:
     void followScale();
     void display(int number);
     void showFailure(const std::string& file);
-    void placeOverActiveWindow();
     void fitListsToContent();
 
     HelpFile m_file;
