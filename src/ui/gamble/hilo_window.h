@@ -43,6 +43,8 @@ public:
     QPushButton* CmdHigh = nullptr;
     QPushButton* CmdLow = nullptr;
     QProgressBar* Gauge1 = nullptr;
+    // Not one of the game's: what a screen reader says of the card on show.
+    QLabel* CardShown = nullptr;
     Timer* Timer1 = nullptr;      // the offer runs out
     Timer* Timer2 = nullptr;      // the cards flash
     Timer* TimerResult = nullptr; // the result's sound, then its pause
@@ -73,6 +75,7 @@ private:
     void payResult();
     void TimerResult_Timer();
     void showGuessButtons();
+    void nameCardShown();
 
     std::string soundFile(const std::string& name) const;
 

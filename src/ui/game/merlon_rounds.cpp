@@ -43,10 +43,12 @@ bool Merlon::dealNewRound() {
     Timer1->stop();
     m_state.intCastleBonus = 0;
     m_flow.roundGoesOn();
+    m_events->roundDealt(m_state);
     return true;
 }
 
 void Merlon::subFifthCastle() {
+    m_events->roundEnds(RoundEnd::FifthCastle, m_state, m_view.table());
     m_flow.roundCountStarts();
     subGetScore([this] {
         subCallHiLo([this] {

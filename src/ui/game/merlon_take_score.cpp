@@ -45,10 +45,14 @@ void Merlon::cmdtakescore_Click() {
     if (m_state.intStackEnabled == 0 || !m_flow.takesScore()) return;
     m_state.intStackEnabled = 0;
     Timer1->stop();
+    m_events->roundEnds(RoundEnd::TakeScore, m_state, m_view.table());
     subRoundEnd();
 }
 
-void Merlon::subRoundEndByTimeOut() { subRoundEnd(); }
+void Merlon::subRoundEndByTimeOut() {
+    m_events->roundEnds(RoundEnd::TimeOut, m_state, m_view.table());
+    subRoundEnd();
+}
 
 void Merlon::subRoundEnd() {
     if (m_state.intRound == kGameOver) {
@@ -90,6 +94,7 @@ void Merlon::subGameOver() {
 }
 
 void Merlon::subHighScoreCheck() {
+    m_events->gameOver(m_state.lngScore);
     // A final score that does not beat the fifth entry counts as 0; only the
     // high run is kept.
     if (scoreMissesTable(m_state)) {

@@ -17,6 +17,7 @@
 #include "core/files/data_folders.h"
 #include "core/game/game_flow.h"
 #include "core/game/scoring.h"
+#include "core/stats/game_events.h"
 #include "ui/game/hint_search.h"
 #include "ui/game/score_panel.h"
 #include "ui/game/table_view.h"
@@ -102,6 +103,9 @@ public:
     void setHintSearch(std::unique_ptr<HintSearch> search);
     // H: outlines the first press of the best line for about a second.
     void showHint();
+
+    // Who hears of the game's deals, presses and ends (the statistics).
+    void setGameEvents(GameEvents& events) { m_events = &events; }
 
 protected:
     void Form_Load() override;
@@ -201,6 +205,7 @@ private:
     int m_castlePending = 0;
     std::vector<std::function<void()>> m_held;
     bool m_closeHeld = false;
+    GameEvents* m_events = &GameEvents::none();
 };
 
 } // namespace merlonia

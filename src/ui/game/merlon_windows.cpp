@@ -85,9 +85,11 @@ void Merlon::subCallHiLo(std::function<void()> then) {
     // The gamble is a step of a round's end.
     m_flow.roundCountStarts();
     m_flow.gambleOffered();
+    m_events->gambleOffered(m_state.lngScore);
     auto* hilo = new HiLo(m_state, ports(), m_flow);
     m_hilo = hilo;
     hilo->onScoreChanged = [this] {
+        m_events->gambleDecided(m_state.lngScore);
         m_panel->showScoreOrZero(m_state.lngScore);
         m_panel->LbScore->repaint();
     };

@@ -111,7 +111,9 @@ void ScorePanel::showClock(int steps) { Gauge1->setValue(steps); }
 void ScorePanel::showRound(const QString& round) { LbRound->setText(round); }
 
 void ScorePanel::showTopEntry(const HiScores& scores) {
-    LbHiName->setText(QString::fromStdString(hiNameLabel(scores)));
+    // As the scores file gives it back, without the spaces typed around
+    // it, which pushed it right of the other values and squeezed it.
+    LbHiName->setText(QString::fromStdString(hiNameLabel(scores)).trimmed());
     LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
 }
 

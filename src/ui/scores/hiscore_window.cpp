@@ -95,6 +95,12 @@ void Zephhisc::buildControls() {
     connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
     setTabOrder(TxbHighScore, CmdOk);
 
+    // Styled by the window's sheet, these lose the window's font when the
+    // sheet is set anew at another factor: they carry the font themselves.
+    for (QWidget* control :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(TxbHighScore), static_cast<QWidget*>(CmdOk)})
+        setUnitFont(control, unitFont());
+
     Image1 = makeLabel(this, QStringLiteral("Image1"), QRect(kFrameLeft, kFrameTop, kFrameSize, kFrameSize));
     Image1->hide();
 }
@@ -104,6 +110,9 @@ void Zephhisc::Form_Load() {
     m_state.intCardsDealt = 0;
     placeWindow();
     m_entryMode = m_state.intNewHiScore == 1;
+    // The table on show alone closes as a dialog does; a name being typed
+    // is never lost to a stray Escape.
+    setCloseOnEscape(!m_entryMode);
     showRows();
     showPicture();
 }
@@ -172,10 +181,7 @@ void Zephhisc::Form_Activate() {
     if (!m_entryMode) m_shown->start();
 }
 
-void Zephhisc::CmdOk_Click() {
-    m_closedByOk = true;
-    unload();
-}
+void Zephhisc::CmdOk_Click() { unload(); }
 
 void Zephhisc::TxbHighScore_Change() {
     const std::size_t row = entryRow();
@@ -198,14 +204,9 @@ void Zephhisc::Form_Unload() {
 
 void Zephhisc::takeTable() {
     if (!m_entryMode) return;
-    // Ok or Enter keep the name as typed, even none. Any other way out (the
-    // frame, the game window closed, the program ending) was no choice of
-    // an empty name: the score is kept under "No Name".
-    const std::size_t row = entryRow();
-    if (!m_closedByOk && m_rows[row].name.empty()) {
-        m_rows[row].name = "No Name";
-        LbHiN[row]->setText(QStringLiteral("No Name"));
-    }
+    // However the screen goes (Ok, Enter, its frame, the game window closed,
+    // the program ending), the new row keeps the name as typed, even none:
+    // the rows are taken back as they stand.
     HiScores scores = hiScoresOf(m_state);
     takeBackRows(scores, m_rows);
     m_state.dblHiScore = scores.dblHiScore;

@@ -61,7 +61,6 @@ private:
     SharedState& m_state;
     std::string m_programFolder;
     bool m_entryMode = false;
-    bool m_closedByOk = false;
     HiScoreRows m_rows;
     // The row of the score being entered.
     std::size_t entryRow() const;
