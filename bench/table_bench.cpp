@@ -2,10 +2,16 @@
 // deal, and a stack turn, each with its repaint.
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "bench_ports.h"
 #include "core/table/table.h"
 #include "ui/game/merlon_window.h"
+#include "ui/game/score_panel.h"
+#include "ui/kit/gauge.h"
 #include "ui/kit/window_scale.h"
 
 namespace {
@@ -23,6 +29,24 @@ struct ShownTable {
         QApplication::processEvents();
     }
 };
+
+// Context switches of every thread of the program but this one: a paint
+// that hands work to Qt's pool wakes its threads.
+long otherThreadSwitches() {
+    long total = 0;
+    const std::string self = std::to_string(gettid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            for (const char* key : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"}) {
+                if (line.rfind(key, 0) == 0) total += std::stol(line.substr(std::string(key).size()));
+            }
+        }
+    }
+    return total;
+}
 
 void BM_Deal(benchmark::State& run) {
     SharedState state;
@@ -61,7 +85,26 @@ void BM_RedrawShownTableWholeScaled(benchmark::State& run) {
     }
     WindowScale::instance().setFactor(1.0);
 }
-BENCHMARK(BM_RedrawShownTableWholeScaled)->Arg(125)->Arg(200);
+BENCHMARK(BM_RedrawShownTableWholeScaled)->Arg(125)->Arg(200)->Arg(250);
+
+// What a tick of the round clock shows: the gauge one step on and the speed
+// bonus lower, both repainted. other_thread_wakes counts the context
+// switches of the program's other threads per tick.
+void BM_ClockTickRepaint(benchmark::State& run) {
+    ShownTable t;
+    ScorePanel& panel = t.game.panel();
+    std::int16_t speed = 2400;
+    const long before = otherThreadSwitches();
+    for (auto _ : run) {
+        panel.Gauge1->setValue((panel.Gauge1->value() + 1) % 24);
+        speed = static_cast<std::int16_t>(speed > 100 ? speed - 100 : 2400);
+        panel.showSpeed(speed);
+        QApplication::processEvents();
+    }
+    run.counters["other_thread_wakes"] =
+        benchmark::Counter(static_cast<double>(otherThreadSwitches() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ClockTickRepaint);
 
 // The same redraw when nothing changed: what is left of it.
 void BM_RedrawShownTableUnchanged(benchmark::State& run) {
