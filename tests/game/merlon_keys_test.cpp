@@ -185,11 +185,17 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     f.time.advance(20);
     EXPECT_EQ(game.view().hint().kind, HintKind::None);
 
-    // Out of budget: the cards that fit on the Five.
+    // Out of budget: the best line found so far, or with none the cards
+    // that fit on the Five.
     SolveResult unproven;
-    unproven.line = {20};
+    unproven.line = {21, kPressTakeScore};
     hints.scripted = unproven;
     key(Qt::Key_Question, Qt::ShiftModifier);
+    EXPECT_EQ(game.view().hint(), (HintOutline{HintKind::BestLine, {21}}));
+    f.time.advance(1010);
+    unproven.line = {kPressTakeScore};
+    hints.scripted = unproven;
+    key(Qt::Key_H);
     EXPECT_EQ(game.view().hint(), (HintOutline{HintKind::Playable, {20, 21, 22, 23}}));
 
     // A proven Take Score outlines the control.

@@ -41,7 +41,7 @@ private:
 };
 
 // The hint's colours: the best line clears all five castles, the best line
-// cannot, no proof in time (the cards that fit).
+// cannot, no line found in time (the cards that fit).
 inline const QColor kHintClearsAll(0, 255, 255);
 inline const QColor kHintBestLine(255, 140, 0);
 inline const QColor kHintPlayable(255, 255, 255);
