@@ -1,6 +1,7 @@
 // What the player waits for at the table: a redraw of the shown window, a
 // deal, and a stack turn, each with its repaint.
 #include <QApplication>
+#include <QPaintEvent>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,53 @@ void BM_ClockTickRepaint(benchmark::State& run) {
         benchmark::Counter(static_cast<double>(otherThreadSwitches() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ClockTickRepaint);
+
+// Adds up the pixels of every paint of a widget.
+class PaintedPixels : public QObject {
+public:
+    explicit PaintedPixels(QWidget& widget) { widget.installEventFilter(this); }
+    double pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<double>(rect.width()) * rect.height();
+        }
+        return false;
+    }
+};
+
+// The hint on a card of the bottom row, shown and taken away, at a factor
+// in hundredths. repainted_px counts the pixels painted for both, per
+// iteration; outline_px the pixels the outline itself changes.
+void BM_HintDrawAndRemove(benchmark::State& run) {
+    WindowScale::instance().setFactor(static_cast<double>(run.range(0)) / 100.0);
+    {
+        ShownTable t;
+        const HintOutline hint{HintKind::BestLine, {22}};
+        const QImage without = t.game.grab().toImage();
+        t.game.view().setHint(hint);
+        QApplication::processEvents();
+        const QImage with = t.game.grab().toImage();
+        double outline = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) outline += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+        t.game.view().setHint({});
+        QApplication::processEvents();
+        PaintedPixels painted(t.game);
+        for (auto _ : run) {
+            t.game.view().setHint(hint);
+            QApplication::processEvents();
+            t.game.view().setHint({});
+            QApplication::processEvents();
+        }
+        run.counters["repainted_px"] = benchmark::Counter(painted.pixels, benchmark::Counter::kAvgIterations);
+        run.counters["outline_px"] = outline;
+    }
+    WindowScale::instance().setFactor(1.0);
+}
+BENCHMARK(BM_HintDrawAndRemove)->Arg(125)->Arg(200);
 
 // The same redraw when nothing changed: what is left of it.
 void BM_RedrawShownTableUnchanged(benchmark::State& run) {

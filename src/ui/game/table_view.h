@@ -104,9 +104,16 @@ public:
 private:
     void drawBack(RetainedSurface& surface, int x, int y);
     void drawTableCards();
+    // Where the rings are shown, on the window and on the stack picture.
+    struct RingAreas {
+        QRegion table;
+        QRegion stack;
+    };
     void paintRings(QPainter& painter, bool stack) const;
+    QRectF cardPlace(int place) const;
+    RingAreas ringAreas();
     void settleRing();
-    void repaintRings();
+    void repaintRings(const RingAreas& before);
     void loadCastlePicture(int castle, const std::string& file);
 
     SharedState& m_state;
