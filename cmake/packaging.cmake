@@ -1,15 +1,51 @@
 # The Debian package: `cpack -G DEB` in a build folder. Its library
 # dependencies come from dpkg-shlibdeps, so it installs with
 # `apt install ./merlonia_4.1.1_amd64.deb` on Debian 12.
+
+# The licence, GPL-3.0-or-later, goes with every installed copy as Debian's
+# machine-readable copyright file. It points at the text in common-licenses
+# rather than shipping it again, as Debian asks of the GPL.
+set(MERLONIA_LICENSE GPL-3.0-or-later)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/copyright @ONLY CONTENT
+[[Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Merlonia
+
+Files: *
+Copyright: 2026 The Merlonia developers
+License: GPL-3+
+ This program is free software: you can redistribute it and/or modify
+ it under the terms of the GNU General Public License as published by
+ the Free Software Foundation, either version 3 of the License, or
+ (at your option) any later version.
+ .
+ This program is distributed in the hope that it will be useful,
+ but WITHOUT ANY WARRANTY; without even the implied warranty of
+ MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the
+ GNU General Public License for more details.
+ .
+ You should have received a copy of the GNU General Public License
+ along with this program.  If not, see <https://www.gnu.org/licenses/>.
+ .
+ On Debian systems, the complete text of the GNU General Public
+ License version 3 can be found in "/usr/share/common-licenses/GPL-3".
+]])
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/merlonia)
+
 set(CPACK_PACKAGE_NAME merlonia)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Merlonia developers")
-set(CPACK_PACKAGE_CONTACT "The Merlonia developers <games@merlonia.org>")
+# No address: the project owns none yet, and a made-up one would send
+# reports to a stranger.
+set(CPACK_PACKAGE_CONTACT "The Merlonia developers")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game: take five castles of cards down onto the stack")
 set(CPACK_PACKAGE_DESCRIPTION "Merlonia is a card game for one player. Five castles of cards stand
 on the table; take them down card by card onto the stack, one rank up or down
 at a time, racing the round clock for runs, castle bonuses, a Hi-Lo gamble and
-a place in the top-five table.")
+a place in the top-five table.
+
+Merlonia is free software under the GNU General Public License, version 3
+or later (${MERLONIA_LICENSE}).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
@@ -18,7 +54,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Liberation Sans stands in for the game's Arial with the same metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://merlonia.org/")
 if(MERLONIA_TEST_HOOKS)
   message(STATUS "MERLONIA_TEST_HOOKS is on: a package of this build carries the test player")
 endif()

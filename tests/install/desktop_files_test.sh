@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metainfo pass the freedesktop and
-# AppStream validators, and they name each other and the generated icon.
+# AppStream validators, they name each other and the generated icon, and
+# the metainfo states the licence and sends nobody to an address the
+# project does not own.
 #   desktop_files_test.sh DESKTOP_SOURCE_DIR ICON_THEME_DIR
 set -euo pipefail
 src=$1
@@ -11,6 +13,9 @@ entry=$src/org.merlonia.Merlonia.desktop
 meta=$src/org.merlonia.Merlonia.metainfo.xml
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$meta"
+# With the network on, the validator also fetches every address the file
+# names; with none named it has nothing to fetch, so this passes offline too.
+appstreamcli validate "$meta"
 
 grep -qx 'Categories=Game;CardGame;' "$entry" || fail "categories"
 icon=$(sed -n 's/^Icon=//p' "$entry")
@@ -21,5 +26,8 @@ for size in 16 22 24 32 48 64 128 256; do
   file "$png" | grep -q "PNG image data, $size x $size" || fail "$png is not $size x $size"
 done
 grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$meta" || fail "launchable"
-grep -q '<caption>' "$meta" || fail "no screenshot caption"
+grep -qE '^ *<project_license>GPL-3.0-or-later</project_license>$' "$meta" || fail "project licence"
+grep -qE '^ *<metadata_license>CC0-1.0</metadata_license>$' "$meta" || fail "metadata licence"
+# A screenshot or a homepage comes back only with an address that is ours.
+! grep -nE '[a-z]+://|<url|<screenshot' "$meta" "$entry" || fail "an address in the desktop files"
 echo "desktop entry, metainfo and icon agree"

@@ -32,7 +32,8 @@ prefix=$work/usr
 for f in bin/merlonia share/merlonia/castle.bmp share/merlonia/name.log share/merlonia/Photavo.hlp \
          share/merlonia/images share/applications/org.merlonia.Merlonia.desktop \
          share/metainfo/org.merlonia.Merlonia.metainfo.xml share/icons/hicolor/scalable/apps/merlonia.svg \
-         share/icons/hicolor/16x16/apps/merlonia.png share/icons/hicolor/256x256/apps/merlonia.png; do
+         share/icons/hicolor/16x16/apps/merlonia.png share/icons/hicolor/256x256/apps/merlonia.png \
+         share/doc/merlonia/copyright; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 for f in Scores.log Inf.log; do
