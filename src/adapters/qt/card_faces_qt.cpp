@@ -229,7 +229,7 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
         return;
     }
     if (!isFace(card, mode) && !isBack(card, mode)) return;
-    surface.drawImage(place, picture(card, mode, colour, surface.devicePixelRatio()));
+    surface.drawImage(place, picture(card, mode, colour, surface.pixelSize(place)));
 }
 
 // The pictures are kept for the life of the program: the game ends the
@@ -237,31 +237,36 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
 // next game would cost more than the few megabytes they take.
 void QtCardFaces::cdtTerm() {}
 
-// A game window resized by the player asks for a new ratio at every step;
-// only the few last ratios are kept, the rest would only fill memory.
-void QtCardFaces::forgetOldRatios(int ratio) {
-    if (std::find(m_ratios.begin(), m_ratios.end(), ratio) != m_ratios.end()) return;
-    m_ratios.push_back(ratio);
-    if (m_ratios.size() <= kRatiosKept) return;
-    const int oldest = m_ratios.front();
-    m_ratios.erase(m_ratios.begin());
-    std::erase_if(m_cache, [oldest](const auto& entry) { return std::get<3>(entry.first) == oldest; });
+// A game window resized by the player asks for new sizes at every step;
+// only the few last sizes are kept, the rest would only fill memory.
+void QtCardFaces::forgetOldSizes(QSize pixels) {
+    const std::pair<int, int> size{pixels.width(), pixels.height()};
+    if (std::find(m_sizes.begin(), m_sizes.end(), size) != m_sizes.end()) return;
+    m_sizes.push_back(size);
+    if (m_sizes.size() <= kSizesKept) return;
+    const auto [width, height] = m_sizes.front();
+    m_sizes.erase(m_sizes.begin());
+    std::erase_if(m_cache, [width, height](const auto& entry) {
+        return std::get<3>(entry.first) == width && std::get<4>(entry.first) == height;
+    });
 }
 
-const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::uint32_t colour, qreal ratio) {
-    const Key key{mode, card, mode == kModeBack ? colour : 0u, static_cast<int>(std::lround(ratio * 100))};
+const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::uint32_t colour, QSize pixels) {
+    const Key key{mode, card, mode == kModeBack ? colour : 0u, pixels.width(), pixels.height()};
     auto found = m_cache.find(key);
     if (found != m_cache.end()) return found->second;
-    forgetOldRatios(std::get<3>(key));
+    forgetOldSizes(pixels);
 
-    QImage image(
-        QSize(static_cast<int>(std::ceil(kCardWidth * ratio)), static_cast<int>(std::ceil(kCardHeight * ratio))),
-        QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     // Transparent corners: the table shows through outside the rounding.
     image.fill(Qt::transparent);
     {
+        // The card's 71 x 96 pixels stretched over exactly these pixels: a
+        // hair wider or taller than the ratio says where the card's edges
+        // round that way.
         QPainter painter(&image);
+        painter.scale(pixels.width() / static_cast<qreal>(kCardWidth),
+                      pixels.height() / static_cast<qreal>(kCardHeight));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         if (mode == kModeFace) drawFace(painter, card);

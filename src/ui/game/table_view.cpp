@@ -91,8 +91,10 @@ void TableView::rescale(double factor, QPoint origin) {
         const int stackX = m_table.lngPosX[kStackPlace];
         for (int x = kStackCardX; x > stackX; x -= 2) drawWipe(stack, x, 0);
         drawFace(stack, stackX, m_table.lngPosY[kStackPlace], m_table.intStackCard);
-        stack.refresh();
-        m_surface.refresh();
+        // The window paints all of itself at its new size: once, with the
+        // new pictures, not once more for each of them.
+        stack.settleForNextPaint();
+        m_surface.settleForNextPaint();
     }
     m_window.update();
     PicStack->update();
