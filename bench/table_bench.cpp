@@ -10,6 +10,7 @@
 
 #include "bench_ports.h"
 #include "core/table/table.h"
+#include "ports/card_faces.h"
 #include "ui/game/merlon_window.h"
 #include "ui/game/score_panel.h"
 #include "ui/kit/gauge.h"
@@ -153,6 +154,22 @@ void BM_HintDrawAndRemove(benchmark::State& run) {
     WindowScale::instance().setFactor(1.0);
 }
 BENCHMARK(BM_HintDrawAndRemove)->Arg(125)->Arg(200);
+
+// One card painted anew at a size not seen before, as a resize asks for
+// (factor 3.1, a 2560 x 1440 screen): a back (54), a pip card (32) and a
+// court card (47).
+void BM_PaintCardAtANewSize(benchmark::State& run) {
+    QtCardFaces faces;
+    RetainedSurface surface(nullptr, QSize(kCardWidth, kCardHeight), Qt::darkGreen);
+    int step = 0;
+    for (auto _ : run) {
+        surface.setScale(3.0 + 0.01 * (step++ % 20));
+        faces.cdtDraw(surface, 0, 0, static_cast<std::int32_t>(run.range(0)),
+                      run.range(0) >= 53 ? kModeBack : kModeFace, kLightCyan);
+        benchmark::DoNotOptimize(surface.pendingRepaint());
+    }
+}
+BENCHMARK(BM_PaintCardAtANewSize)->Arg(54)->Arg(32)->Arg(47);
 
 // The same redraw when nothing changed: what is left of it.
 void BM_RedrawShownTableUnchanged(benchmark::State& run) {
