@@ -52,8 +52,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Liberation Sans stands in for the game's Arial with the same metrics.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+# Every window names Liberation Sans (Arial's metrics), so the font is a
+# dependency, not a recommendation: without it the captions would take
+# whatever face the machine has and run into their buttons' edges.
+# dpkg-shlibdeps adds the libraries to this list.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 if(MERLONIA_TEST_HOOKS)
   message(STATUS "MERLONIA_TEST_HOOKS is on: a package of this build carries the test player")
 endif()

@@ -23,11 +23,13 @@
 #include "app/app_windows.h"
 #include "app/comfort_keys.h"
 #include "app/command_line.h"
+#include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
+#include "ui/kit/game_font.h"
 #include "ui/menu/help_window.h"
 
 #ifdef MERLONIA_TEST_HOOKS
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
     QApplication::setWindowIcon(merlonia::windowIcon());
+    merlonia::useGameFont();
     // The windows hide and show each other; the program ends when the start
     // menu says so, not when the last window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
 
     const merlonia::FolderChoice folders = merlonia::locateFolders();
     merlonia::prepareWritableFolder(folders, dialogs);
+    if (!preferences.problem().empty())
+        dialogs.messageBox(preferences.problem(), merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);
 
     merlonia::SharedState state;
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,

@@ -2,6 +2,7 @@
 // with scripted dialogs: a password chosen, a game played to its end, a name
 // entered, and back to the menu.
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,8 +11,11 @@
 
 #include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
+#include "ui/about/about_window.h"
 #include "ui/game/merlon_window.h"
+#include "ui/kit/game_font.h"
 #include "ui/menu/menu_window.h"
+#include "ui/tour/zephtour.h"
 
 namespace merlonia::testing {
 namespace {
@@ -103,6 +107,46 @@ TEST_F(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) 
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && windows.menu()->CmdExit->isVisible(); });
     for (auto* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible() && widget->windowTitle().contains("High/Low"));
+}
+
+// The controls of every window that exists now whose text would be drawn in
+// another family than the game's, with the family the machine gave them.
+std::vector<std::string> strayFonts() {
+    std::vector<std::string> stray;
+    for (const QWidget* widget : QApplication::allWidgets()) {
+        const QString family = QFontInfo(widget->font()).family();
+        if (family != kGameFontFamily)
+            stray.push_back(widget->objectName().toStdString() + ": " + family.toStdString());
+    }
+    return stray;
+}
+
+TEST_F(EndToEndTest, EveryWindowDrawsItsTextInTheGameFont) {
+    folder.writeText(folder.path() / "name.log", "Ada@'s Picture Show");
+    folder.writeText(folder.path() / "Inf.log", zeros(18) + "Secret    " + zeros(20));
+    windows.start();
+    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
+    EXPECT_EQ(strayFonts(), std::vector<std::string>{}) << "the start menu";
+
+    windows.menu()->CmdFirstName->click();
+    ASSERT_NE(windows.tour(), nullptr);
+    windows.tour()->notifyActivated();
+    EXPECT_EQ(strayFonts(), std::vector<std::string>{}) << "the picture tour";
+    windows.tour()->close();
+    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible() && windows.menu()->isEnabled(); });
+
+    windows.menu()->CmdAbout->click();
+    ASSERT_NE(windows.about(), nullptr);
+    EXPECT_EQ(strayFonts(), std::vector<std::string>{}) << "the About box";
+    windows.about()->close();
+    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible() && windows.menu()->isEnabled(); });
+
+    windows.menu()->CmdStart->click();
+    f.time.waitUntil([&] { return state.intCardsDealt == 1; });
+    windows.game()->cmdtakescore_Click();
+    windows.game()->cmdtakescore_Click();
+    ASSERT_NE(hiScoreScreen(), nullptr);
+    EXPECT_EQ(strayFonts(), std::vector<std::string>{}) << "the game, its screens and the high-score entry";
 }
 
 } // namespace

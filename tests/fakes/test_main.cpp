@@ -2,11 +2,15 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "ui/kit/game_font.h"
+
 int main(int argc, char** argv) {
     // Offscreen always; a test may give it screens of its own
     // ("offscreen:configfile=...").
     if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The windows are tested in the font the program gives them.
+    merlonia::useGameFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

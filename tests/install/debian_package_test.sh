@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # cpack makes the Debian package a user installs with apt: the name apt
-# expects, the library dependencies found by dpkg-shlibdeps, the installed
-# tree under /usr, and the licence in Debian's machine-readable copyright
-# file, with no address in its fields that the project does not own.
+# expects, the font and the library dependencies (dpkg-shlibdeps), the
+# installed tree under /usr, and the licence in Debian's machine-readable
+# copyright file, with no address in its fields that the project does not own.
 #   debian_package_test.sh BUILD_DIR CPACK
 set -euo pipefail
 build=$1
@@ -16,7 +16,7 @@ deb=$out/merlonia_4.1.1_amd64.deb
 [ -f "$deb" ] || { ls "$out" >&2; fail "no $(basename "$deb")"; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libsdl2-2.0-0 libstdc++6 libc6; do
+for lib in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libsdl2-2.0-0 libstdc++6 libc6; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"

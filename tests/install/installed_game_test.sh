@@ -104,6 +104,18 @@ fi
 
 [ "$(snapshot)" = "$before" ] || fail "the installed tree changed"
 
+# A portable copy that lost its castle picture is still a portable copy: its
+# own folder is its data folder and keeps its player's files.
+damaged=$work/damaged
+cp -r "$prefix/share/merlonia" "$damaged"
+cp "$prefix/bin/merlonia" "$damaged/"
+chmod -R u+w "$damaged"
+[ "$mode" = other-user ] && chown -R "$player:" "$damaged"
+rm "$damaged/castle.bmp"
+paths=$(cd / && bare "$damaged/merlonia" --paths)
+grep -qx "Data folder: $damaged" <<<"$paths" || fail "a damaged portable copy: $paths"
+grep -qx "Player files (Scores.log, Inf.log): $damaged" <<<"$paths" || fail "a damaged portable copy: $paths"
+
 if [ "$mode" = other-user ]; then
   # A portable copy in a folder everyone may write keeps the player's files
   # beside it, until another player's private Inf.log lies there.

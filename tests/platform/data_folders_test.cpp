@@ -62,6 +62,30 @@ TEST_F(DataFoldersTest, EachCopyReadsItsDataAndKeepsItsFilesWhereItMay) {
     }
 }
 
+// A damaged copy is still the copy it was, whichever of its files is gone;
+// only a folder with none of them left is no copy of the game.
+TEST_F(DataFoldersTest, APortableCopyWithFilesMissingStaysPortable) {
+    struct Case {
+        const char* left; // the one file left in the program's folder
+        bool portable;
+    };
+    const Case cases[] = {
+        {"CASTLE2.BMP", true}, {"images/a.jpg", true}, {"Photavo.hlp", true},
+        {"Scores.log", true},  {"inf.log", true},      {"merlonia.conf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        const fs::path copy = root.path() / "copy";
+        fs::remove_all(copy);
+        root.write("copy/merlonia", "");
+        root.write((fs::path("copy") / c.left).string(), "x");
+        const FolderChoice choice = choose(copy, true);
+        EXPECT_EQ(choice.portable, c.portable);
+        EXPECT_EQ(choice.folders.data, (c.portable ? copy : installed).string());
+        EXPECT_EQ(choice.folders.writable, (c.portable ? copy : user).string());
+    }
+}
+
 TEST_F(DataFoldersTest, WithNoDataAnywhereTheInstalledPlaceIsStillTheDataFolder) {
     fs::remove(installed / "CASTLE.BMP");
     const FolderChoice choice = choose(bin, true);

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+#include "core/files/file_io.h"
 #include "core/files/file_messages.h"
 
 namespace merlonia::testing {
@@ -26,6 +27,14 @@ TEST(FileMessages, NameTheFolderTheReasonAndWhatToDo) {
         const std::system_error error(c.error, std::generic_category(), "create /games/merlonia/Scores.log.tmp");
         EXPECT_EQ(cannotSaveMessage("the high scores", "/games/merlonia/Scores.log", error), c.text);
     }
+}
+
+TEST(FileMessages, AFileTheGameRefusesIsNamedWithWhatIsWrongWithIt) {
+    const FileError link(EPERM, "The file /games/merlonia/Scores.log is a link that is not yours or leads to a file "
+                                "that is not yours; Merlonia does not write through it.");
+    EXPECT_EQ(cannotSaveMessage("the high scores", "/games/merlonia/Scores.log", link),
+              "Merlonia cannot save the high scores. The file /games/merlonia/Scores.log is a link that is not yours "
+              "or leads to a file that is not yours; Merlonia does not write through it.\rThe game goes on.");
 }
 
 TEST(FileMessages, AFolderThatCannotBeMadeSaysWhereToLook) {

@@ -1,5 +1,6 @@
-// SIGTERM and SIGINT reach the event loop as one call, outside the handler,
-// so the program can save before it ends; a shell's "ignore SIGINT" stays.
+// SIGTERM, SIGINT and SIGHUP reach the event loop as one call, outside the
+// handler, so the program can save before it ends; a shell's "ignore SIGINT"
+// and nohup's "ignore SIGHUP" stay.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -36,24 +37,27 @@ TEST_P(QuitOnSignalTest, TheSignalRunsTheQuitInTheEventLoopOnce) {
     EXPECT_EQ(after.sa_handler, before.sa_handler) << "the old handler is back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitOnSignalTest, ::testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(Signals, QuitOnSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
 
-TEST(QuitOnSignal, ASigintIgnoredAtStartStaysIgnored) {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    struct sigaction old {};
-    ::sigaction(SIGINT, &ignore, &old);
-    {
-        int calls = 0;
-        QuitOnSignal quit([&calls] { ++calls; });
-        struct sigaction now {};
-        ::sigaction(SIGINT, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, SIG_IGN);
-        ::raise(SIGINT);
-        runEvents();
-        EXPECT_EQ(calls, 0);
+TEST(QuitOnSignal, ASignalIgnoredAtStartStaysIgnored) {
+    for (const int signal : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        struct sigaction old {};
+        ::sigaction(signal, &ignore, &old);
+        {
+            int calls = 0;
+            QuitOnSignal quit([&calls] { ++calls; });
+            struct sigaction now {};
+            ::sigaction(signal, nullptr, &now);
+            EXPECT_EQ(now.sa_handler, SIG_IGN);
+            ::raise(signal);
+            runEvents();
+            EXPECT_EQ(calls, 0);
+        }
+        ::sigaction(signal, &old, nullptr);
     }
-    ::sigaction(SIGINT, &old, nullptr);
 }
 
 TEST(QuitOnSignal, ASecondSignalWhileTheFirstIsHandledEndsAtOnce) {

@@ -330,7 +330,9 @@ TEST_F(HiScoreScreenTest, AScoresFileThatCannotBeWrittenIsReportedAndTheTableKep
     EXPECT_TRUE(s.isNull());
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     EXPECT_EQ(f.dialogs.boxes[0].title, "Merlonia");
-    EXPECT_EQ(f.dialogs.boxes[0].text.rfind("Merlonia cannot save the high scores in " + folder.str() + ": ", 0), 0u)
+    EXPECT_EQ(f.dialogs.boxes[0].text.rfind(
+                  "Merlonia cannot save the high scores. The file " + (folder.path() / "Scores.log").string(), 0),
+              0u)
         << f.dialogs.boxes[0].text;
     EXPECT_EQ(state.strHiName, (std::array<std::string, 5>{"A", "ANN", "B", "C", "D"}));
     EXPECT_EQ(state.dblLowHiScore, 2000);
@@ -354,9 +356,7 @@ TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) 
     QTest::keyClicks(s->TxbHighScore, "kim");
     QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
     settle();
-    EXPECT_EQ(f.dialogs.boxes.back().text, "Merlonia cannot save the high scores in " + folder.str() +
-                                               ": is a directory.\rScores.log could not be written there. "
-                                               "The game goes on.");
+    EXPECT_EQ(f.dialogs.boxes.back().text, "Merlonia cannot save the high scores. " + message + "\rThe game goes on.");
     EXPECT_EQ(text(game.panel().LbHiName), "KIM") << "the table in memory goes on";
 }
 

@@ -193,6 +193,19 @@ TEST_F(ZephtourTest, AnEmptyFolderShowsNothing) {
     EXPECT_TRUE(f.dialogs.boxes.empty());
 }
 
+TEST_F(ZephtourTest, AFolderThatCannotBeReadIsNamed) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any folder";
+    ::chmod(folder.images().c_str(), 0);
+    open();
+    ::chmod(folder.images().c_str(), 0755);
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes[0].text, "The folder " + folder.images().string() +
+                                           " cannot be read: Permission denied.\rThe picture tour has no pictures "
+                                           "to show.");
+    EXPECT_FALSE(f.programEnd.ended());
+    EXPECT_EQ(tour->intFileCount, 0);
+}
+
 TEST_F(ZephtourTest, AMissingFolderEndsTheProgram) {
     folder.remove("images");
     open();
@@ -233,6 +246,23 @@ TEST_F(ZephtourTest, AnEightThousandPixelPhotoIsShownAtItsFittedSize) {
     // Only the copy that is shown is kept, not the photo at its full size.
     EXPECT_EQ(shown.size(), QSize(378, 378));
     EXPECT_NEAR(qRed(shown.toImage().pixel(189, 189)), 200, 8);
+}
+
+// A BMP is decoded whole before it is fitted: 144 MB of pixels, over the
+// toolkit's own limit but within the game's, is shown.
+TEST_F(ZephtourTest, ALargeBitmapIsShownNotCalledCorrupt) {
+    folder.remove("images/b.gif");
+    {
+        QImage photo(6000, 6000, QImage::Format_RGB888);
+        photo.fill(QColor(40, 90, 200));
+        ASSERT_TRUE(photo.save(QString::fromStdString((folder.images() / "b.bmp").string()), "BMP"));
+    }
+    open();
+    ASSERT_EQ(shown(), "b.bmp");
+    EXPECT_TRUE(f.dialogs.boxes.empty()) << f.dialogs.boxes[0].text;
+    const QPixmap shown = tour->Image1->pixmap();
+    ASSERT_EQ(shown.size(), QSize(378, 378));
+    EXPECT_NEAR(qBlue(shown.toImage().pixel(189, 189)), 200, 8);
 }
 
 } // namespace

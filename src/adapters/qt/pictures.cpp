@@ -12,6 +12,12 @@ namespace merlonia {
 
 namespace {
 
+// The BMP and GIF readers decode the whole picture before it is scaled, and
+// Qt refuses any decode over 128 MB, so an 8000 x 8000 photo (256 MB at four
+// bytes a pixel) was called corrupt. The bound is raised to hold that with
+// room to spare; a larger picture is still refused, so memory stays bounded.
+constexpr int kPictureMegabytes = 320;
+
 // maxSide 0: at the natural size.
 Picture load(const std::string& path, int maxSide) {
     namespace fs = std::filesystem;
@@ -36,6 +42,7 @@ Picture load(const std::string& path, int maxSide) {
         picture.status = PictureStatus::MissingFile;
         return picture;
     }
+    QImageReader::setAllocationLimit(kPictureMegabytes);
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     // The header alone tells the size; only a format that cannot say so is

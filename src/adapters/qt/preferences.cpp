@@ -1,42 +1,98 @@
 #include "adapters/qt/preferences.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/files/file_io.h"
+#include "core/layout/scale_steps.h"
 
 namespace merlonia {
 
 namespace {
+
 const QString kSoundOn = QStringLiteral("sound/on");
 const QString kScale = QStringLiteral("window/scale");
+// Two values take a few dozen bytes; a file far beyond that is no settings
+// file of the game's, and reading it whole would cost the start.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+// Throws FileError when the settings at file must not be read: the checks the
+// game's other files pass, and the file must be the user's own.
+void checkSettingsFile(const fs::path& file) {
+    const fs::path target = saveTarget(file);                // a link: the user's own, to a file of theirs
+    if (!readFileBounded(target, kMaxSettingsBytes)) return; // none yet
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && st.st_uid != ::geteuid()) {
+        throw FileError(EPERM, "The file " + file.string() + " belongs to another user, so Merlonia does not use it.");
+    }
+}
+
 } // namespace
 
-Preferences::Preferences(const QString& file)
-    : m_settings(file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Merlonia"), QStringLiteral("merlonia"))
-                                : std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+QString Preferences::defaultFile() {
+    // Where QSettings keeps an organisation's settings on Linux.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+    return QDir::cleanPath(base) + QStringLiteral("/Merlonia/merlonia.conf");
+}
+
+Preferences::Preferences(const QString& file) {
+    const QString path = file.isEmpty() ? defaultFile() : file;
+    try {
+        checkSettingsFile(fs::path(path.toStdString()));
+        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    } catch (const FileError& error) {
+        m_problem = std::string(error.what()) +
+                    "\rMerlonia starts with its usual settings and keeps what you change for this game only.";
+    }
+}
 
 Preferences::~Preferences() = default;
 
-bool Preferences::soundOn() const { return m_settings->value(kSoundOn, true).toBool(); }
+QVariant Preferences::value(const QString& key) const {
+    return m_settings ? m_settings->value(key) : m_thisRunOnly.value(key);
+}
 
-void Preferences::setSoundOn(bool on) {
-    m_settings->setValue(kSoundOn, on);
+void Preferences::setValue(const QString& key, const QVariant& value) {
+    if (!m_settings) {
+        m_thisRunOnly.insert(key, value);
+        return;
+    }
+    m_settings->setValue(key, value);
     m_settings->sync();
 }
+
+void Preferences::remove(const QString& key) {
+    if (!m_settings) {
+        m_thisRunOnly.remove(key);
+        return;
+    }
+    m_settings->remove(key);
+    m_settings->sync();
+}
+
+bool Preferences::soundOn() const {
+    const QVariant on = value(kSoundOn);
+    return on.isValid() ? on.toBool() : true;
+}
+
+void Preferences::setSoundOn(bool on) { setValue(kSoundOn, on); }
 
 std::optional<double> Preferences::scale() const {
     bool ok = false;
-    const double factor = m_settings->value(kScale).toDouble(&ok);
-    if (!ok || factor <= 0) return std::nullopt;
+    const double factor = value(kScale).toDouble(&ok);
+    // NaN fails both comparisons.
+    if (!ok || !(factor >= kSmallestScale && factor <= kLargestScale)) return std::nullopt;
     return factor;
 }
 
-void Preferences::setScale(double factor) {
-    m_settings->setValue(kScale, factor);
-    m_settings->sync();
-}
+void Preferences::setScale(double factor) { setValue(kScale, factor); }
 
-void Preferences::forgetScale() {
-    m_settings->remove(kScale);
-    m_settings->sync();
-}
+void Preferences::forgetScale() { remove(kScale); }
 
 } // namespace merlonia

@@ -14,14 +14,17 @@
 #include <optional>
 
 #include "adapters/qt/pictures.h"
+#include "ui/kit/game_font.h"
 
 namespace merlonia {
 
 namespace {
 
 QFont printFont(const std::string& family, double points) {
-    // "Arial" is met by its metric twin through fontconfig when it is missing.
+    // A family the machine lacks ("Arial") falls to the game's own font,
+    // its metric twin, whatever fontconfig would otherwise pick.
     QFont font(QString::fromStdString(family));
+    font.setFamilies({QString::fromStdString(family), kGameFontFamily});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);

@@ -14,9 +14,10 @@ namespace {
 // a socket that the event loop watches.
 int g_pipe[2] = {-1, -1};
 volatile std::sig_atomic_t g_asked = 0;
-struct sigaction g_previous[2];
-constexpr int kSignals[2] = {SIGTERM, SIGINT};
-bool g_installed[2] = {false, false};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kSignalCount = sizeof(kSignals) / sizeof(kSignals[0]);
+struct sigaction g_previous[kSignalCount];
+bool g_installed[kSignalCount] = {};
 
 void onSignal(int signal) {
     if (g_asked) {
@@ -39,12 +40,12 @@ QuitOnSignal::QuitOnSignal(std::function<void()> onSignalRun) : m_onSignal(std::
     g_asked = 0;
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] { readSignal(); });
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kSignalCount; ++i) {
         struct sigaction current {};
         ::sigaction(kSignals[i], nullptr, &current);
         // A program started in the background by a shell ignores SIGINT on
-        // purpose; it keeps ignoring it.
-        if (kSignals[i] == SIGINT && current.sa_handler == SIG_IGN) continue;
+        // purpose, one started by nohup SIGHUP; it keeps ignoring them.
+        if (kSignals[i] != SIGTERM && current.sa_handler == SIG_IGN) continue;
         struct sigaction action {};
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
@@ -54,7 +55,7 @@ QuitOnSignal::QuitOnSignal(std::function<void()> onSignalRun) : m_onSignal(std::
 }
 
 QuitOnSignal::~QuitOnSignal() {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kSignalCount; ++i) {
         if (g_installed[i]) ::sigaction(kSignals[i], &g_previous[i], nullptr);
         g_installed[i] = false;
     }

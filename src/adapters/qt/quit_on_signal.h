@@ -1,6 +1,6 @@
 #pragma once
-// SIGTERM (the desktop session ending, `kill`) and SIGINT (Ctrl+C in a
-// terminal) ask the program to end the way closing its windows does, so a
+// SIGTERM (the desktop session ending, `kill`), SIGINT (Ctrl+C in a
+// terminal) and SIGHUP (the terminal or ssh session closing) ask the program to end the way closing its windows does, so a
 // high score being entered is saved first. A second signal while that is
 // under way ends the program at once, as the signal's default would.
 #include <QObject>

@@ -26,11 +26,22 @@ bool isInstalledFolder(const fs::path& folder, const std::vector<fs::path>& inst
     return false;
 }
 
+// What a program folder holds: the data the build lays out and the files a
+// player's games leave beside it.
+constexpr const char* kProgramFolderFiles[] = {
+    "castle.bmp", "castle2.bmp", "takecard.wav",  "wrongcrd.wav", "castle1.wav",   "newround.wav",
+    "bonus.wav",  "stack.wav",   "hilostart.wav", "hilowin.wav",  "hiloloose.wav", "images",
+    "name.log",   "Photavo.hlp", "Scores.log",    "Inf.log",
+};
+
 } // namespace
 
-bool holdsGameData(const fs::path& folder) {
-    std::error_code ec;
-    return fs::is_regular_file(findFile(folder, "castle.bmp"), ec);
+bool holdsGameFiles(const fs::path& folder) {
+    for (const char* name : kProgramFolderFiles) {
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(findFile(folder, name), ec))) return true;
+    }
+    return false;
 }
 
 bool mayKeepFilesIn(const fs::path& folder) {
@@ -48,12 +59,15 @@ FolderChoice chooseFolders(const fs::path& exeFolder, const std::vector<fs::path
                            const fs::path& userData, const std::function<bool(const fs::path&)>& mayKeepFiles) {
     FolderChoice choice;
     fs::path data;
-    if (holdsGameData(exeFolder) && !isInstalledFolder(exeFolder, installedData)) {
+    // A copy with some of its files gone is still that copy: its missing
+    // files are reported where they belong, and its scores stay in use.
+    if (holdsGameFiles(exeFolder) && !isInstalledFolder(exeFolder, installedData)) {
         data = exeFolder;
         choice.portable = true;
     } else {
         for (const auto& installed : installedData) {
-            if (holdsGameData(installed)) {
+            std::error_code ec;
+            if (fs::is_directory(installed, ec)) {
                 data = installed;
                 break;
             }

@@ -30,9 +30,12 @@ struct FolderChoice {
     bool userFolder = false; // the writable folder is the user's own, to be made private on first use
 };
 
-// True when folder holds the game's data (its castle picture, in any letter
-// case), so that the executable beside it is a portable copy.
-bool holdsGameData(const std::filesystem::path& folder);
+// True when folder holds any of the files of a program folder (a picture, a
+// sound, images/, the help, name.log, or a player's Scores.log or Inf.log),
+// in any letter case: the executable beside it is a portable copy, however
+// damaged. One file alone cannot tell, for any one of them may be the one
+// that is missing.
+bool holdsGameFiles(const std::filesystem::path& folder);
 
 // True when this user may keep the game's files in folder: the folder is
 // writable and an existing Scores.log or Inf.log can be read and written.

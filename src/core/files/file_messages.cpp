@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "core/files/file_io.h"
 #include "ports/dialogs.h"
 
 namespace merlonia {
@@ -33,6 +34,11 @@ std::string advice(const std::system_error& error, const std::string& file) {
 
 std::string cannotSaveMessage(const std::string& what, const std::filesystem::path& file,
                               const std::system_error& error) {
+    // The game's own checks (a link that is not the player's, a pipe in the
+    // file's place) say what is wrong with the file itself; advice about
+    // the folder's rights would send the player the wrong way.
+    if (const auto* own = dynamic_cast<const FileError*>(&error))
+        return "Merlonia cannot save " + what + ". " + own->what() + kLineBreak + "The game goes on.";
     return "Merlonia cannot save " + what + " in " + file.parent_path().string() + ": " + plainReason(error) + "." +
            kLineBreak + advice(error, file.filename().string());
 }

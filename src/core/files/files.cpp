@@ -161,4 +161,12 @@ std::optional<std::vector<std::string>> listPictures(const fs::path& folder) {
     return names;
 }
 
+std::string unreadableFolderText(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return {};
+    const fs::directory_iterator it(folder, ec);
+    if (!ec) return {};
+    return "The folder " + folder.string() + " cannot be read: " + ec.message() + ".";
+}
+
 } // namespace merlonia

@@ -54,4 +54,10 @@ std::string toUpperAscii(const std::string& text);
 // nullopt when the folder does not exist.
 std::optional<std::vector<std::string>> listPictures(const fs::path& folder);
 
+// A sentence that names folder and the system's reason when the folder is
+// there but its list of files cannot be read (no right to read it); empty
+// otherwise. An unreadable folder lists no pictures, which alone would look
+// like an empty one.
+std::string unreadableFolderText(const fs::path& folder);
+
 } // namespace merlonia

@@ -1,6 +1,5 @@
 #include "ui/about/about_window.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include "core/game/shared_state.h"
 #include "ports/card_faces.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/game_font.h"
 #include "ui/kit/retained_surface.h"
 #include "ui/kit/window_scale.h"
 
@@ -45,11 +45,7 @@ About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarte
 
     lblTitle =
         makeLabel(this, QStringLiteral("lblTitle"), QRect(112, 16, 259, 32), QStringLiteral("Application Title"));
-    QFont titleFont(QStringLiteral("Sans Serif"));
-    titleFont.setStyleHint(QFont::SansSerif);
-    titleFont.setPointSizeF(13.5);
-    titleFont.setBold(true);
-    setUnitFont(lblTitle, titleFont);
+    setUnitFont(lblTitle, gameFont(FontRole::DialogTitle));
     lblVersion = makeLabel(this, QStringLiteral("lblVersion"), QRect(112, 52, 259, 15), QStringLiteral("Version"));
 
     cmdOK = dialogButton(this, "cmdOK", "OK", QRect(288, 216, 84, 23));

@@ -1,7 +1,6 @@
 #include "ui/scores/hiscore_window.h"
 #include "core/scores/hiscore_state.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include "ports/random_port.h"
 #include "ports/time_port.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/game_font.h"
 #include "ui/kit/shrink_label.h"
 #include "ui/kit/window_scale.h"
 #include "ui/screens/random_picture.h"
@@ -64,10 +64,7 @@ Zephhisc::Zephhisc(SharedState& state, Ports& ports, std::string programFolder)
 }
 
 void Zephhisc::buildControls() {
-    QFont rowFont(QStringLiteral("Sans Serif"));
-    rowFont.setStyleHint(QFont::SansSerif);
-    rowFont.setPointSizeF(9.75);
-    rowFont.setBold(true);
+    const QFont rowFont = gameFont(FontRole::Row);
     for (int r = 0; r < kHiScoreCount; ++r) {
         LbPlace[r] = makeLabel(this, QString::fromLatin1(kPlaceNames[r]), QRect(kPlaceLeft, rowTop(r), 25, kRowHeight),
                                QString::number(r + 1));

@@ -1,6 +1,5 @@
 #include "ui/tour/zephtour.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -11,15 +10,18 @@
 #include <cmath>
 
 #include "adapters/qt/pictures.h"
+#include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/durations.h"
 #include "core/game/shared_state.h"
 #include "core/layout/twips.h"
 #include "core/pictures/picture_messages.h"
 #include "core/pictures/picture_tour.h"
+#include "ports/dialogs.h"
 #include "ports/time_port.h"
 #include "ui/kit/coloured_button.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/game_font.h"
 
 namespace merlonia {
 
@@ -29,17 +31,9 @@ QRect twips(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-QFont boldFont(const QString& family, double points) {
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
 QPushButton* tourButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, const char* colour) {
     QPushButton* button = makeButton(parent, QString::fromLatin1(name), caption, geometry);
-    button->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
+    button->setFont(gameFont(FontRole::Caption));
     button->setStyleSheet(colouredButtonStyle(QLatin1String(colour)));
     button->setVisible(false);
     return button;
@@ -65,7 +59,7 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(twips(480, 120, 8655, 540));
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setFont(boldFont(QStringLiteral("News Gothic MT"), 20.25));
+    Label2->setFont(gameFont(FontRole::PictureTitle));
     Label2->setStyleSheet(QStringLiteral("color: #00ff00;"));
 
     Image1 = new QLabel(this);
@@ -86,7 +80,7 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setFont(boldFont(QStringLiteral("MS Sans Serif"), 8.25));
+    Label1->setFont(gameFont(FontRole::Caption));
     Label1->setStyleSheet(QStringLiteral("color: #ffff00;"));
     Label1Area->setWidget(Label1);
     Label1->setAutoFillBackground(false); // yellow on the window's black, as before
@@ -130,6 +124,10 @@ void Zephtour::Form_Load() {
     }
     m_pictures = std::move(*list);
     intFileCount = static_cast<int>(m_pictures.size());
+    if (const std::string unreadable = unreadableFolderText(strImagePath); !unreadable.empty()) {
+        ports().dialogs.messageBox(unreadable + kLineBreak + "The picture tour has no pictures to show.", Buttons::Ok,
+                                   Icon::Information, kAppTitle);
+    }
 }
 
 void Zephtour::Form_Activate() {
