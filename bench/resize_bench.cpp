@@ -41,6 +41,7 @@ protected:
 // few pixels larger than the last, so that every one is a new factor.
 std::vector<QSize> dragSizes(int count) {
     std::vector<QSize> sizes;
+    sizes.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) sizes.emplace_back(2560 - 8 * count + 8 * i, 1440 - 4 * count + 4 * i);
     return sizes;
 }

@@ -244,10 +244,10 @@ void QtCardFaces::forgetOldSizes(QSize pixels) {
     if (std::find(m_sizes.begin(), m_sizes.end(), size) != m_sizes.end()) return;
     m_sizes.push_back(size);
     if (m_sizes.size() <= kSizesKept) return;
-    const auto [width, height] = m_sizes.front();
+    const std::pair<int, int> oldest = m_sizes.front();
     m_sizes.erase(m_sizes.begin());
-    std::erase_if(m_cache, [width, height](const auto& entry) {
-        return std::get<3>(entry.first) == width && std::get<4>(entry.first) == height;
+    std::erase_if(m_cache, [oldest](const auto& entry) {
+        return std::get<3>(entry.first) == oldest.first && std::get<4>(entry.first) == oldest.second;
     });
 }
 

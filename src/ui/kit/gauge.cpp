@@ -166,11 +166,17 @@ void Gauge::paintComposed(QPainter& painter, int value) {
 
 void Gauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!picturesReady()) painter.drawImage(QPoint(0, 0), styleDrawn(m_value));
-    else if (m_value == 0) painter.drawImage(QPoint(0, 0), m_empty);
-    else if (m_value == m_maximum) painter.drawImage(QPoint(0, 0), m_full);
-    else if (composable(m_value)) paintComposed(painter, m_value);
-    else painter.drawImage(QPoint(0, 0), styleDrawn(m_value));
+    if (picturesReady()) {
+        if (m_value == 0 || m_value == m_maximum) {
+            painter.drawImage(QPoint(0, 0), m_value == 0 ? m_empty : m_full);
+            return;
+        }
+        if (composable(m_value)) {
+            paintComposed(painter, m_value);
+            return;
+        }
+    }
+    painter.drawImage(QPoint(0, 0), styleDrawn(m_value));
 }
 
 } // namespace merlonia
