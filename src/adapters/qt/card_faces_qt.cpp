@@ -5,11 +5,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace merlonia {
@@ -143,6 +145,29 @@ void drawFace(QPainter& painter, int card) {
     }
 }
 
+// The part of a line inside a rectangle, if any (Liang and Barsky's cut).
+std::optional<QLineF> cutTo(const QLineF& line, const QRectF& box) {
+    qreal from = 0;
+    qreal to = 1;
+    const qreal dx = line.dx();
+    const qreal dy = line.dy();
+    const std::array<std::pair<qreal, qreal>, 4> sides{{{-dx, line.x1() - box.left()},
+                                                        {dx, box.right() - line.x1()},
+                                                        {-dy, line.y1() - box.top()},
+                                                        {dy, box.bottom() - line.y1()}}};
+    for (const auto& [towards, room] : sides) {
+        if (towards == 0) {
+            if (room < 0) return std::nullopt;
+            continue;
+        }
+        const qreal t = room / towards;
+        if (towards < 0) from = std::max(from, t);
+        else to = std::min(to, t);
+        if (from > to) return std::nullopt;
+    }
+    return QLineF(line.pointAt(from), line.pointAt(to));
+}
+
 // A white-edged panel in the chosen colour with a lattice and a medallion: the
 // ground stays the chosen colour so that the player's choice reads at a glance.
 void drawBack(QPainter& painter, int design, QColor ground) {
@@ -158,12 +183,19 @@ void drawBack(QPainter& painter, int design, QColor ground) {
     painter.drawRoundedRect(panel, 2.5, 2.5);
 
     painter.save();
-    painter.setClipRect(panel.adjusted(1, 1, -1, -1));
+    const QRectF clip = panel.adjusted(1, 1, -1, -1);
+    painter.setClipRect(clip);
     painter.setPen(QPen(line, 0.8));
+    // Each line is stroked only where it can show, cut a little outside the
+    // clip so that the clip still makes its ends: stroking the parts beyond
+    // the card took most of the time of painting a back at a large factor.
+    const QRectF reach = clip.adjusted(-2, -2, 2, 2);
     const qreal step = design % 2 == 0 ? 8.0 : 6.0;
     for (qreal d = -kCardHeight; d < kCardWidth + kCardHeight; d += step) {
-        painter.drawLine(QPointF(d, 0), QPointF(d + kCardHeight, kCardHeight));
-        painter.drawLine(QPointF(d, kCardHeight), QPointF(d + kCardHeight, 0));
+        for (const QLineF& whole :
+             {QLineF(d, 0, d + kCardHeight, kCardHeight), QLineF(d, kCardHeight, d + kCardHeight, 0)}) {
+            if (const std::optional<QLineF> shown = cutTo(whole, reach)) painter.drawLine(*shown);
+        }
     }
     painter.restore();
 
