@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     merlonia::QtProgramStarter starter;
     merlonia::WindowPorts windowPorts{display, help, printer, registry, starter};
 
-    const merlonia::FolderChoice folders = merlonia::locateFolders();
+    merlonia::FolderChoice folders = merlonia::locateFolders();
     merlonia::prepareWritableFolder(folders, dialogs);
     if (!preferences.problem().empty())
         dialogs.messageBox(preferences.problem(), merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);

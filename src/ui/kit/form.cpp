@@ -19,8 +19,18 @@ namespace merlonia {
 
 namespace {
 QPointer<Form> g_lastActive;
+
+// An X11 window manager activates a window the program shows and asks to
+// activate. A Wayland compositor activates a window when it sees fit, and
+// some (a kiosk's, a headless one) never do: there the window the program
+// brings up is the one the player deals with next, so it counts as
+// activated once shown, and its buttons appear and the game goes on. A real
+// activation that follows finds it active already and does nothing more.
+bool compositorDecidesActivation() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 constexpr std::int16_t kEscapeCode = 27;
 } // namespace
+
+QWidget* lastActiveForm() { return g_lastActive; }
 
 Form::Form(Ports& ports, QWidget* parent) : QWidget(parent), m_ports(ports) {
     qApp->installEventFilter(this);
@@ -88,6 +98,14 @@ void Form::showForm() {
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
+    if (compositorDecidesActivation()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible()) notifyActivated();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Form::hideForm() { hide(); }

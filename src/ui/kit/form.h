@@ -137,6 +137,10 @@ private:
     class BusyScope;
 };
 
+// The game's window that was activated last (null when none is loaded):
+// where the player is, when the window system names no active window.
+QWidget* lastActiveForm();
+
 // Fills a window's background with a plain colour.
 void setBackgroundColour(QWidget* widget, const QColor& colour);
 

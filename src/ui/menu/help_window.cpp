@@ -10,9 +10,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 
+#include "ui/kit/form.h"
 #include "ui/kit/window_scale.h"
 
 namespace merlonia {
@@ -151,7 +153,12 @@ void HelpWindow::followScale() {
 
 void HelpWindow::placeOverActiveWindow() {
     QWidget* anchor = QApplication::activeWindow();
-    if (anchor == this) anchor = nullptr;
+    if (!anchor || anchor == this) anchor = lastActiveForm();
+    if (anchor && (anchor == this || !anchor->isVisible())) anchor = nullptr;
+    // Where a window cannot place itself (Wayland), the compositor places it
+    // over the window it belongs to.
+    winId();
+    if (QWindow* window = windowHandle()) window->setTransientParent(anchor ? anchor->windowHandle() : nullptr);
     const QScreen* screen = anchor ? anchor->screen() : this->screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
