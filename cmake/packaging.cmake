@@ -57,6 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # whatever face the machine has and run into their buttons' edges.
 # dpkg-shlibdeps adds the libraries to this list.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# A Wayland session (Debian's GNOME and KDE) runs the game natively with
+# Qt's wayland platform; without it the game goes through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 if(MERLONIA_TEST_HOOKS)
   message(STATUS "MERLONIA_TEST_HOOKS is on: a package of this build carries the test player")
 endif()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <cstdlib>
 #include <system_error>
 
 #include "core/about/app_identity.h"
@@ -23,8 +24,19 @@ FolderChoice locateFolders() {
     return chooseFolders(exe, installed, user);
 }
 
-void prepareWritableFolder(const FolderChoice& choice, Dialogs& dialogs) {
+void prepareWritableFolder(FolderChoice& choice, Dialogs& dialogs) {
     if (!choice.userFolder) return;
+    if (const std::string refused = foreignFolderLinkText(choice.folders.writable); !refused.empty()) {
+        std::string temporary = (fs::temp_directory_path() / "merlonia-XXXXXX").string();
+        // mkdtemp makes it 0700: nobody else sees this run's files either.
+        // Should it fail, the name stays one of no folder, and every save
+        // says it could not be made.
+        if (::mkdtemp(temporary.data()) == nullptr) temporary += "-not-made";
+        choice.folders.writable = temporary;
+        dialogs.messageBox(refused + kLineBreak + "Your high scores and your password last for this game only.",
+                           Buttons::Ok, Icon::None, kAppTitle);
+        return;
+    }
     try {
         makePrivateFolder(choice.folders.writable);
     } catch (const std::system_error& error) {

@@ -11,7 +11,10 @@ class Dialogs;
 FolderChoice locateFolders();
 
 // Makes the user's own folder on first use, readable by its owner only. A
-// failure is told in a box that says what to do, and the game goes on.
-void prepareWritableFolder(const FolderChoice& choice, Dialogs& dialogs);
+// failure is told in a box that says what to do, and the game goes on. A
+// user folder that is another user's link is refused with a box that names
+// it: the player's files are then kept for this run only, in a private
+// temporary folder that choice names from then on.
+void prepareWritableFolder(FolderChoice& choice, Dialogs& dialogs);
 
 } // namespace merlonia

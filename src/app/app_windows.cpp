@@ -53,7 +53,8 @@ Zephtour* AppWindows::tour() const { return m_tour.data(); }
 void AppWindows::start() {
     // A save killed half way leaves its temporary behind; Inf.log's holds
     // the password.
-    removeStaleTemporaries(m_folders.writable, {"Scores.log", "Scores.log.bad", "Inf.log"});
+    removeStaleTemporaries(m_folders.writable,
+                           {"Scores.log", "Scores.log.bad", "Inf.log", "Statistics.log", "Statistics.log.bad"});
     MenuActions actions{[this] { startGame(); }, [this] { openAbout(); }, [this] { openTour(); }};
     m_menu = new Zephmenu(m_state, m_ports, m_windowPorts.display, m_windowPorts.help, m_folders, actions);
     // The menu is unloaded by Exit, by its frame, and by the game window's
@@ -73,6 +74,7 @@ void AppWindows::start() {
 void AppWindows::startGame() {
     if (m_game) return;
     m_game = new Merlon(m_state, m_ports, m_folders);
+    if (m_events) m_game->setGameEvents(*m_events);
     m_game->onLoaded = [this] { m_menu->unload(); };
     m_game->onUnloaded = [this] {
         m_game.data()->deleteWhenIdle();

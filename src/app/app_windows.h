@@ -14,6 +14,7 @@ namespace merlonia {
 
 class About;
 class Display;
+class GameEvents;
 class HelpViewer;
 class Merlon;
 class Printer;
@@ -47,6 +48,9 @@ public:
     About* about() const;
     Zephtour* tour() const;
 
+    // Who hears of the events of every game window opened from now on.
+    void setGameEvents(GameEvents& events) { m_events = &events; }
+
 private:
     void startGame();
     void openAbout();
@@ -65,6 +69,7 @@ private:
     QPointer<Merlon> m_game;
     QPointer<About> m_about;
     QPointer<Zephtour> m_tour;
+    GameEvents* m_events = nullptr;
 };
 
 } // namespace merlonia

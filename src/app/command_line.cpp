@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 
 #include "core/about/app_identity.h"
+#include "core/stats/stats_file.h"
+#include "core/stats/stats_report.h"
 
 namespace merlonia {
 
@@ -36,9 +38,14 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     const QCommandLineOption paths(QStringLiteral("paths"),
                                    QStringLiteral("Show the folder the game's data is read from and the folder "
                                                   "your high scores and password are kept in, then exit."));
+    const QCommandLineOption statistics(QStringLiteral("statistics"),
+                                        QStringLiteral("Show the statistics of your games, then exit."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --statistics: as one JSON object."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(paths);
+    parser.addOption(statistics);
+    parser.addOption(json);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -82,6 +89,23 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     if (parser.isSet(paths)) {
         outcome.run = false;
         outcome.out = pathsText(folders());
+        return outcome;
+    }
+    if (parser.isSet(json) && !parser.isSet(statistics)) {
+        outcome.run = false;
+        outcome.exitCode = kUsageExitCode;
+        outcome.err = program + ": --json goes with --statistics.\nTry '" + program + " --help' for the options.\n";
+        return outcome;
+    }
+    if (parser.isSet(statistics)) {
+        outcome.run = false;
+        // Reads alone: a damaged file is told of and left for the game.
+        const StatsLoad read = readStatistics(statisticsFile(folders().folders.writable));
+        outcome.out = parser.isSet(json) ? statisticsJson(read.stats) : statisticsText(read.stats);
+        if (!read.message.empty()) {
+            outcome.err = program + ": " + read.message + "\n";
+            outcome.exitCode = 1;
+        }
         return outcome;
     }
     return outcome;

@@ -1,7 +1,7 @@
 #pragma once
-// The command line: --help, --version and --paths answer and end the program
-// before any window opens or any file is touched; anything else it does not
-// know ends it with a message and exit code 2.
+// The command line: --help, --version, --paths and --statistics answer and
+// end the program before any window opens or any file is written; anything
+// else it does not know ends it with a message and exit code 2.
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -20,7 +20,7 @@ struct CommandLineOutcome {
 };
 
 // arguments: as the program got them, its own name first. folders is asked
-// only for --paths.
+// only for --paths and --statistics.
 CommandLineOutcome readCommandLine(const QStringList& arguments, const std::function<FolderChoice()>& folders);
 
 } // namespace merlonia

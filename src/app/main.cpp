@@ -27,10 +27,15 @@
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
+#include "core/stats/stats_recorder.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
 #include "ui/kit/game_font.h"
 #include "ui/menu/help_window.h"
+#include "ui/menu/menu_window.h"
+#include "ui/stats/stats_keys.h"
+#include "ui/stats/stats_window.h"
+#include "ui/stats/threaded_stats.h"
 
 #ifdef MERLONIA_TEST_HOOKS
 #include "app/test_player.h"
@@ -83,12 +88,24 @@ int main(int argc, char** argv) {
     merlonia::QtProgramStarter starter;
     merlonia::WindowPorts windowPorts{display, help, printer, registry, starter};
 
-    const merlonia::FolderChoice folders = merlonia::locateFolders();
+    merlonia::FolderChoice folders = merlonia::locateFolders();
     merlonia::prepareWritableFolder(folders, dialogs);
     if (!preferences.problem().empty())
         dialogs.messageBox(preferences.problem(), merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);
 
     merlonia::SharedState state;
+    // The statistics count from the game window's events; their searches
+    // and writes run on workers, and their window opens by Ctrl+I.
+    const auto statsFile = merlonia::statisticsFile(folders.folders.writable);
+    const merlonia::StatsLoad statsOpened = merlonia::openStatistics(statsFile);
+    if (!statsOpened.message.empty()) {
+        dialogs.messageBox(statsOpened.message, merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);
+    }
+    merlonia::ThreadedBestSearch bestSearch;
+    merlonia::ThreadedStatsWriter statsWriter(statsFile);
+    merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
+    merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
+    merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
     // Ended by the session or by kill, the program goes the way of a quit:
@@ -102,10 +119,14 @@ int main(int argc, char** argv) {
 #ifdef MERLONIA_TEST_HOOKS
     merlonia::TestPlayer player(windows, state);
 #endif
+    windows.setGameEvents(statsRecorder);
     windows.start();
+    statsKeys.addMenuEntry(windows.menu());
     // The sound device opens in the background once the menu is on screen
     // (a moment after its first paint, which it would otherwise compete
     // with), long before the first sound of a game.
     QTimer::singleShot(250, [&sound] { sound.prepare(); });
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    statsRecorder.saveNow();
+    return exitCode;
 }

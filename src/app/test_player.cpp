@@ -1,6 +1,7 @@
 #include "app/test_player.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,7 +40,8 @@ void busyWith(bool& busy, F&& work) {
 } // namespace
 
 TestPlayer::TestPlayer(AppWindows& windows, SharedState& state)
-    : m_windows(windows), m_state(state), m_password(qEnvironmentVariable("MERLONIA_TEST_PLAYER")) {
+    : m_windows(windows), m_state(state), m_password(qEnvironmentVariable("MERLONIA_TEST_PLAYER")),
+      m_untilTable(qEnvironmentVariable("MERLONIA_TEST_PLAYER_UNTIL") == QStringLiteral("table")) {
     if (m_password.isEmpty()) return;
     m_timer = new QTimer(this);
     m_timer->setInterval(50);
@@ -79,8 +81,16 @@ void TestPlayer::tick() {
         }
         break;
     case 1: // take the score as soon as a deal lies on the table, twice
-        if (game && game->isEnabled() && game->isActiveWindow() && m_state.intCardsDealt == 1 &&
-            m_state.intGameOver == 0) {
+        // Enabled once the message screen has gone; not "active", which a
+        // Wayland compositor may never make it.
+        if (game && game->isEnabled() && game->isVisible() && m_state.intCardsDealt == 1 && m_state.intGameOver == 0) {
+            if (m_untilTable) {
+                std::fprintf(stderr, "test player: the cards are dealt (%s)\n",
+                             qPrintable(QGuiApplication::platformName()));
+                std::fflush(stderr);
+                m_step = 3;
+                break;
+            }
             busyWith(m_busy, [&] { game->cmdtakescore_Click(); });
             if (++m_rounds == 2) m_step = 2;
         }

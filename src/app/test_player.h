@@ -5,6 +5,9 @@
 // by taking the score in both rounds, enters the name "TESTER", closes the
 // game window and leaves by Exit. Any other box ends the program with exit
 // code 3 and its text on standard error, so a test never hangs on one.
+// With MERLONIA_TEST_PLAYER_UNTIL=table it leaves as soon as the first deal
+// lies on the table, after saying so (and on which platform) on standard
+// error.
 #include <QObject>
 #include <QString>
 
@@ -26,6 +29,7 @@ private:
     AppWindows& m_windows;
     SharedState& m_state;
     QString m_password;
+    bool m_untilTable = false;
     QTimer* m_timer = nullptr;
     int m_step = 0;
     int m_rounds = 0;

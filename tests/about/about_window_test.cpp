@@ -1,4 +1,5 @@
 // The About box as the player sees it.
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include "core/game/shared_state.h"
 #include "fakes/fake_about_ports.h"
 #include "fakes/fake_ports.h"
+#include "fakes/scale_guard.h"
 #include "ui/about/about_window.h"
 
 namespace merlonia::testing {
@@ -100,6 +102,33 @@ TEST_F(AboutTest, WithoutAToolSystemInfoTellsAndTheBoxStaysOpen) {
     EXPECT_TRUE(starter.tried.empty());
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(unloads, 0);
+}
+
+TEST_F(AboutTest, AfterSystemInfoReturnIsOnOkAndEscapeClosesTheBox) {
+    const auto key = [this](Qt::Key k) {
+        QTest::keyClick(about->focusWidget() ? about->focusWidget() : about.get(), k);
+    };
+    about->cmdSysInfo->setFocus();
+    key(Qt::Key_Return);
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(about->focusWidget(), about->cmdOK) << "a second Return must not ask again";
+    key(Qt::Key_Escape);
+    EXPECT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(AboutTest, SystemInfoHasRoomInsideItsButtonAtEveryFactor) {
+    ScaleGuard scale;
+    for (const double factor : {1.0, 1.5, 2.5}) {
+        SCOPED_TRACE(factor);
+        WindowScale::instance().setFactor(factor);
+        const QPushButton* button = about->cmdSysInfo;
+        const double caption = QFontMetricsF(button->font()).horizontalAdvance(QStringLiteral("System Info..."));
+        EXPECT_LE(caption + 2 * 4 * factor, button->width());
+        EXPECT_EQ(button->width(), std::lround(83 * factor));
+        EXPECT_EQ(about->cmdOK->font(), button->font());
+    }
 }
 
 } // namespace

@@ -28,6 +28,7 @@ TEST(CommandLine, AnswersItsOptionsAndRefusesWhatItDoesNotKnow) {
          ""},
         {{"--bogus"}, false, 2, "", "merlonia: Unknown option 'bogus'.\nTry 'merlonia --help' for the options.\n"},
         {{"scores.log"}, false, 2, "", "merlonia: Unexpected argument 'scores.log'."},
+        {{"--json"}, false, 2, "", "merlonia: --json goes with --statistics."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

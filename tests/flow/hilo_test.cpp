@@ -1,4 +1,5 @@
 // The Hi-Lo gamble after a round, through the real windows in virtual time.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -148,6 +149,40 @@ TEST_F(HiLoTest, TheCardsFlashInTurnEvery190Milliseconds) {
     EXPECT_EQ(shown, (std::vector<int>{28, 11, 51, 12}));
     EXPECT_GE(f.cards.inits - inits, 4) << "the card library is started at every tick";
     EXPECT_EQ(state.lngScore, 2500 * 3 / 2);
+}
+
+// What a screen reader finds: every control named, and the card on show
+// named after each card, so a player who cannot see it can bet.
+TEST_F(HiLoTest, AScreenReaderFindsTheSmileyEveryCardAndTheBets) {
+    firstCardWillBe(28); // 28, 11, 51, 12 as above
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+    };
+    std::string smiley, high, low, highWhy;
+    bool cardShownBefore = true;
+    std::vector<std::string> cards;
+    f.time.at(50, [&] {
+        smiley = name(window()->CmdDouble);
+        cardShownBefore = window()->CardShown->isVisible();
+    });
+    clickAt(100, &HiLo::CmdDouble);
+    for (int tick = 1; tick <= 4; ++tick)
+        f.time.at(100 + tick * kCardTick + 10, [&] { cards.push_back(name(window()->CardShown)); });
+    f.time.at(100 + 4 * kCardTick + 40, [&] {
+        high = name(window()->CmdHigh);
+        low = name(window()->CmdLow);
+        highWhy =
+            QAccessible::queryAccessibleInterface(window()->CmdHigh)->text(QAccessible::Description).toStdString();
+    });
+    clickAt(100 + 4 * kCardTick + 50, &HiLo::CmdLow);
+    gamble();
+    EXPECT_EQ(smiley, "Smiley");
+    EXPECT_FALSE(cardShownBefore) << "no card is named before one shows";
+    EXPECT_EQ(cards, (std::vector<std::string>{"Eight of Clubs, high", "Three of Spades, low", "King of Spades, high",
+                                               "Four of Clubs, low"}));
+    EXPECT_EQ(high, "High");
+    EXPECT_EQ(low, "Low");
+    EXPECT_EQ(highWhy, "Bet on a high card, Eight to King");
 }
 
 TEST_F(HiLoTest, HighAndLowShowAtTheSmileyOnlyWhileTheTitleToggleIsOn) {

@@ -1,4 +1,5 @@
 // The game window's start-up and the message screen it shows before a deal.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -115,12 +116,19 @@ TEST_F(StartUpTest, APictureThatDoesNotDecodeIsReportedAndTheMessageStillShows) 
 TEST_F(StartUpTest, APictureIsFittedIntoTheFrameAndCentred) {
     for (int i = 1; i <= 6; ++i)
         folder.writePicture(folder.images() / ("pic" + std::to_string(i) + (i % 2 ? ".bmp" : ".jpg")), 400, 800);
+    f.random.sequence = {0.1}; // the first of six: pic1.bmp; then a deal
+    for (int card = 0; card < 52; ++card) f.random.sequence.push_back((card + 0.5) / 52);
     QRect geometry;
+    std::string name;
     f.time.at(1000, [&] {
-        if (auto* screen = messageScreen()) geometry = screen->Image1->geometry();
+        if (auto* screen = messageScreen()) {
+            geometry = screen->Image1->geometry();
+            name = QAccessible::queryAccessibleInterface(screen->Image1)->text(QAccessible::Name).toStdString();
+        }
     });
     start();
     EXPECT_EQ(geometry, QRect(102, 8, 189, 377)); // 188.5 x 377 at 102.25, on whole pixels
+    EXPECT_EQ(name, "Picture: pic1.bmp") << "what a screen reader says of it";
 }
 
 TEST_F(StartUpTest, ComingBackFromAnotherWindowResetsTheCastleCountButDealsNoNewTable) {

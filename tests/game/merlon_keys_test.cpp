@@ -149,6 +149,54 @@ TEST_F(MerlonKeysTest, TheGambleTakesLowByItsKeyAndSpaceNeverBets) {
     EXPECT_EQ(state.lngScore, 4500);
 }
 
+TEST_F(MerlonKeysTest, AStrayClickOnTheGameWindowLeavesTheKeysWithTheGambleAndEscapeEndsNothing) {
+    // Typed as the player types: to whatever window has the keyboard.
+    const auto typed = [](Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k);
+    };
+    state.lngScore = 3000;
+    f.random.sequence = {0.5, 0.5, 0.9}; // the low sequence shows first
+    f.random.next = 0;
+    bool gambleHasKeys = false;
+    f.time.at(50, [&] {
+        gamble()->activateWindow();
+        QCoreApplication::processEvents();
+        typed(Qt::Key_Escape);
+        // The window manager activates the disabled game window under a click.
+        game.activateWindow();
+        QCoreApplication::processEvents();
+    });
+    f.time.at(100, [&] {
+        gambleHasKeys = QApplication::activeWindow() == gamble();
+        typed(Qt::Key_Space);
+    });
+    f.time.at(100 + 190 + 10, [&] { typed(Qt::Key_L); });
+    game.subCallHiLo();
+    EXPECT_TRUE(gambleHasKeys);
+    EXPECT_EQ(state.lngScore, 4500) << "Escape left the offer, Space took it, L bet Low";
+}
+
+TEST_F(MerlonKeysTest, TheRingStaysInsideItsCardClearOfTheNeighboursIndex) {
+    arrangeIdentityDeck(card(4));
+    const QImage without = game.grab().toImage();
+    key(Qt::Key_Right); // the ring on place 20; place 21 overlaps its right edge
+    ASSERT_EQ(game.view().focusRing(), 20);
+    const QImage with = game.grab().toImage();
+    const int x = placeX(20), y = placeY(20);
+    EXPECT_NE(with.pixel(x + 1, y + 48), without.pixel(x + 1, y + 48)) << "the ring shows on its card's edge";
+    const auto unchanged = [&](const QRect& area) {
+        for (int px = area.left(); px <= area.right(); ++px)
+            for (int py = area.top(); py <= area.bottom(); ++py)
+                if (with.pixel(px, py) != without.pixel(px, py)) return false;
+        return true;
+    };
+    EXPECT_TRUE(unchanged(QRect(placeX(21) + 1, y + 1, 13, 14))) << "the neighbour's rank index";
+    EXPECT_TRUE(unchanged(QRect(x - 6, y, 6, kCardHeight))) << "the table left of the card";
+    EXPECT_TRUE(unchanged(QRect(x, y + kCardHeight, kCardWidth, 6))) << "the table below it";
+}
+
 TEST_F(MerlonKeysTest, TakeScoreByKeyBeepsWhereTheControlWouldAndTheGameStillSwallowsF10AndAlt) {
     arrangeIdentityDeck(card(4));
     key(Qt::Key_Right);
@@ -337,6 +385,28 @@ TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), "Score");
     EXPECT_EQ(score->text(QAccessible::Name).toStdString(), "2,500");
+}
+
+TEST_F(MerlonKeysTest, AScreenReaderHearsTheCastlesStandingOrClearedAndTheirBonuses) {
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+    };
+    arrangeIdentityDeck(card(6, 1)); // a Seven
+    auto& table = game.view().table();
+    table.intCardState[2] = kFaceUp;
+    state.intDeck[2] = card(7); // an Eight on castle 3
+    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, standing");
+    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus");
+    pressPlace(2);
+    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, cleared");
+    EXPECT_EQ(name(game.view().PanCastle[1]), "Castle 2, standing");
+    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus 2,000");
+    f.time.advance(1500);
+    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus");
+    // A new round stands them all again.
+    game.subNewRound();
+    f.time.waitUntil([this] { return state.intCardsDealt == 1; });
+    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, standing");
 }
 
 } // namespace

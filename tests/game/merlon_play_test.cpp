@@ -38,6 +38,39 @@ TEST_F(MerlonTest, ARefusedPressBuzzesAndAGoodOneRightAfterCutsItOff) {
     for (std::size_t i = before; i < f.sound.played.size(); ++i) EXPECT_FALSE(f.sound.played[i].sync);
 }
 
+TEST_F(MerlonTest, ARefusedCardIsOutlinedInRedForAboutAThirdOfASecondAndNothingElseChanges) {
+    arrangeIdentityDeck(card(4)); // a Five
+    const auto edgeIsRed = [this] {
+        const QRgb edge = game.grab().toImage().pixel(placeX(24) + 1, placeY(24) + 48);
+        return qRed(edge) > 200 && qGreen(edge) < 80 && qBlue(edge) < 80;
+    };
+    EXPECT_FALSE(edgeIsRed());
+    pressPlace(24); // a Seven: refused
+    EXPECT_EQ(game.view().refusal(), 24);
+    EXPECT_TRUE(edgeIsRed());
+    f.time.advance(299);
+    EXPECT_TRUE(edgeIsRed());
+    f.time.advance(1);
+    EXPECT_FALSE(game.view().refusal());
+    EXPECT_FALSE(edgeIsRed());
+    EXPECT_EQ(text(game.panel().LbScore), "2,500");
+    EXPECT_EQ(game.view().table().intCardState[24], kFaceUp);
+    EXPECT_FALSE(game.roundClockRunning()) << "a refused press starts no clock";
+
+    // Refused again at once, it shows for its own full time; taken meanwhile,
+    // its outline goes with it.
+    pressPlace(24);
+    f.time.advance(200);
+    pressPlace(24);
+    f.time.advance(200);
+    EXPECT_EQ(game.view().refusal(), 24);
+    pressPlace(20); // a Six
+    EXPECT_EQ(game.view().refusal(), 24);
+    game.view().table().intCardState[24] = kTaken;
+    game.view().subRedrawCards();
+    EXPECT_FALSE(game.view().refusal());
+}
+
 TEST_F(MerlonTest, CastlePicturesStandOverTheirCastlesAndPressesOnThemOrTheirLabelsDoNothing) {
     const int lefts[] = {5, 144, 284, 424, 564};
     for (int k = 0; k < 5; ++k) {

@@ -2,9 +2,11 @@
 // under them, a resized window letterboxes its table, and a rescale draws
 // the table as it stands.
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "core/layout/scale_steps.h"
 #include "fakes/scale_guard.h"
@@ -236,6 +238,15 @@ TEST_F(MerlonScaleTest, ARescaleDrawsTheTableAndTheStackAsTheyStandTwiceAsLarge)
     const QImage movedAtTwo = snapshot(table);
     WindowScale::instance().setFactor(1.0);
     EXPECT_EQ(differences(snapshot(table), movedAtTwo), 0);
+}
+
+TEST_F(MerlonScaleTest, TheStacksTooltipIsShownAtTheFactor) {
+    const QFontInfo atOne(QToolTip::font());
+    WindowScale::instance().setFactor(1.5);
+    EXPECT_NEAR(QFontInfo(QToolTip::font()).pixelSize(), 1.5 * atOne.pixelSize(), 1);
+    WindowScale::instance().setFactor(1.0);
+    EXPECT_EQ(QFontInfo(QToolTip::font()).pixelSize(), atOne.pixelSize());
+    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "25 CARDS LEFT");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -43,6 +44,10 @@ TEST(HelpWindow, OpensAtTheTopicAndFollowsLinksBackAndToTheContents) {
     // A topic the file does not have opens the contents.
     window.openHelp((folder.path() / "Photavo.hlp").string(), 9);
     EXPECT_EQ(window.currentTopic(), 1);
+
+    // Escape closes it, from the list of topics as from anywhere.
+    QTest::keyClick(window.TopicList, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 // The game's own help file, as the build lays it out.

@@ -1,6 +1,7 @@
 // The start menu with fake ports: what it shows, where the focus goes, and
 // what its buttons and keys do.
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "fakes/fake_menu_ports.h"
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
+#include "fakes/scale_guard.h"
 #include "ui/menu/menu_window.h"
 
 namespace merlonia::testing {
@@ -234,6 +236,25 @@ TEST_F(MenuTest, TheTourKeepsTheMenuOnScreenTheAboutBoxHidesIt) {
     EXPECT_EQ(abouts, 1);
     EXPECT_FALSE(menu->isEnabled());
     EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(MenuTest, EveryTextFollowsAFactorChosenWhileTheMenuIsHidden) {
+    ScaleGuard scale;
+    open();
+    const auto heights = [this] {
+        std::vector<int> out;
+        for (QWidget* text : {static_cast<QWidget*>(menu->LbContents), static_cast<QWidget*>(menu->LbScreen),
+                              static_cast<QWidget*>(menu->Label1), static_cast<QWidget*>(menu->CmdStart)})
+            out.push_back(QFontInfo(text->font()).pixelSize());
+        return out;
+    };
+    const std::vector<int> atOne = heights();
+    menu->CmdAbout->click(); // the About box hides the menu
+    WindowScale::instance().setFactor(1.5);
+    returnFromOtherWindow();
+    QCoreApplication::processEvents();
+    const std::vector<int> after = heights();
+    for (std::size_t i = 0; i < atOne.size(); ++i) EXPECT_NEAR(after[i], 1.5 * atOne[i], 1) << i;
 }
 
 TEST_F(MenuTest, ExitAndTheFrameUnloadTheMenu) {

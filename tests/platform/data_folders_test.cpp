@@ -107,6 +107,41 @@ TEST_F(DataFoldersTest, TheUserFolderIsMadePrivateAndAnExistingOneLeftAsItIs) {
     EXPECT_THROW(makePrivateFolder(root.path() / "blocked/merlonia"), std::system_error);
 }
 
+TEST_F(DataFoldersTest, AUserFolderThatIsAnotherUsersLinkIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+    constexpr uid_t kOther = 65534;
+    fs::create_directories(root.path() / "ours");
+    fs::create_directories(root.path() / "theirs");
+    ASSERT_EQ(::chown((root.path() / "theirs").c_str(), kOther, kOther), 0);
+    struct Case {
+        const char* name;
+        fs::path target;
+        bool linkTheirs;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"our link to our folder", root.path() / "ours", false, false},
+        {"their link to our folder", root.path() / "ours", true, true},
+        {"our link to their folder", root.path() / "theirs", false, true},
+        {"a dangling link", root.path() / "gone", false, true},
+    };
+    EXPECT_EQ(foreignFolderLinkText(root.path() / "ours"), "") << "a folder, no link";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path link = root.path() / "merlonia";
+        fs::remove(link);
+        fs::create_directory_symlink(c.target, link);
+        if (c.linkTheirs) {
+            ASSERT_EQ(::lchown(link.c_str(), kOther, kOther), 0);
+        }
+        const std::string text = foreignFolderLinkText(link);
+        EXPECT_EQ(!text.empty(), c.refused) << text;
+        if (c.refused) {
+            EXPECT_NE(text.find(link.string()), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(DataFoldersTest, AFolderIsOursWhenWeMayWriteItAndItsFiles) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write anything; the installed-game test covers a real user";
     EXPECT_TRUE(mayKeepFilesIn(portable));

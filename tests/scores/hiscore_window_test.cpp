@@ -1,5 +1,6 @@
 // The high-score screen at a game's end, opened from a running game window.
 #include <QApplication>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include "core/files/files.h"
 #include "fakes/label_ink.h"
+#include "fakes/scale_guard.h"
 #include "game/merlon_fixture.h"
 #include "ui/scores/hiscore_window.h"
 
@@ -126,6 +128,62 @@ TEST_F(HiScoreScreenTest, NamesOfTenCapitalsShowWholeInBothLayouts) {
     }
 }
 
+TEST_F(HiScoreScreenTest, EveryControlOfTheEntryFollowsANewFactor) {
+    ScaleGuard scale;
+    setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
+    QPointer<Zephhisc> s = openScreen(4500, true);
+    ASSERT_TRUE(s);
+    QTest::keyClicks(s->TxbHighScore, "ada");
+    const auto heights = [&] {
+        std::vector<int> out;
+        for (QWidget* control : {static_cast<QWidget*>(s->Label1), static_cast<QWidget*>(s->TxbHighScore),
+                                 static_cast<QWidget*>(s->CmdOk), static_cast<QWidget*>(s->LbHiN[1])})
+            out.push_back(QFontInfo(control->font()).pixelSize());
+        return out;
+    };
+    const std::vector<int> before = heights();
+    WindowScale::instance().setFactor(2.0); // the player pressed Ctrl++ while the screen is up
+    QCoreApplication::processEvents();
+    const std::vector<int> after = heights();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(after[i], 2 * before[i], 1);
+    }
+    EXPECT_EQ(s->CmdOk->geometry(), QRect(704, 688, 130, 50));
+}
+
+TEST_F(HiScoreScreenTest, EscapeClosesTheTableOnShowButNeverTheNameEntry) {
+    setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
+    QPointer<Zephhisc> entry = openScreen(4500, true);
+    ASSERT_TRUE(entry);
+    QTest::keyClicks(entry->TxbHighScore, "ada");
+    QTest::keyClick(entry->TxbHighScore, Qt::Key_Escape);
+    EXPECT_TRUE(entry->isLoaded());
+    EXPECT_EQ(entry->TxbHighScore->text().toStdString(), "ada");
+    entry->CmdOk->click();
+    settle();
+
+    QPointer<Zephhisc> shown = openScreen(0, false);
+    ASSERT_TRUE(shown);
+    f.time.at(1000, [&] { QTest::keyClick(shown.data(), Qt::Key_Escape); });
+    const long long start = f.time.elapsedMs();
+    f.time.waitUntil([&] { return shown.isNull() || !shown->isLoaded(); });
+    EXPECT_EQ(f.time.elapsedMs() - start, 1000);
+    EXPECT_TRUE(game.isEnabled());
+}
+
+TEST_F(HiScoreScreenTest, ANameTypedBetweenSpacesLinesUpWithTheOtherValuesInTheGameWindow) {
+    QPointer<Zephhisc> s = openScreen(2500, true);
+    ASSERT_TRUE(s);
+    QTest::keyClicks(s->TxbHighScore, " ada  ");
+    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    settle();
+    QLabel* name = game.panel().LbHiName;
+    EXPECT_EQ(name->text().toStdString(), "ADA");
+    EXPECT_NEAR(inkColumns(name).first, inkColumns(game.panel().LbHiScore).first, 1);
+    EXPECT_EQ(name->geometry().left(), game.panel().LbHiScore->geometry().left());
+}
+
 TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefaultTable) {
     // The table the start-up read from an empty file.
     ASSERT_EQ(state.strHiName[0], "No Name");
@@ -206,8 +264,10 @@ TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
         const char* saved;
     };
     const Case cases[] = {
-        {"ada", Way::Frame, "ADA"},      {"", Way::Frame, "No Name"}, // nobody chose an empty name
-        {"ada", Way::GameWindow, "ADA"}, {"", Way::GameWindow, "No Name"}, {"ada", Way::ProgramEnd, "ADA"},
+        // Nothing typed is saved as Enter saves it: ten spaces in the record.
+        {"ada", Way::Frame, "ADA"},      {"", Way::Frame, ""},
+        {"ada", Way::GameWindow, "ADA"}, {"", Way::GameWindow, ""},
+        {"ada", Way::ProgramEnd, "ADA"}, {"", Way::ProgramEnd, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.way)) + ", typed '" + c.typed + "'");

@@ -1,9 +1,12 @@
 // Browsing the pictures, their information texts and the slide show.
+#include <QAccessible>
+#include <QFontInfo>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
+#include "fakes/scale_guard.h"
 #include "tour/zephtour_fixture.h"
 
 namespace merlonia::testing {
@@ -19,6 +22,9 @@ TEST_F(ZephtourTest, OpensOnTheSecondPictureAndStepsBothWays) {
     EXPECT_EQ(shown(), "b.gif");
     tour->CmdNext->click();
     EXPECT_EQ(shown(), "c.bmp");
+    // A screen reader names the picture on show.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(tour->Image1)->text(QAccessible::Name).toStdString(),
+              "Picture: c.bmp");
     tour->CmdNext->click();
     EXPECT_EQ(shown(), "a.jpg");
     tour->CmdPrevious->click();
@@ -91,6 +97,38 @@ TEST_F(ZephtourTest, PicturesAreFittedAndCentredInTheClientArea) {
     EXPECT_FALSE(tour->Image1->hasScaledContents());
     EXPECT_TRUE(tour->Image1->isVisible());
     EXPECT_DOUBLE_EQ(state.dblMaxSize, 378);
+}
+
+TEST_F(ZephtourTest, TheTourIsLaidOutAtTheWindowsFactorAndFollowsItsChanges) {
+    ScaleGuard scale;
+    open(); // b.gif, 200 x 500
+    const int titleAtOne = QFontInfo(tour->Label2->font()).pixelSize();
+    const int buttonAtOne = QFontInfo(tour->CmdNext->font()).pixelSize();
+    const int textAtOne = QFontInfo(tour->Label1->font()).pixelSize();
+    WindowScale::instance().setFactor(2.0); // Ctrl++ while the tour is open
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tour->Label2->geometry(), QRect(64, 16, 1154, 72));
+    EXPECT_EQ(tour->CmdNext->geometry(), QRect(224, 640, 178, 50));
+    EXPECT_EQ(tour->Label1Area->geometry(), QRect(32, 240, 370, 370));
+    EXPECT_NEAR(QFontInfo(tour->Label2->font()).pixelSize(), 2 * titleAtOne, 1);
+    EXPECT_NEAR(QFontInfo(tour->CmdNext->font()).pixelSize(), 2 * buttonAtOne, 1);
+    EXPECT_NEAR(QFontInfo(tour->Label1->font()).pixelSize(), 2 * textAtOne, 1);
+    // The picture's frame doubles too, about the same spot of the client area.
+    const QSize client = tour->size();
+    const QRect tall = tour->Image1->geometry();
+    EXPECT_EQ(tall.size(), QSize(302, 756));
+    EXPECT_NEAR(tall.x() + 151.2, 0.65 * client.width(), 3.0);
+    EXPECT_NEAR(tall.y() + 378, 0.52 * client.height(), 3.0);
+    EXPECT_DOUBLE_EQ(state.dblPicWidth, 151.2) << "the game's own numbers stay in its pixels";
+    EXPECT_EQ(tour->Image1->pixmap().height(), 500) << "decoded anew at its own size, not enlarged from 378";
+    tour->CmdNext->click(); // c.bmp, 100 x 80: at the factor, like every picture of the game
+    EXPECT_EQ(tour->Image1->size(), QSize(200, 160));
+
+    // Opened at that factor, it looks the same.
+    tour->Cmd_Exit->click();
+    open();
+    EXPECT_NEAR(QFontInfo(tour->Label1->font()).pixelSize(), 2 * textAtOne, 1);
+    EXPECT_EQ(tour->CmdNext->geometry(), QRect(224, 640, 178, 50));
 }
 
 TEST_F(ZephtourTest, InformationTextsFromTheFileBesideThePicture) {

@@ -85,13 +85,15 @@ The picture tour shows a collection of travel pictures, each with its story. Use
 @topic 9 Keys
 F1 in the start menu opens this help.
 
-In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice.
+In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.
+
+Ctrl and I opens your statistics from every window of the game (in the start menu, a right click offers them too): how many games and rounds you played, how the castles fell and the gambles went, your scores, and for every round how close you came to the best the deal allowed. Reset statistics there asks for your password first.
 
 Size: Ctrl and + makes every window of the game larger, Ctrl and - smaller, in steps from the size the game was made at up to three times that. Ctrl and 0 goes back to the size that suits your screen. You can also drag the edge of the game window, or maximise it: the table grows with the window and keeps its proportions, and the other windows take the same size. Merlonia remembers the size you chose.
 
 At the table:
 Arrow keys: move the yellow ring over the cards you can take and the stack card (the first arrow key shows the ring).
-Return or Space: take the card in the ring, or turn the stack when the ring is on the stack card; a card that does not fit is refused with a buzz, as with the mouse.
+Return or Space: take the card in the ring, or turn the stack when the ring is on the stack card; a card that does not fit is refused with a buzz and a short red outline, as with the mouse.
 S: turn a new stack card.
 T: Take Score (New Game after a game).
 H or ?: a hint. For about a second an outline shows the best card to take next: light blue when all five castles can still be cleared that way, orange when they cannot, white around every card that fits when there was no time to think it through. An outline round the stack or Take Score says that this is the best thing to do.

@@ -19,7 +19,7 @@ const QString kSoundOn = QStringLiteral("sound/on");
 const QString kScale = QStringLiteral("window/scale");
 // Two values take a few dozen bytes; a file far beyond that is no settings
 // file of the game's, and reading it whole would cost the start.
-constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+constexpr std::size_t kMaxSettingsBytes = std::size_t{64} * 1024;
 
 // Throws FileError when the settings at file must not be read: the checks the
 // game's other files pass, and the file must be the user's own.

@@ -1,8 +1,9 @@
 #pragma once
 // SIGTERM (the desktop session ending, `kill`), SIGINT (Ctrl+C in a
-// terminal) and SIGHUP (the terminal or ssh session closing) ask the program to end the way closing its windows does, so a
-// high score being entered is saved first. A second signal while that is
-// under way ends the program at once, as the signal's default would.
+// terminal) and SIGHUP (the terminal or ssh session closing) ask the
+// program to end the way closing its windows does, so a high score being
+// entered is saved first. A second signal while that is under way ends the
+// program at once, as the signal's default would.
 #include <QObject>
 #include <functional>
 

@@ -95,7 +95,7 @@ SDL_AudioSpec deviceSpec();
 
 // Whether a wave's header, as SDL read it, makes sense: a rate, a channel
 // count and a sample format that a real wave file has (the bounds of
-// checkWaveHeader). A damaged header (a rate of 100 Hz, say)
+// src/core/sound/wave_header.h). A damaged header (a rate of 100 Hz, say)
 // would otherwise hold the game for minutes and blow the sound up hundreds
 // of times in memory when it is converted.
 bool waveHeaderMakesSense(const SDL_AudioSpec& wave);

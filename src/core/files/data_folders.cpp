@@ -85,6 +85,17 @@ FolderChoice chooseFolders(const fs::path& exeFolder, const std::vector<fs::path
     return choice;
 }
 
+std::string foreignFolderLinkText(const fs::path& folder) {
+    struct stat link {};
+    if (::lstat(folder.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
+    struct stat target {};
+    const bool targetOurs = ::stat(folder.c_str(), &target) == 0 && target.st_uid == ::geteuid();
+    if (link.st_uid == ::geteuid() && targetOurs) return {};
+    return "The folder " + folder.string() +
+           " is a link that is not yours or leads to a folder that is not yours, so Merlonia keeps none of your "
+           "files there.";
+}
+
 void makePrivateFolder(const fs::path& folder) {
     std::error_code ec;
     if (fs::is_directory(folder, ec)) return;

@@ -52,6 +52,11 @@ FolderChoice chooseFolders(const std::filesystem::path& exeFolder,
                            const std::filesystem::path& userData,
                            const std::function<bool(const std::filesystem::path&)>& mayKeepFiles = mayKeepFilesIn);
 
+// A sentence naming folder when it is a link that is not this user's or
+// leads to a folder that is not: the player's files must not land in
+// another user's place unseen. Empty otherwise (no link, or the user's own).
+std::string foreignFolderLinkText(const std::filesystem::path& folder);
+
 // Creates folder and any missing parent, each readable by its owner only
 // (0700); an existing folder is left as it is. Throws std::system_error.
 void makePrivateFolder(const std::filesystem::path& folder);

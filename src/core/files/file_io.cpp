@@ -2,6 +2,7 @@
 
 #include "core/files/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -109,10 +110,19 @@ int openRegular(const fs::path& file, CreateMode create) {
 
 // Reads up to length bytes at offset; fewer at the end of the file.
 std::string readAt(int fd, const fs::path& file, std::uint64_t offset, std::size_t length) {
-    std::string bytes(length, '\0');
+    // The buffer follows what the file holds, not the most it may hold: the
+    // help's 1 MB bound must not cost a megabyte for every read of a small
+    // file. One byte more than it holds shows a file that grew meanwhile.
+    std::size_t room = std::min<std::size_t>(length, 4096);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size >= 0 && static_cast<std::uint64_t>(st.st_size) > offset)
+        room = static_cast<std::size_t>(
+            std::min<std::uint64_t>(length, static_cast<std::uint64_t>(st.st_size) - offset + 1));
+    std::string bytes(room, '\0');
     std::size_t done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+        if (done == bytes.size()) bytes.resize(std::min(length, bytes.size() * 2));
+        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (got < 0) {
             if (errno == EINTR) continue;
             fail(errno, file, "read");

@@ -1,5 +1,7 @@
 #include "ui/about/about_window.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -31,6 +33,20 @@ QPushButton* dialogButton(QWidget* parent, const char* name, const char* text, Q
     return button;
 }
 
+// A button's caption with room on both sides: the window's font, made
+// smaller where the longest caption would touch the button's edges. Given
+// in the game's sizes, it keeps that room at every factor.
+QFont roomyFont(const QFont& font, const QString& caption, int buttonWidth) {
+    constexpr int kRoomEachSide = 5;
+    QFont fitted = font;
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));
+    const double room = buttonWidth - 2 * kRoomEachSide;
+    while (QFontMetricsF(fitted).horizontalAdvance(shown) > room && fitted.pointSizeF() > 6)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    return fitted;
+}
+
 } // namespace
 
 About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarter& starter)
@@ -38,6 +54,7 @@ About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarte
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About MyApp"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCloseOnEscape(true);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
@@ -51,6 +68,9 @@ About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarte
     cmdOK = dialogButton(this, "cmdOK", "OK", QRect(288, 216, 84, 23));
     cmdOK->setDefault(true);
     cmdSysInfo = dialogButton(this, "cmdSysInfo", "&System Info...", QRect(288, 248, 83, 23));
+    // Both buttons alike, sized for the longer caption.
+    const QFont buttonFont = roomyFont(font(), cmdSysInfo->text(), 83);
+    for (QPushButton* button : {cmdOK, cmdSysInfo}) setUnitFont(button, buttonFont);
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
 
@@ -84,7 +104,13 @@ void About::Form_Load() {
 
 void About::cmdOK_Click() { unload(); }
 
-void About::cmdSysInfo_Click() { StartSysInfo(m_registry, m_starter, ports().dialogs); }
+void About::cmdSysInfo_Click() {
+    StartSysInfo(m_registry, m_starter, ports().dialogs);
+    // Back from the tool or its message, the player is done with it: the
+    // default button takes the keyboard, so a second Return closes the box
+    // rather than asking again.
+    if (isLoaded()) cmdOK->setFocus();
+}
 
 void About::Form_Unload() {
     // Set before the menu comes back, so that it finds them when it activates.

@@ -20,6 +20,7 @@
 #include "ports/ports.h"
 #include "ports/sound.h"
 #include "ports/time_port.h"
+#include "ui/game/table_accessible.h"
 #include "ui/kit/window_scale.h"
 
 namespace merlonia {
@@ -82,15 +83,29 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
     CmdDouble->setObjectName(QStringLiteral("CmdDouble"));
     placeInUnits(CmdDouble, QRect(32, 128, 65, 57));
     drawSmiley();
+    // The picture says nothing to a screen reader.
+    CmdDouble->setAccessibleName(QStringLiteral("Smiley"));
+    CmdDouble->setAccessibleDescription(QStringLiteral("Gamble: raise or lower your score by 50%"));
+
+    // The card is drawn on the window itself; this empty label over it
+    // carries its name, and every new card renames it, which a screen reader
+    // hears as a name change.
+    CardShown = new QLabel(this);
+    CardShown->setObjectName(QStringLiteral("CardShown"));
+    placeInUnits(CardShown, QRect(kHiLoCardX, kHiLoCardY, 71, 96));
+    CardShown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CardShown->hide();
 
     CmdHigh = new QPushButton(QStringLiteral("High"), this);
     CmdHigh->setObjectName(QStringLiteral("CmdHigh"));
     placeInUnits(CmdHigh, QRect(8, 128, 49, 57));
+    CmdHigh->setAccessibleDescription(QStringLiteral("Bet on a high card, Eight to King"));
     CmdHigh->hide();
 
     CmdLow = new QPushButton(QStringLiteral("Low"), this);
     CmdLow->setObjectName(QStringLiteral("CmdLow"));
     placeInUnits(CmdLow, QRect(72, 128, 49, 57));
+    CmdLow->setAccessibleDescription(QStringLiteral("Bet on a low card, Two to Seven"));
     CmdLow->hide();
 
     connect(CmdDouble, &QPushButton::clicked, this, [this] { CmdDouble_Click(); });
@@ -106,6 +121,7 @@ void HiLo::Form_Load() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->geometry(), 0, 2.5);
     m_cards = hiLoStart(ports().random);
     m_cardShown = 0;
+    CardShown->hide();
 }
 
 std::string HiLo::soundFile(const std::string& name) const {
@@ -185,6 +201,7 @@ void HiLo::Timer2_Timer() {
     m_cardShown = hiLoStep(m_cards);
     ports().cards.cdtDraw(m_surface, kHiLoCardX, kHiLoCardY, m_cardShown, kModeFace, 0);
     m_surface.refresh();
+    nameCardShown();
     m_flow.cardShown();
     if (CmdHigh->isHidden()) showGuessButtons();
 }
@@ -210,6 +227,15 @@ void HiLo::Form_KeyDown(std::int16_t& keyCode, int shift) {
         break;
     default: break;
     }
+}
+
+void HiLo::nameCardShown() {
+    const bool high = m_cardShown >= kLowestHighCard;
+    CardShown->setAccessibleName(QString::fromStdString(cardName(m_cardShown)) +
+                                 (high ? QStringLiteral(", high") : QStringLiteral(", low")));
+    CardShown->setAccessibleDescription(high ? QStringLiteral("High card") : QStringLiteral("Low card"));
+    // Renaming the label tells a screen reader of the new card.
+    CardShown->show();
 }
 
 void HiLo::showGuessButtons() {

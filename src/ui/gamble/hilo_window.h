@@ -43,6 +43,8 @@ public:
     QPushButton* CmdHigh = nullptr;
     QPushButton* CmdLow = nullptr;
     QProgressBar* Gauge1 = nullptr;
+    // Not one of the game's: what a screen reader says of the card on show.
+    QLabel* CardShown = nullptr;
     Timer* Timer1 = nullptr; // the offer runs out
     Timer* Timer2 = nullptr; // the cards flash
 
@@ -67,6 +69,7 @@ private:
     void CmdHigh_Click();
     void CmdLow_Click();
     void showGuessButtons();
+    void nameCardShown();
 
     std::string soundFile(const std::string& name) const;
 

@@ -95,6 +95,7 @@ void Merlon::Form_Activate() {
             TimerNewRound->start();
         }
         m_view.subNewCards();
+        m_events->roundDealt(m_state);
     }
 }
 

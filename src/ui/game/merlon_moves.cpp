@@ -32,7 +32,10 @@ void Merlon::handlePress(double x, double y, std::int16_t source) {
     m_state.intI = verdict.place;
     switch (verdict.outcome) {
     case PressOutcome::Ignored: return;
-    case PressOutcome::Refused: TimerError->start(); return;
+    case PressOutcome::Refused:
+        TimerError->start();
+        m_view.showRefusal(verdict.place);
+        return;
     case PressOutcome::TurnStack:
     case PressOutcome::TakeCard: subMoveCards(m_state.intI); return;
     }
@@ -48,6 +51,7 @@ void Merlon::subMoveCards(std::int16_t& place) {
     if (place == kStackPlace) {
         if (table.intStackPos < kFirstPilePlace) {
             TimerError->start();
+            m_view.showRefusal(kStackPlace);
             return;
         }
         TimerNewCard->start();

@@ -36,9 +36,11 @@ void Merlon::subNewRound() {
     Timer1->stop();
     m_state.intCastleBonus = 0;
     m_flow.roundGoesOn();
+    m_events->roundDealt(m_state);
 }
 
 void Merlon::subFifthCastle() {
+    m_events->roundEnds(RoundEnd::FifthCastle, m_state, m_view.table());
     m_flow.roundCountStarts();
     subGetScore();
     subCallHiLo();

@@ -12,6 +12,7 @@ namespace merlonia {
 
 void Merlon::subUpdateScores() {
     const RunStep step = addRunCard(m_state);
+    m_events->cardTaken(m_state.intRun);
     m_panel->showRun(m_state.intRun);
     if (step.newHiRun) m_panel->showHiRun(m_state.intHiRun, true);
     if (step.cheer == Cheer::Wow) {

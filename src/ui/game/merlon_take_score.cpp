@@ -45,11 +45,13 @@ void Merlon::cmdtakescore_Click() {
     if (m_state.intStackEnabled == 0 || !m_flow.takesScore()) return;
     m_state.intStackEnabled = 0;
     Timer1->stop();
+    m_events->roundEnds(RoundEnd::TakeScore, m_state, m_view.table());
     subRoundEnd();
     if (m_flow.highScoresDue()) subShowHiScores();
 }
 
 void Merlon::subRoundEndByTimeOut() {
+    m_events->roundEnds(RoundEnd::TimeOut, m_state, m_view.table());
     subRoundEnd();
     if (m_flow.highScoresDue()) subShowHiScores();
 }
@@ -91,6 +93,7 @@ void Merlon::subGameOver() {
 }
 
 void Merlon::subHighScoreCheck() {
+    m_events->gameOver(m_state.lngScore);
     // A final score that does not beat the fifth entry counts as 0; only the
     // high run is kept.
     if (scoreMissesTable(m_state)) {

@@ -16,6 +16,7 @@
 
 #include "core/files/data_folders.h"
 #include "core/game/game_flow.h"
+#include "core/stats/game_events.h"
 #include "ui/game/hint_search.h"
 #include "ui/game/score_panel.h"
 #include "ui/game/table_view.h"
@@ -93,6 +94,9 @@ public:
     // H: outlines the first press of the best line for about a second.
     void showHint();
 
+    // Who hears of the game's deals, presses and ends (the statistics).
+    void setGameEvents(GameEvents& events) { m_events = &events; }
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -162,6 +166,7 @@ private:
     // Not one of the game's: the hint's outline goes after about a second.
     Timer* TimerHint = nullptr;
     std::unique_ptr<HintSearch> m_hintSearch;
+    GameEvents* m_events = &GameEvents::none();
 };
 
 } // namespace merlonia

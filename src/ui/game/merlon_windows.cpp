@@ -78,9 +78,11 @@ void Merlon::messageScreenClosed() {
 void Merlon::subCallHiLo() {
     setEnabled(false);
     m_flow.gambleOffered();
+    m_events->gambleOffered(m_state.lngScore);
     auto* hilo = new HiLo(m_state, ports(), m_flow);
     m_hilo = hilo;
     hilo->onScoreChanged = [this] {
+        m_events->gambleDecided(m_state.lngScore);
         m_panel->showScoreOrZero(m_state.lngScore);
         m_panel->LbScore->repaint();
     };

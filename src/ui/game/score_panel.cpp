@@ -108,7 +108,9 @@ void ScorePanel::showSpeed(std::int16_t speedBonus) { LbSpeed->setText(grouped(s
 void ScorePanel::showRound(const QString& round) { LbRound->setText(round); }
 
 void ScorePanel::showTopEntry(const HiScores& scores) {
-    LbHiName->setText(QString::fromStdString(hiNameLabel(scores)));
+    // As the scores file gives it back, without the spaces typed around
+    // it, which pushed it right of the other values and squeezed it.
+    LbHiName->setText(QString::fromStdString(hiNameLabel(scores)).trimmed());
     LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
 }
 

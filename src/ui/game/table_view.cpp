@@ -12,6 +12,7 @@
 #include "core/table/keyboard_play.h"
 #include "ports/card_faces.h"
 #include "ports/ports.h"
+#include "ports/time_port.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/surface_widget.h"
 #include "ui/kit/window_scale.h"
@@ -25,6 +26,14 @@ const QColor kPanelGrey(192, 192, 192);
 // One pixel left of castles 2 to 5's top cards, as the window was designed.
 constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
 const QColor kFocusRing(255, 255, 0);
+const QColor kRefusal(255, 0, 0);
+constexpr int kRefusalShownMs = 300;
+
+// A bonus on its own ("2,000") would not say whose it is.
+void nameCastleBonus(QLabel* label, int castle) {
+    const QString whose = QStringLiteral("Castle %1 bonus").arg(castle);
+    label->setAccessibleName(label->text().isEmpty() ? whose : whose + QLatin1Char(' ') + label->text());
+}
 
 } // namespace
 
@@ -47,7 +56,9 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
         ImgCastle[k] = makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
         ImgCastle[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         ImgCastle[k]->lower();
+        nameCastleBonus(LbCastle[k], k + 1);
     }
+    nameCastles();
     const QString express =
         QStringLiteral("color: #ffff00; font-size: 15px; font-weight: bold; background: transparent;");
     LbExpress1 = makeLabel(&window, QStringLiteral("LbExpress1"), QRect(200, 0, 105, 25));
@@ -64,7 +75,15 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
         if (onStackPress) onStackPress(x, y);
     };
     PicStack->paintOver = [this](QPainter& painter) { paintRings(painter, true); };
+    m_refusalShown = m_ports.time.makeTimer(kRefusalShownMs, [this] {
+        m_refusalShown->stop();
+        const RingAreas before = ringAreas();
+        m_refusal.reset();
+        repaintRings(before);
+    });
 }
+
+TableView::~TableView() = default;
 
 void TableView::paint(QPainter& painter, const QRegion& area) {
     m_surface.paintOn(painter, area);
@@ -120,8 +139,11 @@ struct RingShape {
 };
 constexpr RingShape kHintRing{3, 1.5};
 constexpr RingShape kHintRingOnStack{3, -1.5};
-constexpr RingShape kFocusRingShape{2, 4.5};
-constexpr RingShape kFocusRingOnStack{2, -4};
+// The focus ring lies just inside its card, over the card's own edge: the
+// neighbours overlap a card by a pixel, and their rank index starts right
+// there. The hint lies outside, so both show on the same card.
+constexpr RingShape kFocusRingShape{2, -1};
+constexpr RingShape kRefusalRing{3, -1.5};
 constexpr qreal kRingRadius = 4;
 // Room, in the owner's pixels, for the smoothing of a stroke's edges.
 constexpr qreal kRingSlack = 0.5;
@@ -166,10 +188,20 @@ void TableView::paintRings(QPainter& painter, bool stack) const {
         if (place == kPressTakeScore || (place == kStackPlace) != stack) continue;
         ringAround(place, hintColour(m_hint.kind), stack ? kHintRingOnStack : kHintRing);
     }
-    // The focus ring lies outside the hint, so both show on the same card.
-    if (m_ring && (*m_ring == kStackPlace) == stack)
-        ringAround(*m_ring, kFocusRing, stack ? kFocusRingOnStack : kFocusRingShape);
+    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, kFocusRing, kFocusRingShape);
+    if (m_refusal && (*m_refusal == kStackPlace) == stack) ringAround(*m_refusal, kRefusal, kRefusalRing);
     painter.restore();
+}
+
+void TableView::showRefusal(int place) {
+    // A press on the empty table or a covered card is no card to outline.
+    if (!isPressable(m_table, place)) return;
+    const RingAreas before = ringAreas();
+    m_refusal = place;
+    // A second refusal shows for its own full time.
+    m_refusalShown->stop();
+    m_refusalShown->start();
+    repaintRings(before);
 }
 
 QRectF TableView::cardPlace(int place) const {
@@ -186,7 +218,8 @@ TableView::RingAreas TableView::ringAreas() {
     for (int place : m_hint.places) {
         if (place != kPressTakeScore) add(place, kHintRing, kHintRingOnStack);
     }
-    if (m_ring) add(*m_ring, kFocusRingShape, kFocusRingOnStack);
+    if (m_ring) add(*m_ring, kFocusRingShape, kFocusRingShape);
+    if (m_refusal) add(*m_refusal, kRefusalRing, kRefusalRing);
     return areas;
 }
 
@@ -206,8 +239,10 @@ void TableView::setFocusRing(std::optional<int> place) {
 }
 
 void TableView::settleRing() {
-    if (!m_ring && m_hint.kind == HintKind::None) return;
+    if (!m_ring && !m_refusal && m_hint.kind == HintKind::None) return;
     const RingAreas before = ringAreas();
+    // A refused card taken meanwhile leaves no outline round its empty place.
+    if (m_refusal && !isPressable(m_table, *m_refusal)) m_refusal.reset();
     if (m_ring) m_ring = settledFocus(m_table, *m_ring);
     repaintRings(before);
 }
@@ -249,11 +284,27 @@ void TableView::showCastles() {
     for (auto* castle : PanCastle) castle->setVisible(true);
 }
 
-void TableView::showCastleBonus(int castle, const QString& text) { LbCastle[castle - 1]->setText(text); }
-void TableView::clearCastleBonus(int castle) { LbCastle[castle - 1]->clear(); }
+void TableView::showCastleBonus(int castle, const QString& text) {
+    LbCastle[castle - 1]->setText(text);
+    nameCastleBonus(LbCastle[castle - 1], castle);
+}
+
+void TableView::clearCastleBonus(int castle) {
+    LbCastle[castle - 1]->clear();
+    nameCastleBonus(LbCastle[castle - 1], castle);
+}
 
 void TableView::clearCastleBonuses() {
-    for (auto* label : LbCastle) label->clear();
+    for (int k = 0; k < 5; ++k) clearCastleBonus(k + 1);
+}
+
+void TableView::nameCastles() {
+    for (std::size_t k = 0; k < PanCastle.size(); ++k) {
+        const bool cleared = m_dealt && m_table.intCardState[k] == kTaken;
+        PanCastle[k]->setAccessibleName(QStringLiteral("Castle %1, %2")
+                                            .arg(k + 1)
+                                            .arg(cleared ? QStringLiteral("cleared") : QStringLiteral("standing")));
+    }
 }
 
 void TableView::placeCastleImages() {
@@ -295,6 +346,7 @@ void TableView::subNewCards() {
     RetainedSurface& stack = PicStack->surface();
     for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
     drawFace(stack, kStackCardX, 0, m_table.intStackCard);
+    nameCastles();
     settleRing();
     m_surface.refresh();
     stack.refresh();
@@ -309,6 +361,7 @@ void TableView::subRedrawCards() {
         if (m_table.intCardState[p] == kFaceUp) m_state.intCard = m_state.intDeck[p];
     }
     drawTableCards();
+    nameCastles();
     settleRing();
     m_surface.refresh();
     PicStack->surface().refresh();

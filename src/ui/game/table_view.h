@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@ class QPainter;
 namespace merlonia {
 
 class SurfaceWidget;
+class Timer;
 struct Ports;
 struct SharedState;
 
@@ -52,6 +54,9 @@ public:
     // The castles and labels go on the window; the stack picture on
     // stackParent (the bottom panel).
     TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports);
+    ~TableView();
+    TableView(const TableView&) = delete;
+    TableView& operator=(const TableView&) = delete;
 
     TableState& table() { return m_table; }
     RetainedSurface& tableSurface() { return m_surface; }
@@ -68,6 +73,11 @@ public:
     const HintOutline& hint() const { return m_hint; }
     void setHint(const HintOutline& hint);
     std::function<void(std::optional<QColor>)> onTakeScoreOutline;
+    // A press the stack refused: a short red outline round that card (a
+    // face-up card or the stack card), beside the error sound, for a player
+    // who cannot hear it. Nothing else changes.
+    void showRefusal(int place);
+    std::optional<int> refusal() const { return m_refusal; }
 
     // A press on the stack picture, in its own pixels.
     std::function<void(double x, double y)> onStackPress;
@@ -115,6 +125,8 @@ private:
     void settleRing();
     void repaintRings(const RingAreas& before);
     void loadCastlePicture(int castle, const std::string& file);
+    // What a screen reader says of the castles: standing or cleared.
+    void nameCastles();
 
     SharedState& m_state;
     Ports& m_ports;
@@ -123,6 +135,8 @@ private:
     QWidget& m_window;
     std::optional<int> m_ring;
     HintOutline m_hint;
+    std::optional<int> m_refusal;
+    std::unique_ptr<Timer> m_refusalShown;
     bool m_dealt = false;
 };
 

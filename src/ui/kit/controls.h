@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <string>
 
 #include "ui/kit/window_scale.h"
 
@@ -26,6 +27,13 @@ inline QPushButton* makeButton(QWidget* parent, const QString& name, const QStri
     button->setObjectName(name);
     placeInUnits(button, geometry);
     return button;
+}
+
+// A picture says nothing to a screen reader; its file's name is the one title
+// the game's pictures have. None for an empty control.
+inline void namePicture(QWidget* picture, const std::string& fileName) {
+    picture->setAccessibleName(fileName.empty() ? QString()
+                                                : QStringLiteral("Picture: ") + QString::fromStdString(fileName));
 }
 
 } // namespace merlonia

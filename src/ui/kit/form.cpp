@@ -19,7 +19,18 @@ namespace merlonia {
 
 namespace {
 QPointer<Form> g_lastActive;
-}
+
+// An X11 window manager activates a window the program shows and asks to
+// activate. A Wayland compositor activates a window when it sees fit, and
+// some (a kiosk's, a headless one) never do: there the window the program
+// brings up is the one the player deals with next, so it counts as
+// activated once shown, and its buttons appear and the game goes on. A real
+// activation that follows finds it active already and does nothing more.
+bool compositorDecidesActivation() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+constexpr std::int16_t kEscapeCode = 27;
+} // namespace
+
+QWidget* lastActiveForm() { return g_lastActive; }
 
 Form::Form(Ports& ports, QWidget* parent) : QWidget(parent), m_ports(ports) {
     qApp->installEventFilter(this);
@@ -87,6 +98,14 @@ void Form::showForm() {
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
+    if (compositorDecidesActivation()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible()) notifyActivated();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Form::hideForm() { hide(); }
@@ -106,7 +125,23 @@ void Form::setUnitSize(QSize units, bool resizable) {
     applyScale(nullptr);
 }
 
+void Form::followScaleAtOwnSize() {
+    m_ownSize = true;
+    m_unitFont = font();
+    applyScale(nullptr);
+}
+
 void Form::applyScale(const QWidget* source) {
+    if (m_ownSize) {
+        const double factor = WindowScale::instance().factor();
+        if (factor == m_factor && source != nullptr) return;
+        m_factor = factor;
+        setFont(scaledFont(m_unitFont, factor));
+        rescaleDescendants(this);
+        Form_Rescaled();
+        update();
+        return;
+    }
     if (m_unitSize.isEmpty()) return;
     const double wanted = WindowScale::instance().factor();
     const auto scaledSize = [this](double factor) {
@@ -162,9 +197,25 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Form::stayAbove(QWidget& owner) {
+    if (auto* ownerForm = qobject_cast<Form*>(&owner)) ownerForm->m_above = this;
     winId();
     owner.winId();
     if (QWindow* window = windowHandle()) window->setTransientParent(owner.windowHandle());
+}
+
+void Form::passActivationAbove() {
+    // The window manager activates a window clicked on, even a disabled one,
+    // and the keys would go to it, where nothing takes them.
+    const QPointer<Form> above = m_above;
+    if (!above || !above->isLoaded() || !above->isVisible()) return;
+    QMetaObject::invokeMethod(
+        above.data(),
+        [above] {
+            if (!above || !above->isLoaded() || !above->isVisible()) return;
+            if (QGuiApplication::platformName() != QLatin1String("offscreen")) above->raise();
+            above->activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void Form::unload() {
@@ -209,11 +260,12 @@ bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         QMetaObject::invokeMethod(
             this, [this] { notifyActivated(); }, Qt::QueuedConnection);
+        if (!isEnabled()) passActivationAbove();
     }
     const bool result = QWidget::event(event);
     // Moved to a screen of another pixel ratio: what the window draws itself
     // is drawn again, sharp at the new ratio, at the same size.
-    if (event->type() == QEvent::ScreenChangeInternal && !m_unitSize.isEmpty()) {
+    if (event->type() == QEvent::ScreenChangeInternal && (!m_unitSize.isEmpty() || m_ownSize)) {
         Form_Rescaled();
         update();
     }
@@ -237,6 +289,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (code == 0) code = -1;
     if (m_discardF10AndAlt && (code == kKeyF10 || (shift & kAltMask))) code = 0;
     if (code != 0) Form_KeyDown(code, shift);
+    if (code == kEscapeCode && m_closeOnEscape && shift == 0 && !key->isAutoRepeat()) {
+        close();
+        code = 0;
+    }
     if (code == 0) {
         event->accept();
         return true;

@@ -3,6 +3,7 @@
 // unload, and an activate hook that runs when the window becomes the program's
 // active window after another window of the program - not when the player
 // comes back from another program. Keys reach the form before its controls.
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,9 @@ public:
     double scaleFactor() const { return m_factor; }
     QPoint contentOrigin() const { return m_origin; }
     QSize unitSize() const { return m_unitSize; }
+    // The window's own font at factor 1, for controls that must follow the
+    // factor on their own (setUnitFont).
+    QFont unitFont() const { return m_unitFont; }
 
     // Test hook and platform glue: the form became the active window.
     void notifyActivated();
@@ -73,12 +77,19 @@ protected:
     // ignore F10 and every key pressed with Alt: the form discards them before
     // Form_KeyDown sees them. The other windows take them as any key.
     void discardF10AndAlt() { m_discardF10AndAlt = true; }
+    // Escape closes the window as it closes a desktop dialog (after
+    // Form_KeyDown has seen it), as its frame's close button would.
+    void setCloseOnEscape(bool closes) { m_closeOnEscape = closes; }
 
     // The window's size in the game's pixels. A fixed window is that size
     // times the factor. A resizable one (the game window) takes any size of at
     // least that: it shows its content at the largest factor that fits,
     // centred, and a resize by the player sets the factor of every window.
     void setUnitSize(QSize units, bool resizable = false);
+    // A window whose size is its own (the maximised picture tour): its
+    // controls, fonts and style sheets follow the factor from its top-left
+    // corner, and the window keeps the size the window manager gave it.
+    void followScaleAtOwnSize();
     // After the factor or the content's place changed: what the window draws
     // itself (pictures, surfaces) is drawn again at the new size.
     virtual void Form_Rescaled() {}
@@ -100,11 +111,15 @@ protected:
 
 private:
     void applyScale(const QWidget* source);
+    // A click on this window while it is disabled for the one above it (see
+    // stayAbove) hands the keyboard back to that one.
+    void passActivationAbove();
 
     Ports& m_ports;
     std::vector<std::unique_ptr<Timer>> m_timers;
     bool m_loaded = false;
     bool m_discardF10AndAlt = false;
+    bool m_closeOnEscape = false;
     bool m_loading = false;
     bool m_activatePending = false;
     bool m_unloading = false;
@@ -112,13 +127,19 @@ private:
     bool m_deleteWhenIdle = false;
     QSize m_unitSize;
     bool m_resizable = false;
+    bool m_ownSize = false;
     bool m_applyingScale = false;
     double m_factor = 1.0;
     QPoint m_origin;
     QFont m_unitFont;
+    QPointer<Form> m_above;
 
     class BusyScope;
 };
+
+// The game's window that was activated last (null when none is loaded):
+// where the player is, when the window system names no active window.
+QWidget* lastActiveForm();
 
 // Fills a window's background with a plain colour.
 void setBackgroundColour(QWidget* widget, const QColor& colour);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -36,6 +37,10 @@ void WindowScale::setFactor(double factor, QWidget* source) {
     const double rounded = roundedScale(factor);
     if (std::abs(rounded - m_factor) < 0.001) return;
     m_factor = rounded;
+    // A tooltip is a window of its own, outside the game's: its text takes
+    // the factor from here.
+    static const QFont tooltipFont = QToolTip::font();
+    QToolTip::setFont(scaledFont(tooltipFont, m_factor));
     emit changed(m_factor, source);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,9 +10,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 
+#include "ui/kit/place_over.h"
 #include "ui/kit/window_scale.h"
 
 namespace merlonia {
@@ -127,7 +130,7 @@ void HelpWindow::openHelp(const std::string& file, int topic) {
     // An open help window stays where the player put it, and at its size.
     if (!isVisible()) followScale();
     fitListsToContent();
-    if (!isVisible()) placeOverActiveWindow();
+    if (!isVisible()) merlonia::placeOverActiveWindow(this);
     show();
     raise();
     activateWindow();
@@ -146,20 +149,6 @@ void HelpWindow::followScale() {
     QSize size = QSize(kWidth, kHeight) * factor;
     if (const QScreen* shownOn = screen()) size = size.boundedTo(shownOn->availableGeometry().size());
     resize(size);
-}
-
-void HelpWindow::placeOverActiveWindow() {
-    QWidget* anchor = QApplication::activeWindow();
-    if (anchor == this) anchor = nullptr;
-    const QScreen* screen = anchor ? anchor->screen() : this->screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QPoint centre = anchor ? anchor->frameGeometry().center() : area.center();
-    const QSize size = frameGeometry().size();
-    // Wholly on the screen, its top-left corner first.
-    const int left = std::max(area.left(), std::min(centre.x() - size.width() / 2, area.right() + 1 - size.width()));
-    const int top = std::max(area.top(), std::min(centre.y() - size.height() / 2, area.bottom() + 1 - size.height()));
-    move(left, top);
 }
 
 void HelpWindow::fitListsToContent() {
@@ -224,6 +213,15 @@ void HelpWindow::display(int number) {
     }
     CmdBack->setEnabled(!m_history.empty());
     CmdContents->setEnabled(!contents);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // As a desktop's help viewer: Escape closes it, wherever the focus is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace merlonia

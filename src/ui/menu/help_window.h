@@ -41,11 +41,13 @@ public:
     QPushButton* CmdBack = nullptr;
     QPushButton* CmdContents = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void followScale();
     void display(int number);
     void showFailure(const std::string& file);
-    void placeOverActiveWindow();
     void fitListsToContent();
 
     HelpFile m_file;

@@ -104,6 +104,9 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
     setUnitStyleSheet(Label1, QStringLiteral("color: #c0c0c0;"));
+    // Styled, these two lose the window's font when the factor changes while
+    // the menu is hidden (behind the About box): they carry it themselves.
+    for (QLabel* label : {LbScreen, Label1}) setUnitFont(label, unitFont());
 
     setTabOrder(CmdStart, CmdFirstName);
     setTabOrder(CmdFirstName, CmdHelp);

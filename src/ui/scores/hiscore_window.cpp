@@ -94,6 +94,12 @@ void Zephhisc::buildControls() {
     connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
     setTabOrder(TxbHighScore, CmdOk);
 
+    // Styled by the window's sheet, these lose the window's font when the
+    // sheet is set anew at another factor: they carry the font themselves.
+    for (QWidget* control :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(TxbHighScore), static_cast<QWidget*>(CmdOk)})
+        setUnitFont(control, unitFont());
+
     Image1 = makeLabel(this, QStringLiteral("Image1"), QRect(kFrameLeft, kFrameTop, kFrameSize, kFrameSize));
     Image1->hide();
 }
@@ -103,6 +109,9 @@ void Zephhisc::Form_Load() {
     m_state.intCardsDealt = 0;
     placeWindow();
     m_entryMode = m_state.intNewHiScore == 1;
+    // The table on show alone closes as a dialog does; a name being typed
+    // is never lost to a stray Escape.
+    setCloseOnEscape(!m_entryMode);
     showRows();
     showPicture();
 }
@@ -179,10 +188,7 @@ void Zephhisc::Form_Activate() {
     unload();
 }
 
-void Zephhisc::CmdOk_Click() {
-    m_closedByOk = true;
-    unload();
-}
+void Zephhisc::CmdOk_Click() { unload(); }
 
 void Zephhisc::TxbHighScore_Change() {
     const int place = m_state.intHiPlace;
@@ -200,12 +206,9 @@ void Zephhisc::Form_Unload() {
 }
 
 void Zephhisc::saveTable() {
-    // Ok or Enter keep the name as typed, even none. Any other way out (the
-    // frame, the game window closed, the program ending) was no choice of
-    // an empty name: the score is kept under "No Name".
-    QLabel* newRow = LbHiN[static_cast<std::size_t>(
-        m_state.intHiPlace >= 1 && m_state.intHiPlace <= 4 ? m_state.intHiPlace - 1 : 4)];
-    if (!m_closedByOk && newRow->text().isEmpty()) newRow->setText(QStringLiteral("No Name"));
+    // However the screen goes (Ok, Enter, its frame, the game window closed,
+    // the program ending), the new row keeps the name as typed, even none:
+    // the rows are taken back as they stand.
     HiScoreRows rows;
     for (int r = 0; r < kHiScoreCount; ++r) {
         rows[static_cast<std::size_t>(r)] = {LbHiS[r]->text().toStdString(), LbHiN[r]->text().toStdString()};

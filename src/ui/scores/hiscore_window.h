@@ -57,7 +57,6 @@ private:
     SharedState& m_state;
     std::string m_programFolder;
     bool m_entryMode = false;
-    bool m_closedByOk = false;
     bool m_waitStarted = false;
 };
 

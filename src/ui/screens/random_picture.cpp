@@ -10,6 +10,7 @@
 #include "core/pictures/picture_messages.h"
 #include "ports/ports.h"
 #include "ports/random_port.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/window_scale.h"
 
 namespace merlonia {
@@ -37,6 +38,7 @@ RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder,
     const double frameSize = frame.width();
     const double frameLeft = frame.x();
     image.hide();
+    namePicture(&image, {});
     image.setScaledContents(false);
     // Decoded at the size the screen shows it, the factor and the pixel
     // ratio included, so that it is sharp at any size.
@@ -59,6 +61,7 @@ RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder,
     shown.fit = fitPicture(shown.naturalWidth, shown.naturalHeight, frameSize);
     image.setScaledContents(shown.fit.stretched);
     image.setPixmap(QPixmap::fromImage(picture.image));
+    namePicture(&image, name);
     keepPictureFilling(image);
     placeInUnits(&image, QRect(static_cast<int>(std::lround(centredLeft(frameLeft, frameSize, shown.fit.width))),
                                frame.y(), static_cast<int>(std::lround(shown.fit.width)),

@@ -33,8 +33,8 @@ QRect twips(int left, int top, int width, int height) {
 
 QPushButton* tourButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, const char* colour) {
     QPushButton* button = makeButton(parent, QString::fromLatin1(name), caption, geometry);
-    button->setFont(gameFont(FontRole::Caption));
-    button->setStyleSheet(colouredButtonStyle(QLatin1String(colour)));
+    setUnitFont(button, gameFont(FontRole::Caption));
+    setUnitStyleSheet(button, colouredButtonStyle(QLatin1String(colour)));
     button->setVisible(false);
     return button;
 }
@@ -54,23 +54,26 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     setObjectName(QStringLiteral("Zephtour"));
     setBackgroundColour(this, Qt::black);
     setWindowState(Qt::WindowMaximized);
+    // Laid out at the factor of every other window, from the top-left
+    // corner of the screen-sized client area.
+    followScaleAtOwnSize();
 
     Label2 = new QLabel(QStringLiteral("#"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twips(480, 120, 8655, 540));
+    placeInUnits(Label2, twips(480, 120, 8655, 540));
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setFont(gameFont(FontRole::PictureTitle));
+    setUnitFont(Label2, gameFont(FontRole::PictureTitle));
     Label2->setStyleSheet(QStringLiteral("color: #00ff00;"));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips(3360, 600, 5790, 5790));
+    placeInUnits(Image1, twips(3360, 600, 5790, 5790));
 
     // All of the first 1000 bytes are shown: a text taller than the label's
     // place gets a scroll bar there instead of being cut off.
     Label1Area = new QScrollArea(this);
     Label1Area->setObjectName(QStringLiteral("Label1Area"));
-    Label1Area->setGeometry(twips(240, 1800, 2775, 2775));
+    placeInUnits(Label1Area, twips(240, 1800, 2775, 2775));
     Label1Area->setFrameShape(QFrame::NoFrame);
     Label1Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label1Area->setWidgetResizable(true);
@@ -80,9 +83,10 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setFont(gameFont(FontRole::Caption));
     Label1->setStyleSheet(QStringLiteral("color: #ffff00;"));
     Label1Area->setWidget(Label1);
+    // Once inside the window: the window's factor applies from here on.
+    setUnitFont(Label1, gameFont(FontRole::Caption));
     Label1->setAutoFillBackground(false); // yellow on the window's black, as before
 
     CmdPrevious = tourButton(this, "CmdPrevious", QStringLiteral("Previous"), twips(240, 4800, 1335, 375), "#00ff00");
@@ -94,7 +98,7 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(twips(480, 600, 735, 735));
+    placeInUnits(Image2, twips(480, 600, 735, 735));
     Image2->setVisible(false);
 
     connect(CmdPrevious, &QPushButton::clicked, this, [this] { CmdPrevious_Click(); });
@@ -162,16 +166,22 @@ void Zephtour::showPicture(int index) {
     subReadPictureInfo();
 
     Image1->clear();
+    namePicture(Image1, {});
     Image1->hide();
     Image1->setScaledContents(false);
-    const Picture picture = m_prefetch.load(path, static_cast<int>(kTourMaxSize));
-    double width = Image1->width();
-    double height = Image1->height();
+    m_shownPath.clear();
+    const Picture picture = m_prefetch.load(path, decodedSide());
+    // A picture that cannot be decoded keeps the control's size as it
+    // stands, in the game's pixels.
+    double width = Image1->width() / scaleFactor();
+    double height = Image1->height() / scaleFactor();
     switch (picture.status) {
     case PictureStatus::Ok:
         Image1->setPixmap(QPixmap::fromImage(picture.image));
+        namePicture(Image1, name);
         width = picture.width();
         height = picture.height();
+        m_shownPath = path;
         break;
     case PictureStatus::CannotDecode:
         // Placed and shown all the same, without content.
@@ -183,12 +193,8 @@ void Zephtour::showPicture(int index) {
     m_state.dblPicWidth = width;
     m_state.dblPicHeight = height;
     m_state.dblPicRatio = height > 0 ? width / height : 0;
-    const PicturePlace place = placePicture(width, height, this->width(), this->height());
-    Image1->setScaledContents(place.stretched);
-    m_state.dblPicWidth = place.width;
-    m_state.dblPicHeight = place.height;
-    Image1->setGeometry(static_cast<int>(std::lround(place.left)), static_cast<int>(std::lround(place.top)),
-                        static_cast<int>(std::lround(place.width)), static_cast<int>(std::lround(place.height)));
+    m_naturalSize = QSizeF(width, height);
+    placeImage();
     Image1->show();
 
     // While the player looks at this one, the pictures Next and Previous
@@ -199,7 +205,36 @@ void Zephtour::showPicture(int index) {
         if (other != index)
             neighbours.push_back((fs::path(strImagePath) / m_pictures[static_cast<std::size_t>(other)]).string());
     }
-    m_prefetch.prefetch(neighbours, static_cast<int>(kTourMaxSize));
+    m_prefetch.prefetch(neighbours, decodedSide());
+}
+
+int Zephtour::decodedSide() const {
+    return static_cast<int>(std::lround(kTourMaxSize * scaleFactor() * devicePixelRatioF()));
+}
+
+void Zephtour::placeImage() {
+    // Fitted and centred in the game's pixels of the client area, then put
+    // on the screen at the factor.
+    const double factor = scaleFactor();
+    const PicturePlace place =
+        placePicture(m_naturalSize.width(), m_naturalSize.height(), width() / factor, height() / factor);
+    m_state.dblPicWidth = place.width;
+    m_state.dblPicHeight = place.height;
+    Image1->setScaledContents(place.stretched || factor != 1.0);
+    Image1->setGeometry(
+        static_cast<int>(std::lround(place.left * factor)), static_cast<int>(std::lround(place.top * factor)),
+        static_cast<int>(std::lround(place.width * factor)), static_cast<int>(std::lround(place.height * factor)));
+}
+
+void Zephtour::Form_Rescaled() {
+    if (!Image1 || !Image1->isVisible()) return;
+    // The picture on show at the new size, decoded anew to stay sharp; its
+    // fitting and place as for a picture shown now.
+    if (!m_shownPath.empty()) {
+        const Picture picture = loadPicture(m_shownPath, decodedSide());
+        if (picture.status == PictureStatus::Ok) Image1->setPixmap(QPixmap::fromImage(picture.image));
+    }
+    placeImage();
 }
 
 void Zephtour::subReadPictureInfo() {

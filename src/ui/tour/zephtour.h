@@ -2,6 +2,7 @@
 // The picture tour: the game's pictures one at a time, each with its
 // information text, stepped by hand or by a slide show, and printed on
 // request.
+#include <QSizeF>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,9 +62,14 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    void Form_Rescaled() override;
 
 private:
     void showPicture(int index);
+    // Image1 fitted and placed for the picture's natural size.
+    void placeImage();
+    // The largest side a picture is decoded at: as shown on this screen.
+    int decodedSide() const;
     void setBrowsingEnabled(bool enabled);
 
     SharedState& m_state;
@@ -72,7 +78,9 @@ private:
     std::vector<std::string> m_pictures;
     std::string m_infoText;
     PicturePrefetch m_prefetch;
-    bool m_opened = false; // the opening's activation has run
+    bool m_opened = false;   // the opening's activation has run
+    QSizeF m_naturalSize;    // of the picture on show
+    std::string m_shownPath; // the picture on show, when it decoded
 };
 
 } // namespace merlonia

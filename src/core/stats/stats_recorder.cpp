@@ -1,0 +1,242 @@
+#include "core/stats/stats_recorder.h"
+
+#include <algorithm>
+#include <random>
+
+#include "core/game/rounds.h"
+#include "core/game/scoring.h"
+#include "ports/time_port.h"
+
+namespace merlonia {
+
+namespace {
+
+std::uint64_t newGameId() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+std::size_t endIndex(RoundEnd how) { return static_cast<std::size_t>(how); }
+
+class NoEvents final : public GameEvents {
+public:
+    void roundDealt(const SharedState&) override {}
+    void cardTaken(std::int16_t) override {}
+    void roundEnds(RoundEnd, const SharedState&, const TableState&) override {}
+    void gambleOffered(std::int32_t) override {}
+    void gambleDecided(std::int32_t) override {}
+    void gameOver(std::int32_t) override {}
+};
+
+} // namespace
+
+GameEvents& GameEvents::none() {
+    static NoEvents none;
+    return none;
+}
+
+StatsRecorder::StatsRecorder(TimePort& time, BestSearch& search, StatsWriter& writer, const StatsLoad& opened)
+    : m_time(time), m_search(search), m_writer(writer), m_writable(opened.writable), m_saved(opened.stats) {}
+
+StatsRecorder::~StatsRecorder() { *m_alive = false; }
+
+Statistics StatsRecorder::current() const {
+    Statistics stats = m_saved;
+    if (m_sending && !m_eraseDue) stats = applied(std::move(stats), *m_sending);
+    return applied(std::move(stats), m_changes);
+}
+
+void StatsRecorder::touchGame() {
+    if (m_game) putGame(m_changes.games, *m_game);
+}
+
+void StatsRecorder::startGame() {
+    m_game = GameRecord{};
+    m_game->id = newGameId();
+    ++m_changes.totals.gamesStarted;
+    touchGame();
+}
+
+void StatsRecorder::roundDealt(const SharedState& state) {
+    // A Round 1 deal is a new game's, and so is the deal after a game over
+    // (New Game), whatever round the state shows meanwhile. A round left
+    // unfinished (the game window closed) is not counted.
+    const bool newGame = !m_game || m_game->finished || state.intRound == kRoundOne;
+    if (newGame) {
+        startGame();
+        m_roundStartScore = kStartScore;
+    } else {
+        m_roundStartScore = state.lngScore;
+        if (state.intRound == kBonusRound) ++m_changes.totals.bonusRounds;
+    }
+    m_roundOpen = m_game->rounds.size() < kMostRounds;
+    m_dealtAt = m_time.now();
+    m_earlyBest.reset();
+    m_gambleScore.reset();
+    if (!m_roundOpen) return;
+    const std::uint64_t game = m_game->id;
+    const std::size_t round = m_game->rounds.size();
+    m_search.start(dealtPosition(state.intDeck, state.intSpeedBonus),
+                   [this, alive = m_alive, game, round](const SolveResult& result) {
+                       if (*alive) bestFound(game, round, result);
+                   });
+}
+
+void StatsRecorder::cardTaken(std::int16_t run) {
+    if (m_roundOpen) m_changes.totals.longestRun = std::max<std::int64_t>(m_changes.totals.longestRun, run);
+}
+
+void StatsRecorder::roundEnds(RoundEnd how, const SharedState& state, const TableState& table) {
+    if (!m_roundOpen || !m_game) return;
+    m_roundOpen = false;
+    // The gain counts the end-of-round bonus the game is about to pay.
+    SharedState paid = state;
+    payRoundBonus(paid, table);
+    RoundRecord round;
+    round.how = how;
+    round.castles = std::clamp<std::int16_t>(state.varCastlesCleared, 0, static_cast<std::int16_t>(kCastleCounts - 1));
+    round.gain = paid.lngScore - m_roundStartScore;
+    round.best = m_earlyBest;
+    m_game->rounds.push_back(round);
+
+    StatsTotals& t = m_changes.totals;
+    ++t.roundsBy[endIndex(how)];
+    ++t.castles[static_cast<std::size_t>(round.castles)];
+    if (!t.gainBest || round.gain > *t.gainBest) t.gainBest = round.gain;
+    t.gainSum += round.gain;
+    t.tableMs += std::max<std::int64_t>(0, std::llround((m_time.now() - m_dealtAt) * kSecondsPerDay * 1000.0));
+    if (round.best) {
+        ++t.measuredRounds;
+        t.measuredGain += round.gain;
+        t.measuredBest += *round.best;
+    }
+    touchGame();
+    save();
+}
+
+void StatsRecorder::bestFound(std::uint64_t game, std::size_t round, const SolveResult& result) {
+    if (!result.proven) return;
+    if (m_game && m_game->id == game && m_roundOpen && round == m_game->rounds.size()) {
+        m_earlyBest = result.best;
+        return;
+    }
+    // The round has ended: its record, wherever it is now, gets its best.
+    std::optional<GameRecord> record;
+    if (m_game && m_game->id == game) record = m_game;
+    else {
+        const Statistics stats = current();
+        const auto found =
+            std::find_if(stats.games.begin(), stats.games.end(), [&](const GameRecord& g) { return g.id == game; });
+        if (found != stats.games.end()) record = *found;
+    }
+    if (!record || round >= record->rounds.size() || record->rounds[round].best) return;
+    RoundRecord& measured = record->rounds[round];
+    measured.best = result.best;
+    ++m_changes.totals.measuredRounds;
+    m_changes.totals.measuredGain += measured.gain;
+    m_changes.totals.measuredBest += result.best;
+    if (m_game && m_game->id == game) m_game = record;
+    putGame(m_changes.games, *record);
+    save();
+}
+
+void StatsRecorder::gambleOffered(std::int32_t score) {
+    if (!m_game) return;
+    ++m_changes.totals.gamblesOffered;
+    m_gambleScore = score;
+}
+
+void StatsRecorder::gambleDecided(std::int32_t score) {
+    if (!m_game || !m_gambleScore) return;
+    // A win adds half, a loss halves; only a score of 0 stays as it was
+    // either way, and it counts as a win.
+    StatsTotals& t = m_changes.totals;
+    ++t.gamblesTaken;
+    if (score >= *m_gambleScore) ++t.gamblesWon;
+    else ++t.gamblesLost;
+    m_gambleScore.reset();
+    save();
+}
+
+void StatsRecorder::gameOver(std::int32_t finalScore) {
+    if (!m_game || m_game->finished) return;
+    m_roundOpen = false;
+    m_game->finished = true;
+    m_game->finalScore = finalScore;
+    StatsTotals& t = m_changes.totals;
+    ++t.gamesFinished;
+    if (!t.scoreBest || finalScore > *t.scoreBest) t.scoreBest = finalScore;
+    t.scoreSum += finalScore;
+    touchGame();
+    save();
+}
+
+void StatsRecorder::save() {
+    if (!m_writable || m_changes.empty()) return;
+    if (m_sending) {
+        m_saveAgain = true;
+        return;
+    }
+    m_sending = std::move(m_changes);
+    m_changes = {};
+    m_writer.write(*m_sending, [this, alive = m_alive](const StatsWritten& written) {
+        if (*alive) saved(written);
+    });
+}
+
+void StatsRecorder::saved(const StatsWritten& written) {
+    StatsChanges sent = std::move(*m_sending);
+    m_sending.reset();
+    if (m_eraseDue) {
+        // Reset while this write ran: what it wrote goes too.
+        m_eraseDue = false;
+        erase();
+    } else if (written.onDisk) {
+        m_saved = *written.onDisk;
+        m_saveProblem.clear();
+    } else {
+        // Kept for the next save, ahead of what came since.
+        addChanges(sent, m_changes);
+        m_changes = std::move(sent);
+        m_saveProblem = written.problem;
+        return;
+    }
+    if (m_saveAgain) {
+        m_saveAgain = false;
+        save();
+    }
+}
+
+void StatsRecorder::erase() {
+    try {
+        eraseStatistics(m_writer.file());
+        m_saveProblem.clear();
+    } catch (const std::system_error& error) {
+        m_saveProblem = error.what();
+    }
+}
+
+void StatsRecorder::reset() {
+    m_saved = {};
+    m_changes = {};
+    m_saveAgain = false;
+    m_game.reset();
+    m_roundOpen = false;
+    m_earlyBest.reset();
+    m_gambleScore.reset();
+    if (!m_writable) return;
+    if (m_sending) m_eraseDue = true;
+    else erase();
+}
+
+void StatsRecorder::saveNow() {
+    m_writer.finish();
+    if (!m_writable || m_changes.empty() || m_sending) return;
+    const StatsWritten written = writeNow(m_writer.file(), m_changes);
+    if (written.onDisk) {
+        m_saved = *written.onDisk;
+        m_changes = {};
+    }
+}
+
+} // namespace merlonia

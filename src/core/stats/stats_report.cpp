@@ -1,0 +1,221 @@
+#include "core/stats/stats_report.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/game/number_format.h"
+
+namespace merlonia {
+
+namespace {
+
+std::optional<double> ratio(double part, double whole) {
+    if (whole <= 0) return std::nullopt;
+    return part / whole;
+}
+
+std::string grouped(double value) { return formatGroupedZero(value); }
+
+std::string jsonNumber(const std::optional<double>& value, int decimals) {
+    if (!value) return "null";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, *value);
+    return text;
+}
+
+std::string jsonOptional(const std::optional<std::int64_t>& value) {
+    return value ? std::to_string(*value) : std::string("null");
+}
+
+const char* endKey(RoundEnd how) {
+    switch (how) {
+    case RoundEnd::FifthCastle: return "fifth_castle";
+    case RoundEnd::TakeScore: return "take_score";
+    case RoundEnd::TimeOut: return "time_out";
+    }
+    return "take_score";
+}
+
+std::string gameJson(const GameRecord& game) {
+    std::string text = "{\"finished\": " + std::string(game.finished ? "true" : "false") +
+                       ", \"final_score\": " + std::to_string(game.finalScore) + ", \"rounds\": [";
+    for (std::size_t i = 0; i < game.rounds.size(); ++i) {
+        const RoundRecord& round = game.rounds[i];
+        if (i > 0) text += ", ";
+        text += "{\"round\": \"" + roundName(i) + "\", \"ended_by\": \"" + endKey(round.how) +
+                "\", \"castles\": " + std::to_string(round.castles) + ", \"gain\": " + std::to_string(round.gain) +
+                ", \"best_possible\": " + (round.best ? std::to_string(*round.best) : std::string("null")) +
+                ", \"share\": " + jsonNumber(shareOfBest(round), 4) + "}";
+    }
+    return text + "]}";
+}
+
+} // namespace
+
+std::optional<double> averageScore(const StatsTotals& t) {
+    return ratio(static_cast<double>(t.scoreSum), static_cast<double>(t.gamesFinished));
+}
+
+std::optional<double> averageGain(const StatsTotals& t) {
+    return ratio(static_cast<double>(t.gainSum), static_cast<double>(t.rounds()));
+}
+
+std::optional<double> shareOfBest(const StatsTotals& t) {
+    return ratio(static_cast<double>(t.measuredGain), static_cast<double>(t.measuredBest));
+}
+
+std::optional<double> shareOfBest(const RoundRecord& round) {
+    if (!round.best) return std::nullopt;
+    return ratio(round.gain, *round.best);
+}
+
+std::optional<double> shareOfBest(const GameRecord& game) {
+    double gain = 0;
+    double best = 0;
+    for (const RoundRecord& round : game.rounds) {
+        if (!round.best) continue;
+        gain += round.gain;
+        best += *round.best;
+    }
+    return ratio(gain, best);
+}
+
+std::vector<const GameRecord*> lastFinishedGames(const Statistics& stats, std::size_t count) {
+    std::vector<const GameRecord*> games;
+    for (auto it = stats.games.rbegin(); it != stats.games.rend() && games.size() < count; ++it) {
+        if (it->finished) games.insert(games.begin(), &*it);
+    }
+    return games;
+}
+
+const GameRecord* lastGame(const Statistics& stats) { return stats.games.empty() ? nullptr : &stats.games.back(); }
+
+std::string roundName(std::size_t index) {
+    if (index == 0) return "Round 1";
+    if (index == 1) return "Round 2";
+    return "Bonus Round";
+}
+
+std::string endName(RoundEnd how) {
+    switch (how) {
+    case RoundEnd::FifthCastle: return "fifth castle";
+    case RoundEnd::TakeScore: return "Take Score";
+    case RoundEnd::TimeOut: return "time-out";
+    }
+    return "Take Score";
+}
+
+std::string percentText(const std::optional<double>& share) {
+    if (!share) return "-";
+    return std::to_string(std::lround(*share * 100)) + "%";
+}
+
+std::string durationText(std::int64_t ms) {
+    const std::int64_t seconds = ms / 1000;
+    char text[64];
+    if (seconds >= 3600) {
+        std::snprintf(text, sizeof text, "%lld h %02lld min %02lld s", static_cast<long long>(seconds / 3600),
+                      static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    } else {
+        std::snprintf(text, sizeof text, "%lld min %02lld s", static_cast<long long>(seconds / 60),
+                      static_cast<long long>(seconds % 60));
+    }
+    return text;
+}
+
+std::string youAndBestText(const RoundRecord& round) {
+    if (!round.best) return grouped(round.gain) + " / not measured";
+    const auto share = shareOfBest(round);
+    return grouped(round.gain) + " / " + grouped(*round.best) + (share ? " (" + percentText(share) + ")" : "");
+}
+
+std::vector<Figure> statisticsFigures(const Statistics& stats) {
+    const StatsTotals& t = stats.totals;
+    auto count = [](std::int64_t n) { return grouped(static_cast<double>(n)); };
+    auto optionalGrouped = [](const std::optional<double>& value) {
+        return value ? grouped(std::round(*value)) : std::string("-");
+    };
+    auto optionalCount = [&](const std::optional<std::int64_t>& value) {
+        return value ? count(*value) : std::string("-");
+    };
+    std::vector<Figure> figures;
+    figures.push_back(
+        {"LbGames", "Games", count(t.gamesStarted) + " started, " + count(t.gamesFinished) + " finished"});
+    figures.push_back({"LbRounds", "Rounds",
+                       count(t.rounds()) + " (fifth castle " + count(t.roundsBy[0]) + ", Take Score " +
+                           count(t.roundsBy[1]) + ", time-out " + count(t.roundsBy[2]) + ")"});
+    std::string castles;
+    for (std::size_t i = 0; i < kCastleCounts; ++i) {
+        castles += (i ? ", " : "") + std::to_string(i) + ": " + count(t.castles[i]);
+    }
+    figures.push_back({"LbCastles", "Castles cleared in a round", castles});
+    figures.push_back({"LbBonusRounds", "Bonus Rounds reached", count(t.bonusRounds)});
+    figures.push_back({"LbGambles", "Gambles",
+                       count(t.gamblesOffered) + " offered, " + count(t.gamblesTaken) + " taken, " +
+                           count(t.gamblesWon) + " won, " + count(t.gamblesLost) + " lost"});
+    figures.push_back({"LbFinalScores", "Final scores",
+                       "best " + optionalCount(t.scoreBest) + ", average " + optionalGrouped(averageScore(t))});
+    std::string last;
+    for (const GameRecord* game : lastFinishedGames(stats, kShownGames)) {
+        last += (last.empty() ? "" : ", ") + grouped(game->finalScore);
+    }
+    figures.push_back({"LbLastScores", "Last final scores", last.empty() ? "-" : last});
+    figures.push_back({"LbRoundGains", "Round gains",
+                       "best " + optionalCount(t.gainBest) + ", average " + optionalGrouped(averageGain(t))});
+    figures.push_back({"LbLongestRun", "Longest run", std::to_string(t.longestRun)});
+    figures.push_back({"LbTableTime", "Time at the table", durationText(t.tableMs)});
+    figures.push_back({"LbShare", "Share of the best possible",
+                       percentText(shareOfBest(t)) + " over " + count(t.measuredRounds) + " rounds measured"});
+    if (const GameRecord* game = lastGame(stats)) {
+        if (game->rounds.empty()) figures.push_back({"LbLastGame", "Last game", "no round ended yet"});
+        for (std::size_t i = 0; i < game->rounds.size(); ++i) {
+            const RoundRecord& round = game->rounds[i];
+            figures.push_back({"LbLastGame" + std::to_string(i + 1),
+                               "Last game, " + roundName(i) + ", you / best possible",
+                               youAndBestText(round) + ", " + endName(round.how)});
+        }
+    }
+    return figures;
+}
+
+std::string statisticsText(const Statistics& stats) {
+    std::string text;
+    for (const Figure& figure : statisticsFigures(stats)) text += figure.caption + ": " + figure.value + "\n";
+    return text;
+}
+
+std::string statisticsJson(const Statistics& stats) {
+    const StatsTotals& t = stats.totals;
+    std::string text = "{";
+    text += "\"games\": {\"started\": " + std::to_string(t.gamesStarted) +
+            ", \"finished\": " + std::to_string(t.gamesFinished) + "}";
+    text += ", \"rounds\": {\"played\": " + std::to_string(t.rounds()) +
+            ", \"fifth_castle\": " + std::to_string(t.roundsBy[0]) +
+            ", \"take_score\": " + std::to_string(t.roundsBy[1]) + ", \"time_out\": " + std::to_string(t.roundsBy[2]) +
+            "}";
+    text += ", \"castles_cleared\": [";
+    for (std::size_t i = 0; i < kCastleCounts; ++i) text += (i ? ", " : "") + std::to_string(t.castles[i]);
+    text += "], \"bonus_rounds\": " + std::to_string(t.bonusRounds);
+    text += ", \"gambles\": {\"offered\": " + std::to_string(t.gamblesOffered) +
+            ", \"taken\": " + std::to_string(t.gamblesTaken) + ", \"won\": " + std::to_string(t.gamblesWon) +
+            ", \"lost\": " + std::to_string(t.gamblesLost) + "}";
+    text += ", \"final_scores\": {\"best\": " + jsonOptional(t.scoreBest) +
+            ", \"average\": " + jsonNumber(averageScore(t), 1) + ", \"last\": [";
+    const auto last = lastFinishedGames(stats, kShownGames);
+    for (std::size_t i = 0; i < last.size(); ++i) text += (i ? ", " : "") + std::to_string(last[i]->finalScore);
+    text += "]}";
+    text += ", \"round_gains\": {\"best\": " + jsonOptional(t.gainBest) +
+            ", \"average\": " + jsonNumber(averageGain(t), 1) + "}";
+    text += ", \"longest_run\": " + std::to_string(t.longestRun);
+    text += ", \"time_at_table_seconds\": " + std::to_string(t.tableMs / 1000);
+    text += ", \"best_possible\": {\"rounds_measured\": " + std::to_string(t.measuredRounds) +
+            ", \"gains\": " + std::to_string(t.measuredGain) + ", \"best\": " + std::to_string(t.measuredBest) +
+            ", \"share\": " + jsonNumber(shareOfBest(t), 4) + "}";
+    text += ", \"last_games\": [";
+    const std::size_t first = stats.games.size() > kShownGames ? stats.games.size() - kShownGames : 0;
+    for (std::size_t i = first; i < stats.games.size(); ++i) text += (i > first ? ", " : "") + gameJson(stats.games[i]);
+    text += "]}\n";
+    return text;
+}
+
+} // namespace merlonia

@@ -1,0 +1,57 @@
+#pragma once
+// The Statistics window: every figure the statistics hold, the chart of the
+// last games and "Reset statistics". It is no window of the game's own
+// layout (like the help, it does not take part in the windows' activation,
+// so opening it mid-round changes nothing in the game), but it is drawn at
+// their factor.
+#include <QWidget>
+#include <map>
+#include <string>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace merlonia {
+
+class Dialogs;
+class StatsChart;
+class StatsRecorder;
+struct SharedState;
+
+class StatsWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // state: the password that guards the reset.
+    StatsWindow(StatsRecorder& recorder, const SharedState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Shows the figures as they are now, over the program's active window,
+    // and brings the window forward.
+    void open();
+    // The figures again, as the recorder has them.
+    void refresh();
+    void CmdReset_Click();
+
+    // A figure's value by its name (LbGames, LbShare ...); null when not shown.
+    QLabel* figure(const std::string& name) const;
+    StatsChart* Chart = nullptr;
+    QLabel* LbProblem = nullptr;
+    QPushButton* CmdReset = nullptr;
+    QPushButton* CmdClose = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void followScale();
+    void fitHeight();
+
+    StatsRecorder& m_recorder;
+    const SharedState& m_state;
+    Dialogs& m_dialogs;
+    QGridLayout* m_grid = nullptr;
+    std::map<std::string, std::pair<QLabel*, QLabel*>> m_rows; // caption, value
+    double m_factor = 0;                                       // none yet
+};
+
+} // namespace merlonia

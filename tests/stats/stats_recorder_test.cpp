@@ -1,0 +1,229 @@
+// Counting from the game's events: what a game's rounds, gambles and end
+// come to, with the best possible gain of each deal arriving whenever its
+// search ends.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "core/game/rounds.h"
+#include "core/stats/stats_format.h"
+#include "core/stats/stats_recorder.h"
+#include "core/table/table.h"
+#include "fakes/temp_folder.h"
+#include "ports/time_port.h"
+
+namespace merlonia {
+namespace {
+
+using testing::TempFolder;
+
+// Only the clock is read.
+class Clock final : public TimePort {
+public:
+    double now() const override { return days; }
+    std::unique_ptr<Timer> makeTimer(int, std::function<void()>) override { return nullptr; }
+    void doEvents() override {}
+    void waitUntil(const std::function<bool()>&) override {}
+    void waitUntilTime(double, const std::function<bool()>&) override {}
+    void sleepUntilTime(double) override {}
+    void advanceSeconds(double s) { days += s / kSecondsPerDay; }
+    double days = 1000;
+};
+
+// Keeps each search until the test answers it.
+class HeldSearch final : public BestSearch {
+public:
+    void start(const RoundPosition& position, Done done) override {
+        positions.push_back(position);
+        pending = std::move(done); // a new one replaces the one running
+    }
+    void answer(std::int32_t best, bool proven = true) {
+        SolveResult result;
+        result.best = best;
+        result.proven = proven;
+        Done done = std::move(pending);
+        pending = nullptr;
+        done(result);
+    }
+    std::vector<RoundPosition> positions;
+    Done pending;
+};
+
+// Writes when the test says, or fails.
+class HeldWriter final : public StatsWriter {
+public:
+    explicit HeldWriter(std::filesystem::path file) : m_file(std::move(file)) {}
+    const std::filesystem::path& file() const override { return m_file; }
+    void write(const StatsChanges& changes, Done done) override {
+        if (!hold) {
+            done(fail ? StatsWritten{std::nullopt, "disk full"} : writeNow(m_file, changes));
+            return;
+        }
+        held.emplace_back(changes, std::move(done));
+    }
+    void finish() override {
+        while (!held.empty()) release();
+    }
+    void release() {
+        auto [changes, done] = std::move(held.front());
+        held.pop_front();
+        done(writeNow(m_file, changes));
+    }
+    bool hold = false;
+    bool fail = false;
+    std::deque<std::pair<StatsChanges, Done>> held;
+
+private:
+    std::filesystem::path m_file;
+};
+
+class StatsRecorderTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::filesystem::path file = folder.path() / "Statistics.log";
+    Clock clock;
+    HeldSearch search;
+    HeldWriter writer{file};
+    StatsRecorder recorder{clock, search, writer, openStatistics(file)};
+    SharedState state;
+    TableState table;
+
+    void deal(std::int16_t round, std::int32_t score) {
+        state.intRound = round;
+        state.lngScore = score;
+        state.intSpeedBonus = kStartSpeedBonus;
+        state.varCastlesCleared = 0;
+        for (int i = 0; i < kCards; ++i) state.intDeck[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+        table.intStackPos = kLastPilePlace;
+        recorder.roundDealt(state);
+    }
+    void end(RoundEnd how, std::int32_t score, std::int16_t castles, int pileLeft = 0) {
+        state.lngScore = score;
+        state.varCastlesCleared = castles;
+        table.intStackPos = static_cast<std::int16_t>(25 + pileLeft);
+        recorder.roundEnds(how, state, table);
+    }
+    Statistics onDisk() const { return parseStatistics(folder.read("Statistics.log")).stats; }
+};
+
+TEST_F(StatsRecorderTest, AWholeGameComesToItsFiguresOnDisk) {
+    deal(kRoundOne, kStartScore);
+    ASSERT_EQ(search.positions.size(), 1u);
+    EXPECT_EQ(search.positions[0], dealtPosition(state.intDeck, kStartSpeedBonus));
+    recorder.cardTaken(1);
+    recorder.cardTaken(2);
+    search.answer(30000); // found while the round is played
+    clock.advanceSeconds(50);
+    state.intSpeedBonus = 600;
+    // Take Score with three castles: the bonus the game is about to pay
+    // (4 pile cards and the speed bonus left) counts in the round's gain.
+    end(RoundEnd::TakeScore, 14500, 3, 4);
+    recorder.gambleOffered(19100);
+    recorder.gambleDecided(28650); // won: half as much again
+
+    deal(kRoundTwo, 28650);
+    recorder.cardTaken(7);
+    end(RoundEnd::FifthCastle, 90650, 5, 0);
+    recorder.gambleOffered(91850);
+    recorder.gambleDecided(45925); // lost
+    recorder.gameOver(45925);
+    search.answer(70000); // after its round was over
+
+    const Statistics stats = onDisk();
+    EXPECT_EQ(stats, recorder.current());
+    const StatsTotals& t = stats.totals;
+    EXPECT_EQ(t.gamesStarted, 1);
+    EXPECT_EQ(t.gamesFinished, 1);
+    EXPECT_EQ((t.roundsBy), (std::array<std::int64_t, kRoundEnds>{1, 1, 0}));
+    EXPECT_EQ((t.castles), (std::array<std::int64_t, kCastleCounts>{0, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(t.gamblesOffered, 2);
+    EXPECT_EQ(t.gamblesTaken, 2);
+    EXPECT_EQ(t.gamblesWon, 1);
+    EXPECT_EQ(t.gamblesLost, 1);
+    EXPECT_EQ(t.scoreBest, 45925);
+    EXPECT_EQ(t.longestRun, 7);
+    EXPECT_EQ(t.tableMs, 50000);
+    EXPECT_EQ(t.gainBest, 63200); // the fifth castle pays the speed bonus of a new round
+    EXPECT_EQ(t.measuredRounds, 2);
+    EXPECT_EQ(t.measuredGain, 16600 + 63200);
+    EXPECT_EQ(t.measuredBest, 100000);
+    ASSERT_EQ(stats.games.size(), 1u);
+    const GameRecord& game = stats.games[0];
+    EXPECT_TRUE(game.finished);
+    EXPECT_EQ(game.finalScore, 45925);
+    ASSERT_EQ(game.rounds.size(), 2u);
+    EXPECT_EQ(game.rounds[0], (RoundRecord{RoundEnd::TakeScore, 3, 14500 + 4000 + 600 - 2500, 30000}));
+    EXPECT_EQ(game.rounds[1], (RoundRecord{RoundEnd::FifthCastle, 5, 63200, 70000}));
+}
+
+TEST_F(StatsRecorderTest, ASearchNotProvenOrCutShortLeavesTheRoundNotMeasured) {
+    deal(kRoundOne, kStartScore);
+    search.answer(9000, false);
+    end(RoundEnd::TimeOut, 3000, 1);
+    // The next deal replaces the search of this one, which never answers.
+    deal(kRoundTwo, 3000);
+    end(RoundEnd::TakeScore, 3000, 0);
+    const Statistics stats = recorder.current();
+    EXPECT_EQ(stats.totals.measuredRounds, 0);
+    ASSERT_EQ(stats.games.at(0).rounds.size(), 2u);
+    EXPECT_FALSE(stats.games[0].rounds[0].best);
+    EXPECT_FALSE(stats.games[0].rounds[1].best);
+}
+
+TEST_F(StatsRecorderTest, NewGameAndAReopenedWindowStartNewGames) {
+    deal(kRoundOne, kStartScore);
+    end(RoundEnd::TakeScore, 2500, 0);
+    deal(kRoundTwo, 2500);
+    end(RoundEnd::TakeScore, 2500, 0);
+    recorder.gameOver(2500);
+    // New Game deals while the state still shows Round 2 and the old score.
+    deal(kRoundTwo, 2500);
+    end(RoundEnd::TakeScore, 4000, 1);
+    // The game window closed mid-game; a new one deals Round 1.
+    deal(kRoundOne, kStartScore);
+    const Statistics stats = recorder.current();
+    EXPECT_EQ(stats.totals.gamesStarted, 3);
+    EXPECT_EQ(stats.totals.gamesFinished, 1);
+    ASSERT_EQ(stats.games.size(), 3u);
+    EXPECT_EQ(stats.games[1].rounds.at(0).gain, 1500);
+    EXPECT_FALSE(stats.games[1].finished);
+    // Events that belong to no round count nothing.
+    recorder.roundEnds(RoundEnd::TakeScore, state, table);
+    recorder.gameOver(0);
+    end(RoundEnd::TakeScore, 2500, 0);
+    end(RoundEnd::TakeScore, 2500, 0);
+    EXPECT_EQ(recorder.current().totals.rounds(), 4);
+}
+
+TEST_F(StatsRecorderTest, AFailedWriteIsTriedAgainAndAResetWaitsForTheWriteRunning) {
+    writer.fail = true;
+    deal(kRoundOne, kStartScore);
+    end(RoundEnd::TakeScore, 2500, 0);
+    EXPECT_EQ(recorder.saveProblem(), "disk full");
+    EXPECT_FALSE(folder.exists("Statistics.log"));
+    writer.fail = false;
+    deal(kRoundTwo, 2500);
+    end(RoundEnd::TakeScore, 2500, 0);
+    EXPECT_EQ(onDisk().totals.rounds(), 2);
+    EXPECT_TRUE(recorder.saveProblem().empty());
+
+    // A reset while a write is still on its way: the write lands, then the
+    // file is emptied.
+    writer.hold = true;
+    recorder.gameOver(2500);
+    ASSERT_EQ(writer.held.size(), 1u);
+    recorder.reset();
+    EXPECT_EQ(recorder.current(), Statistics{});
+    writer.release();
+    EXPECT_EQ(onDisk(), Statistics{});
+    EXPECT_EQ(recorder.current(), Statistics{});
+
+    // Counted but not yet written when the program ends.
+    deal(kRoundOne, kStartScore);
+    end(RoundEnd::TakeScore, 2500, 0);
+    recorder.saveNow();
+    EXPECT_EQ(onDisk().totals.gamesStarted, 1);
+}
+
+} // namespace
+} // namespace merlonia

@@ -1,0 +1,67 @@
+// The figures as a player reads them in a terminal and a program reads them
+// as JSON.
+#include <gtest/gtest.h>
+
+#include "core/stats/stats_report.h"
+
+namespace merlonia {
+namespace {
+
+Statistics played() {
+    Statistics stats;
+    StatsTotals& t = stats.totals;
+    t.gamesStarted = 2;
+    t.gamesFinished = 1;
+    t.roundsBy = {1, 1, 1};
+    t.castles = {1, 0, 0, 1, 0, 1};
+    t.scoreBest = 91250;
+    t.scoreSum = 91250;
+    t.gainBest = 62000;
+    t.gainSum = 78600;
+    t.longestRun = 12;
+    t.tableMs = 3'725'400;
+    t.measuredRounds = 2;
+    t.measuredGain = 78600;
+    t.measuredBest = 100000;
+    stats.games.push_back(
+        {1, true, 91250, {{RoundEnd::TakeScore, 3, 16600, 30000}, {RoundEnd::FifthCastle, 5, 62000, 70000}}});
+    stats.games.push_back({2, false, 0, {{RoundEnd::TimeOut, 0, 0, std::nullopt}}});
+    return stats;
+}
+
+TEST(StatsReportTest, TextSaysEveryFigureInWords) {
+    const std::string text = statisticsText(played());
+    for (const char* line : {"Games: 2 started, 1 finished\n", "Rounds: 3 (fifth castle 1, Take Score 1, time-out 1)\n",
+                             "Castles cleared in a round: 0: 1, 1: 0, 2: 0, 3: 1, 4: 0, 5: 1\n",
+                             "Final scores: best 91,250, average 91,250\n", "Last final scores: 91,250\n",
+                             "Round gains: best 62,000, average 26,200\n", "Time at the table: 1 h 02 min 05 s\n",
+                             "Share of the best possible: 79% over 2 rounds measured\n",
+                             "Last game, Round 1, you / best possible: 0 / not measured, time-out\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+    }
+    // Nothing played yet: no average to divide out.
+    const std::string empty = statisticsText(Statistics{});
+    EXPECT_NE(empty.find("Final scores: best -, average -\n"), std::string::npos) << empty;
+    EXPECT_NE(empty.find("Share of the best possible: - over 0 rounds measured\n"), std::string::npos);
+}
+
+TEST(StatsReportTest, JsonHoldsTheCountsTheShareAndTheLastGamesRounds) {
+    const std::string json = statisticsJson(played());
+    for (const char* part :
+         {"\"games\": {\"started\": 2, \"finished\": 1}",
+          "\"rounds\": {\"played\": 3, \"fifth_castle\": 1, \"take_score\": 1, \"time_out\": 1}",
+          "\"castles_cleared\": [1, 0, 0, 1, 0, 1]",
+          "\"final_scores\": {\"best\": 91250, \"average\": 91250.0, \"last\": [91250]}", "\"share\": 0.7860",
+          "{\"round\": \"Round 2\", \"ended_by\": \"fifth_castle\", \"castles\": 5, \"gain\": 62000, "
+          "\"best_possible\": 70000, \"share\": 0.8857}",
+          "{\"round\": \"Round 1\", \"ended_by\": \"time_out\", \"castles\": 0, \"gain\": 0, \"best_possible\": "
+          "null, \"share\": null}"}) {
+        EXPECT_NE(json.find(part), std::string::npos) << part << "\nin\n" << json;
+    }
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+    EXPECT_NE(statisticsJson(Statistics{}).find("\"share\": null"), std::string::npos);
+}
+
+} // namespace
+} // namespace merlonia
