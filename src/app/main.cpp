@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
+#include "adapters/posix/module_sound.h"
+#include "adapters/posix/modules.h"
 #include "adapters/posix/program_end_real.h"
 #include "adapters/posix/random_mt.h"
 #include "adapters/posix/registry_linux.h"
@@ -12,11 +16,9 @@
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
 #include "adapters/qt/preferences.h"
-#include "adapters/qt/printer_qt.h"
 #include "adapters/qt/program_starter_qt.h"
 #include "adapters/qt/quit_on_signal.h"
 #include "adapters/qt/time_qt.h"
-#include "adapters/sdl/sound_sdl.h"
 #include "app/app_folders.h"
 #include "app/app_windows.h"
 #include "app/comfort_keys.h"
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     merlonia::QtTime time;
-    merlonia::SdlSound speaker;
+    // SDL and Qt's print support are modules, opened when first needed.
+    const std::vector<std::filesystem::path> modules = merlonia::moduleFolders();
+    merlonia::ModuleSound speaker(modules);
     // The player's switch stands in front of the speaker for every window.
     merlonia::SoundSwitch sound(speaker);
     merlonia::Preferences preferences;
@@ -74,7 +78,12 @@ int main(int argc, char** argv) {
 
     merlonia::QtDisplay display;
     merlonia::HelpWindow help;
-    merlonia::LazyPrinter printer([] { return std::make_unique<merlonia::QtPrinter>(); });
+    merlonia::LazyPrinter printer([&modules]() -> std::unique_ptr<merlonia::Printer> {
+        if (auto real = merlonia::makeFromModule<merlonia::Printer>(modules, merlonia::kPrinterModule,
+                                                                    merlonia::kPrinterFactory))
+            return real;
+        return std::make_unique<merlonia::MissingPrinter>();
+    });
     merlonia::LinuxRegistry registry;
     merlonia::QtProgramStarter starter;
     merlonia::WindowPorts windowPorts{display, help, printer, registry, starter};

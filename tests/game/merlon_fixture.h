@@ -2,7 +2,6 @@
 // The game window with fake ports on a program folder of its own, dealt and
 // ready to play.
 #include <QLabel>
-#include <QProgressBar>
 #include <gtest/gtest.h>
 
 #include "core/table/moves.h"
@@ -10,6 +9,7 @@
 #include "fakes/program_folder.h"
 #include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
+#include "ui/kit/gauge.h"
 #include "ui/kit/surface_widget.h"
 
 namespace merlonia::testing {

@@ -1,6 +1,7 @@
 // Playing the game window and the gamble by keys, and the hint.
 #include <QAccessible>
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -8,6 +9,7 @@
 #include "game/merlon_fixture.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/table_accessible.h"
+#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {
@@ -238,11 +240,17 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     f.time.advance(20);
     EXPECT_EQ(game.view().hint().kind, HintKind::None);
 
-    // Out of budget: the cards that fit on the Five.
+    // Out of budget: the best line found so far, or with none the cards
+    // that fit on the Five.
     SolveResult unproven;
-    unproven.line = {20};
+    unproven.line = {21, kPressTakeScore};
     hints.scripted = unproven;
     key(Qt::Key_Question, Qt::ShiftModifier);
+    EXPECT_EQ(game.view().hint(), (HintOutline{HintKind::BestLine, {21}}));
+    f.time.advance(1010);
+    unproven.line = {kPressTakeScore};
+    hints.scripted = unproven;
+    key(Qt::Key_H);
     EXPECT_EQ(game.view().hint(), (HintOutline{HintKind::Playable, {20, 21, 22, 23}}));
 
     // A proven Take Score outlines the control.
@@ -255,6 +263,84 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     f.time.advance(1010);
     EXPECT_FALSE(game.panel().cmdtakescore->outline());
     EXPECT_EQ(state.lngScore, score);
+}
+
+// Records the regions a widget is painted in.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) : m_widget(widget) { widget.installEventFilter(this); }
+    ~PaintRecorder() override { m_widget.removeEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
+};
+
+int area(const QRegion& region) {
+    int pixels = 0;
+    for (const QRect& rect : region) pixels += rect.width() * rect.height();
+    return pixels;
+}
+
+// The pixels where two pictures of a widget differ, in its coordinates.
+QRegion differing(const QImage& a, const QImage& b) {
+    QRegion region;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) region += QRect(x, y, 1, 1);
+    return region;
+}
+
+TEST_F(MerlonKeysTest, TheHintAndTheFocusRingRepaintOnlyWhereTheyAreDrawn) {
+    // At a factor whose card edges fall between pixels, on the table and
+    // on the stack picture, the hint and the focus ring on the same card.
+    WindowScale::instance().setFactor(1.25);
+    QApplication::processEvents();
+    arrangeIdentityDeck(card(4));
+    QApplication::processEvents();
+    struct Case {
+        HintOutline hint;
+        std::optional<int> ring;
+    };
+    const Case cases[] = {{{HintKind::BestLine, {21}}, std::nullopt},
+                          {{HintKind::Playable, {20, 22}}, 22},
+                          {{HintKind::BestLine, {kStackPlace}}, kStackPlace}};
+    for (const Case& c : cases) {
+        QWidget& owner = c.hint.places.front() == kStackPlace ? static_cast<QWidget&>(*game.view().PicStack)
+                                                              : static_cast<QWidget&>(game);
+        const QImage without = owner.grab().toImage();
+        // What the event loop paints, not the grabs of the whole widget.
+        const auto paintedBy = [&](const std::function<void()>& change) {
+            PaintRecorder recorder(owner);
+            change();
+            QApplication::processEvents();
+            return recorder.painted;
+        };
+        const QRegion shown = paintedBy([&] {
+            game.view().setHint(c.hint);
+            game.view().setFocusRing(c.ring);
+        });
+        const QRegion drawn = differing(without, owner.grab().toImage());
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_TRUE((drawn - shown).isEmpty()) << "every pixel of the rings is painted";
+        // The rings' own places, not the window: about twice the rings'
+        // pixels, a frame round each with its smoothed edges.
+        EXPECT_LE(area(shown), 2 * area(drawn));
+        const QRegion hidden = paintedBy([&] {
+            game.view().setHint({});
+            game.view().setFocusRing(std::nullopt);
+        });
+        EXPECT_TRUE((drawn - hidden).isEmpty()) << "every pixel of the rings is painted away";
+        EXPECT_LE(area(hidden), 2 * area(drawn));
+        EXPECT_EQ(owner.grab().toImage(), without);
+    }
+    WindowScale::instance().setFactor(1.0);
 }
 
 TEST_F(MerlonKeysTest, APressCancelsTheHintAndALateAnswerForTheOldTableIsDropped) {

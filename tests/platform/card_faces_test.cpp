@@ -125,6 +125,30 @@ TEST(CardFacesTest, HiDpiCardsArePaintedAtTheSurfaceRatio) {
     }
 }
 
+// At 1.25 a card takes 88 or 89 device pixels across by where it lies; it
+// is painted for those pixels, not resampled from a picture of the other
+// width, so its outline is the same on both sides.
+TEST(CardFacesTest, AtAFractionalRatioEachCardIsPaintedForItsOwnPixels) {
+    QtCardFaces faces;
+    std::map<int, int> widths;
+    for (int x = 0; x < 4; ++x) {
+        SCOPED_TRACE(testing::Message() << "at x " << x);
+        RetainedSurface table = tableAt(1.25);
+        const QImage before = table.image();
+        const QRect place(x, kAt.y(), kCardWidth, kCardHeight);
+        faces.cdtDraw(table, place.x(), place.y(), 54, kModeBack, kLightCyan);
+        const QImage& after = table.image();
+        const QRect pixels = changedArea(before, after);
+        EXPECT_EQ(pixels.size(), table.pixelSize(place));
+        ++widths[pixels.width()];
+        const int middle = pixels.center().y();
+        EXPECT_EQ(after.pixel(pixels.left(), middle), after.pixel(pixels.right(), middle));
+        EXPECT_EQ(after.pixel(pixels.left() + 1, middle), after.pixel(pixels.right() - 1, middle));
+    }
+    EXPECT_EQ(widths.size(), 2u) << "both widths occur";
+    EXPECT_EQ(faces.cachedPictures(), 2u) << "one picture for each width";
+}
+
 TEST(CardFacesTest, WipeFillsExactlyTheCardRectangle) {
     QtCardFaces faces;
     for (const qreal ratio : {1.0, 2.0}) {

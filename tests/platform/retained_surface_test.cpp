@@ -90,6 +90,28 @@ TEST(RetainedSurface, PaintingOnTheImageDirectlyMakesTheNextRedrawWhole) {
     EXPECT_EQ(surface.image().pixelColor(105, 65), kFelt);
 }
 
+TEST(RetainedSurface, APictureOfThePlacesOwnPixelsIsCopiedPixelForPixel) {
+    // At 1.25 the place's edges fall between the game's pixels; a picture
+    // made for its pixels must not be resampled on the way.
+    RetainedSurface surface(nullptr, kSize, kFelt);
+    QImage image(kSize * 1.25, QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.25);
+    image.fill(kFelt);
+    surface.image() = image;
+    const QRect place(3, 7, 40, 50);
+    const QSize pixels = surface.pixelSize(place);
+    QImage stripes(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) stripes.setPixel(x, y, (x + y) % 2 ? 0xff0000ffu : 0xffffff00u);
+    surface.drawImage(place, stripes);
+    const QImage& shown = surface.image();
+    const QPoint at(4, 9); // 3 and 7 at 1.25, rounded
+    int wrong = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) wrong += shown.pixel(at + QPoint(x, y)) != stripes.pixel(x, y);
+    EXPECT_EQ(wrong, 0);
+}
+
 class PaintCounter : public QWidget {
 public:
     PaintCounter() : surface(this, kSize, kFelt) { setFixedSize(kSize); }

@@ -23,15 +23,16 @@ struct Table {
     }
 };
 
-TEST(HintOutlineTest, WithoutAProofEveryCardThatFitsOrElseTheStack) {
+TEST(HintOutlineTest, WithoutALineEveryCardThatFitsOrElseTheStack) {
     Table t;
     // On a King: Queens and Aces fit, suits do not count.
     t.bottomRow({card(11), card(3), card(0, 2), card(12, 1), card(11, 3), card(5)}, card(12));
     const HintOutline fits{HintKind::Playable, {20, 22, 24}};
     EXPECT_EQ(hintOutline(t.state, t.table, std::nullopt), fits);
     SolveResult unproven;
-    unproven.line = {25};
-    EXPECT_EQ(hintOutline(t.state, t.table, unproven), fits) << "a line found in time is no proof";
+    EXPECT_EQ(hintOutline(t.state, t.table, unproven), fits) << "a search that found nothing";
+    unproven.line = {kPressTakeScore};
+    EXPECT_EQ(hintOutline(t.state, t.table, unproven), fits) << "the line a search starts from is no finding";
     // A face-down card that would fit is not outlined.
     t.table.intCardState[22] = kFaceDown;
     EXPECT_EQ(hintOutline(t.state, t.table, std::nullopt).places, (std::vector<int>{20, 24}));
@@ -56,6 +57,17 @@ TEST(HintOutlineTest, AProvenLineOutlinesItsFirstPressByWhetherItClearsAll) {
 
     t.state.intCardsDealt = 0;
     EXPECT_EQ(hintOutline(t.state, t.table, result), HintOutline{}) << "no table, no hint";
+}
+
+TEST(HintOutlineTest, ASearchOutOfTimeOutlinesTheBestLineItFound) {
+    Table t;
+    t.bottomRow({card(5), card(5), card(5), card(5), card(5), card(5)}, card(4));
+    SolveResult result;
+    result.line = {22, kPressStack, kPressTakeScore};
+    EXPECT_EQ(hintOutline(t.state, t.table, result), (HintOutline{HintKind::BestLine, {22}}));
+    result.line = {21, 20, kPressStack};
+    result.lineClears = true;
+    EXPECT_EQ(hintOutline(t.state, t.table, result), (HintOutline{HintKind::ClearsAll, {21}}));
 }
 
 } // namespace

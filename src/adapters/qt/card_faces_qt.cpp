@@ -5,11 +5,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace merlonia {
@@ -143,6 +145,29 @@ void drawFace(QPainter& painter, int card) {
     }
 }
 
+// The part of a line inside a rectangle, if any (Liang and Barsky's cut).
+std::optional<QLineF> cutTo(const QLineF& line, const QRectF& box) {
+    qreal from = 0;
+    qreal to = 1;
+    const qreal dx = line.dx();
+    const qreal dy = line.dy();
+    const std::array<std::pair<qreal, qreal>, 4> sides{{{-dx, line.x1() - box.left()},
+                                                        {dx, box.right() - line.x1()},
+                                                        {-dy, line.y1() - box.top()},
+                                                        {dy, box.bottom() - line.y1()}}};
+    for (const auto& [towards, room] : sides) {
+        if (towards == 0) {
+            if (room < 0) return std::nullopt;
+            continue;
+        }
+        const qreal t = room / towards;
+        if (towards < 0) from = std::max(from, t);
+        else to = std::min(to, t);
+        if (from > to) return std::nullopt;
+    }
+    return QLineF(line.pointAt(from), line.pointAt(to));
+}
+
 // A white-edged panel in the chosen colour with a lattice and a medallion: the
 // ground stays the chosen colour so that the player's choice reads at a glance.
 void drawBack(QPainter& painter, int design, QColor ground) {
@@ -158,12 +183,19 @@ void drawBack(QPainter& painter, int design, QColor ground) {
     painter.drawRoundedRect(panel, 2.5, 2.5);
 
     painter.save();
-    painter.setClipRect(panel.adjusted(1, 1, -1, -1));
+    const QRectF clip = panel.adjusted(1, 1, -1, -1);
+    painter.setClipRect(clip);
     painter.setPen(QPen(line, 0.8));
+    // Each line is stroked only where it can show, cut a little outside the
+    // clip so that the clip still makes its ends: stroking the parts beyond
+    // the card took most of the time of painting a back at a large factor.
+    const QRectF reach = clip.adjusted(-2, -2, 2, 2);
     const qreal step = design % 2 == 0 ? 8.0 : 6.0;
     for (qreal d = -kCardHeight; d < kCardWidth + kCardHeight; d += step) {
-        painter.drawLine(QPointF(d, 0), QPointF(d + kCardHeight, kCardHeight));
-        painter.drawLine(QPointF(d, kCardHeight), QPointF(d + kCardHeight, 0));
+        for (const QLineF& whole :
+             {QLineF(d, 0, d + kCardHeight, kCardHeight), QLineF(d, kCardHeight, d + kCardHeight, 0)}) {
+            if (const std::optional<QLineF> shown = cutTo(whole, reach)) painter.drawLine(*shown);
+        }
     }
     painter.restore();
 
@@ -229,7 +261,7 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
         return;
     }
     if (!isFace(card, mode) && !isBack(card, mode)) return;
-    surface.drawImage(place, picture(card, mode, colour, surface.devicePixelRatio()));
+    surface.drawImage(place, picture(card, mode, colour, surface.pixelSize(place)));
 }
 
 // The pictures are kept for the life of the program: the game ends the
@@ -237,31 +269,36 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
 // next game would cost more than the few megabytes they take.
 void QtCardFaces::cdtTerm() {}
 
-// A game window resized by the player asks for a new ratio at every step;
-// only the few last ratios are kept, the rest would only fill memory.
-void QtCardFaces::forgetOldRatios(int ratio) {
-    if (std::find(m_ratios.begin(), m_ratios.end(), ratio) != m_ratios.end()) return;
-    m_ratios.push_back(ratio);
-    if (m_ratios.size() <= kRatiosKept) return;
-    const int oldest = m_ratios.front();
-    m_ratios.erase(m_ratios.begin());
-    std::erase_if(m_cache, [oldest](const auto& entry) { return std::get<3>(entry.first) == oldest; });
+// A game window resized by the player asks for new sizes at every step;
+// only the few last sizes are kept, the rest would only fill memory.
+void QtCardFaces::forgetOldSizes(QSize pixels) {
+    const std::pair<int, int> size{pixels.width(), pixels.height()};
+    if (std::find(m_sizes.begin(), m_sizes.end(), size) != m_sizes.end()) return;
+    m_sizes.push_back(size);
+    if (m_sizes.size() <= kSizesKept) return;
+    const std::pair<int, int> oldest = m_sizes.front();
+    m_sizes.erase(m_sizes.begin());
+    std::erase_if(m_cache, [oldest](const auto& entry) {
+        return std::get<3>(entry.first) == oldest.first && std::get<4>(entry.first) == oldest.second;
+    });
 }
 
-const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::uint32_t colour, qreal ratio) {
-    const Key key{mode, card, mode == kModeBack ? colour : 0u, static_cast<int>(std::lround(ratio * 100))};
+const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::uint32_t colour, QSize pixels) {
+    const Key key{mode, card, mode == kModeBack ? colour : 0u, pixels.width(), pixels.height()};
     auto found = m_cache.find(key);
     if (found != m_cache.end()) return found->second;
-    forgetOldRatios(std::get<3>(key));
+    forgetOldSizes(pixels);
 
-    QImage image(
-        QSize(static_cast<int>(std::ceil(kCardWidth * ratio)), static_cast<int>(std::ceil(kCardHeight * ratio))),
-        QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     // Transparent corners: the table shows through outside the rounding.
     image.fill(Qt::transparent);
     {
+        // The card's 71 x 96 pixels stretched over exactly these pixels: a
+        // hair wider or taller than the ratio says where the card's edges
+        // round that way.
         QPainter painter(&image);
+        painter.scale(pixels.width() / static_cast<qreal>(kCardWidth),
+                      pixels.height() / static_cast<qreal>(kCardHeight));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         if (mode == kModeFace) drawFace(painter, card);

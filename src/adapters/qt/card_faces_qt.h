@@ -1,8 +1,9 @@
 #pragma once
 // Our own card faces, painted with QPainter. Every picture is painted once per
-// pixel ratio (the screen's times the window's factor) and kept, because the
-// game redraws a whole tableau after each move and painting pips and court
-// figures that often would show.
+// size in device pixels (at a fractional pixel ratio a card takes one pixel
+// more or less by where it lies) and kept, because the game redraws a whole
+// tableau after each move and painting pips and court figures that often
+// would show; the surface then copies it, never resamples it.
 #include "ports/card_faces.h"
 
 #include <QImage>
@@ -24,14 +25,17 @@ public:
     std::size_t cachedPictures() const { return m_cache.size(); }
 
 private:
-    // mode, card, colour (backs only) and device pixel ratio in hundredths.
-    using Key = std::tuple<std::int32_t, std::int32_t, std::uint32_t, int>;
-    const QImage& picture(std::int32_t card, std::int32_t mode, std::uint32_t colour, qreal ratio);
-    void forgetOldRatios(int ratio);
+    // mode, card, colour (backs only) and the size in device pixels: the
+    // same pixels whatever factor and screen asked for them.
+    using Key = std::tuple<std::int32_t, std::int32_t, std::uint32_t, int, int>;
+    const QImage& picture(std::int32_t card, std::int32_t mode, std::uint32_t colour, QSize pixels);
+    void forgetOldSizes(QSize pixels);
 
-    static constexpr std::size_t kRatiosKept = 3;
+    // A table at one factor takes up to four sizes (a card one pixel wider
+    // or taller by where it lies); two tables' worth is kept.
+    static constexpr std::size_t kSizesKept = 8;
     std::map<Key, QImage> m_cache;
-    std::vector<int> m_ratios;
+    std::vector<std::pair<int, int>> m_sizes; // the oldest first
 };
 
 } // namespace merlonia

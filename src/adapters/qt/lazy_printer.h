@@ -31,4 +31,13 @@ private:
     std::unique_ptr<Printer> m_printer;
 };
 
+// The printer when the printer module is missing: Print Picture does
+// nothing, as when the player cancels the print dialog.
+class MissingPrinter final : public Printer {
+public:
+    PrintSetup setup() override { return PrintSetup::Cancel; }
+    PageMetrics pageMetrics() override { return {}; }
+    void print(const std::vector<PrintStep>&) override {}
+};
+
 } // namespace merlonia

@@ -17,7 +17,10 @@ HintOutline playableOutline(const SharedState& state, const TableState& table) {
 
 HintOutline hintOutline(const SharedState& state, const TableState& table, const std::optional<SolveResult>& result) {
     if (state.intCardsDealt != 1) return {};
-    if (!result || !result->proven || result->line.empty()) return playableOutline(state, table);
+    if (!result || result->line.empty()) return playableOutline(state, table);
+    // An unfinished search starts from taking the score at once; that line
+    // unbettered says nothing about the table.
+    if (!result->proven && result->line == std::vector<int>{kPressTakeScore}) return playableOutline(state, table);
     return {result->lineClears ? HintKind::ClearsAll : HintKind::BestLine, {result->line.front()}};
 }
 

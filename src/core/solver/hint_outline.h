@@ -1,7 +1,7 @@
 #pragma once
-// What the hint outlines: the first press of the best line when the solver
-// proved it, else every face-up card the stack card accepts, or the stack
-// when none does.
+// What the hint outlines: the first press of the best line the solver
+// found, proven or the best so far when its time ran out; else every face-up
+// card the stack card accepts, or the stack when none does.
 #include <optional>
 #include <vector>
 
@@ -14,7 +14,7 @@ enum class HintKind : std::uint8_t {
     None,      // nothing to outline (no round in play)
     ClearsAll, // the best line clears the fifth castle
     BestLine,  // the best line, which cannot clear all five
-    Playable,  // no proof in time: the cards that fit, or the stack
+    Playable,  // no line found in time: the cards that fit, or the stack
 };
 
 struct HintOutline {
@@ -27,7 +27,8 @@ struct HintOutline {
 // The cards the stack card accepts, or the stack alone.
 HintOutline playableOutline(const SharedState& state, const TableState& table);
 
-// From the solver's answer; without one, or without a proof, the playable
+// From the solver's answer; without one, or with no line better than
+// taking the score at once found before its time ran out, the playable
 // cards.
 HintOutline hintOutline(const SharedState& state, const TableState& table, const std::optional<SolveResult>& result);
 

@@ -1,6 +1,5 @@
 #include "ui/gamble/hilo_window.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -248,10 +247,8 @@ void HiLo::nameCardShown() {
     CardShown->setAccessibleName(QString::fromStdString(cardName(m_cardShown)) +
                                  (high ? QStringLiteral(", high") : QStringLiteral(", low")));
     CardShown->setAccessibleDescription(high ? QStringLiteral("High card") : QStringLiteral("Low card"));
+    // Renaming the label tells a screen reader of the new card.
     CardShown->show();
-    // Qt renames a control without a word: the screen reader is told.
-    QAccessibleEvent renamed(CardShown, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
 }
 
 void HiLo::showGuessButtons() {

@@ -1,6 +1,5 @@
 // The game window's load, activation and unload.
 #include <QGuiApplication>
-#include <QProgressBar>
 #include <QScreen>
 
 #include "adapters/qt/pictures.h"
@@ -13,6 +12,7 @@
 #include "ports/program_end.h"
 #include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
+#include "ui/kit/gauge.h"
 
 namespace merlonia {
 

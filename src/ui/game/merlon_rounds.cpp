@@ -1,5 +1,4 @@
 // New rounds and the fifth castle that ends a round.
-#include <QProgressBar>
 
 #include "core/game/rounds.h"
 #include "core/game/shared_state.h"
@@ -7,6 +6,7 @@
 #include "ports/program_end.h"
 #include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
+#include "ui/kit/gauge.h"
 
 namespace merlonia {
 

@@ -1,12 +1,12 @@
 // The score display while a round is played and the end-of-round bonus.
 #include <QLabel>
-#include <QProgressBar>
 #include <utility>
 
 #include "core/game/scoring.h"
 #include "core/game/shared_state.h"
 #include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
+#include "ui/kit/gauge.h"
 #include "ui/kit/surface_widget.h"
 
 namespace merlonia {

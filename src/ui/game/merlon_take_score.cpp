@@ -1,6 +1,5 @@
 // Take Score, the end of a round by it or by time-out, the game over and New
 // Game, and the title toggle of the bottom panel.
-#include <QProgressBar>
 
 #include "core/game/rounds.h"
 #include "core/game/shared_state.h"
@@ -8,6 +7,7 @@
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
+#include "ui/kit/gauge.h"
 
 namespace merlonia {
 

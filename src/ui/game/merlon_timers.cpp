@@ -1,11 +1,11 @@
 // The game window's timers: the round clock and the one-shot steps.
-#include <QProgressBar>
 
 #include "core/game/scoring.h"
 #include "core/game/shared_state.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
+#include "ui/kit/gauge.h"
 
 namespace merlonia {
 

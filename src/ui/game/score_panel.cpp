@@ -2,11 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
 
 #include "core/game/number_format.h"
 #include "core/scores/scores_file.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/gauge.h"
 #include "ui/kit/shrink_label.h"
 #include "ui/kit/window_scale.h"
 
@@ -53,12 +53,10 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     Pictakescore->setFrameStyle(QFrame::NoFrame);
     Pictakescore->setFocusPolicy(Qt::StrongFocus);
 
-    Gauge1 = new QProgressBar(this);
+    Gauge1 = new Gauge(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     placeInUnits(Gauge1, QRect(48, 106, 520, 17));
-    Gauge1->setRange(0, 24);
-    Gauge1->setValue(0);
-    Gauge1->setTextVisible(false);
+    Gauge1->setMaximum(24);
     keepLookWhenDisabled(Gauge1);
     keepLookWhenDisabled(cmdtakescore);
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-class QProgressBar;
-
 namespace merlonia {
+
+class Gauge;
 
 struct HiScores;
 
@@ -76,7 +76,7 @@ public:
     // Controls, by their names in the game.
     TakeScorePanel* cmdtakescore = nullptr;
     ClickArea* Pictakescore = nullptr;
-    QProgressBar* Gauge1 = nullptr;
+    Gauge* Gauge1 = nullptr;
     QLabel* LbScore = nullptr;
     QLabel* LbRun = nullptr;
     QLabel* LbSpeed = nullptr;

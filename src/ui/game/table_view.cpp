@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 
 #include "adapters/qt/pictures.h"
 #include "core/files/files.h"
@@ -76,8 +77,9 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
     PicStack->paintOver = [this](QPainter& painter) { paintRings(painter, true); };
     m_refusalShown = m_ports.time.makeTimer(kRefusalShownMs, [this] {
         m_refusalShown->stop();
+        const RingAreas before = ringAreas();
         m_refusal.reset();
-        repaintRings();
+        repaintRings(before);
     });
 }
 
@@ -108,8 +110,10 @@ void TableView::rescale(double factor, QPoint origin) {
         const int stackX = m_table.lngPosX[kStackPlace];
         for (int x = kStackCardX; x > stackX; x -= 2) drawWipe(stack, x, 0);
         drawFace(stack, stackX, m_table.lngPosY[kStackPlace], m_table.intStackCard);
-        stack.refresh();
-        m_surface.refresh();
+        // The window paints all of itself at its new size: once, with the
+        // new pictures, not once more for each of them.
+        stack.settleForNextPaint();
+        m_surface.settleForNextPaint();
     }
     m_window.update();
     PicStack->update();
@@ -125,68 +129,130 @@ QColor hintColour(HintKind kind) {
     return {};
 }
 
+namespace {
+
+// The rings' strokes: the hint's just outside its card (inside the stack
+// picture's edge), the focus ring outside the hint.
+struct RingShape {
+    qreal width;
+    qreal outset;
+};
+constexpr RingShape kHintRing{3, 1.5};
+constexpr RingShape kHintRingOnStack{3, -1.5};
+// The focus ring lies just inside its card, over the card's own edge: the
+// neighbours overlap a card by a pixel, and their rank index starts right
+// there. The hint lies outside, so both show on the same card.
+constexpr RingShape kFocusRingShape{2, -1};
+constexpr RingShape kRefusalRing{3, -1.5};
+constexpr qreal kRingRadius = 4;
+// Room, in the owner's pixels, for the smoothing of a stroke's edges.
+constexpr qreal kRingSlack = 0.5;
+
+// The owner's pixels a ring's stroke may touch, round the card at `card`
+// (the surface's pixels): a frame as wide as the stroke, whole pixels that
+// cover it, and at each corner the rounding's reach inwards.
+QRegion ringBand(const RetainedSurface& surface, const QRectF& card, RingShape ring) {
+    const qreal factor = surface.scale();
+    const QRectF shown(QPointF(surface.origin()) + card.topLeft() * factor, card.size() * factor);
+    const auto grown = [&](qreal units) {
+        const qreal by = units * factor + kRingSlack;
+        return shown.adjusted(-by, -by, by, by);
+    };
+    const QRect outer = grown(ring.outset + ring.width / 2).toAlignedRect();
+    const QRectF in = grown(ring.outset - ring.width / 2 - 2 * kRingSlack / factor);
+    const QRect inner(
+        QPoint(static_cast<int>(std::ceil(in.left())), static_cast<int>(std::ceil(in.top()))),
+        QPoint(static_cast<int>(std::floor(in.right())) - 1, static_cast<int>(std::floor(in.bottom())) - 1));
+    if (!inner.isValid()) return QRegion(outer);
+    QRegion band = QRegion(outer) - inner;
+    const int corner = static_cast<int>(std::ceil(kRingRadius * factor + ring.width * factor));
+    for (const QPoint at : {outer.topLeft(), QPoint(outer.right() + 1 - corner, outer.top()),
+                            QPoint(outer.left(), outer.bottom() + 1 - corner),
+                            QPoint(outer.right() + 1 - corner, outer.bottom() + 1 - corner)})
+        band += QRect(at, QSize(corner, corner));
+    return band;
+}
+
+} // namespace
+
 void TableView::paintRings(QPainter& painter, bool stack) const {
-    const auto ringAround = [&](int place, const QColor& colour, qreal width, qreal outset) {
-        const auto p = static_cast<std::size_t>(place);
-        const QRectF card(m_table.lngPosX[p], m_table.lngPosY[p], kCardWidth, kCardHeight);
-        painter.setPen(QPen(colour, width));
+    const auto ringAround = [&](int place, const QColor& colour, RingShape ring) {
+        painter.setPen(QPen(colour, ring.width));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(card.adjusted(-outset, -outset, outset, outset), 4, 4);
+        painter.drawRoundedRect(cardPlace(place).adjusted(-ring.outset, -ring.outset, ring.outset, ring.outset),
+                                kRingRadius, kRingRadius);
     };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (int place : m_hint.places) {
         if (place == kPressTakeScore || (place == kStackPlace) != stack) continue;
-        ringAround(place, hintColour(m_hint.kind), 3, stack ? -1.5 : 1.5);
+        ringAround(place, hintColour(m_hint.kind), stack ? kHintRingOnStack : kHintRing);
     }
-    // The focus ring lies just inside its card, over the card's own edge:
-    // the neighbours overlap a card by a pixel, and their rank index starts
-    // right there. The hint lies outside, so both show on the same card.
-    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, kFocusRing, 2, -1);
-    if (m_refusal && (*m_refusal == kStackPlace) == stack) ringAround(*m_refusal, kRefusal, 3, -1.5);
+    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, kFocusRing, kFocusRingShape);
+    if (m_refusal && (*m_refusal == kStackPlace) == stack) ringAround(*m_refusal, kRefusal, kRefusalRing);
     painter.restore();
 }
 
 void TableView::showRefusal(int place) {
     // A press on the empty table or a covered card is no card to outline.
     if (!isPressable(m_table, place)) return;
+    const RingAreas before = ringAreas();
     m_refusal = place;
     // A second refusal shows for its own full time.
     m_refusalShown->stop();
     m_refusalShown->start();
-    repaintRings();
+    repaintRings(before);
 }
 
-void TableView::repaintRings() {
-    m_window.update();
-    PicStack->update();
+QRectF TableView::cardPlace(int place) const {
+    const auto p = static_cast<std::size_t>(place);
+    return {static_cast<qreal>(m_table.lngPosX[p]), static_cast<qreal>(m_table.lngPosY[p]), kCardWidth, kCardHeight};
+}
+
+TableView::RingAreas TableView::ringAreas() {
+    RingAreas areas;
+    const auto add = [&](int place, RingShape onTable, RingShape onStack) {
+        if (place == kStackPlace) areas.stack += ringBand(PicStack->surface(), cardPlace(place), onStack);
+        else areas.table += ringBand(m_surface, cardPlace(place), onTable);
+    };
+    for (int place : m_hint.places) {
+        if (place != kPressTakeScore) add(place, kHintRing, kHintRingOnStack);
+    }
+    if (m_ring) add(*m_ring, kFocusRingShape, kFocusRingShape);
+    if (m_refusal) add(*m_refusal, kRefusalRing, kRefusalRing);
+    return areas;
+}
+
+void TableView::repaintRings(const RingAreas& before) {
+    // The rings are not part of the kept picture: where they were and where
+    // they are is painted again, and nothing else.
+    const RingAreas after = ringAreas();
+    if (const QRegion table = before.table + after.table; !table.isEmpty()) m_window.update(table);
+    if (const QRegion stack = before.stack + after.stack; !stack.isEmpty()) PicStack->update(stack);
 }
 
 void TableView::setFocusRing(std::optional<int> place) {
-    const bool shown = m_ring.has_value();
+    const RingAreas before = ringAreas();
     m_ring = place;
-    if (shown || m_ring) repaintRings();
     if (m_ring) m_ring = settledFocus(m_table, *m_ring);
+    repaintRings(before);
 }
 
 void TableView::settleRing() {
+    if (!m_ring && !m_refusal && m_hint.kind == HintKind::None) return;
+    const RingAreas before = ringAreas();
     // A refused card taken meanwhile leaves no outline round its empty place.
-    if (m_refusal && !isPressable(m_table, *m_refusal)) {
-        m_refusal.reset();
-        repaintRings();
-    }
-    if (!m_ring && m_hint.kind == HintKind::None) return;
+    if (m_refusal && !isPressable(m_table, *m_refusal)) m_refusal.reset();
     if (m_ring) m_ring = settledFocus(m_table, *m_ring);
-    // The rings are not part of the kept picture, whose refresh repaints
-    // only what changed in it.
-    repaintRings();
+    repaintRings(before);
 }
 
 void TableView::setHint(const HintOutline& hint) {
+    const RingAreas before = ringAreas();
     m_hint = hint;
     const bool takeScore = std::find(hint.places.begin(), hint.places.end(), kPressTakeScore) != hint.places.end();
     if (onTakeScoreOutline) onTakeScoreOutline(takeScore ? std::optional<QColor>(hintColour(hint.kind)) : std::nullopt);
-    repaintRings();
+    repaintRings(before);
 }
 
 void TableView::drawFace(RetainedSurface& surface, int x, int y, int card) {

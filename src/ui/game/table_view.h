@@ -43,7 +43,7 @@ private:
 };
 
 // The hint's colours: the best line clears all five castles, the best line
-// cannot, no proof in time (the cards that fit).
+// cannot, no line found in time (the cards that fit).
 inline const QColor kHintClearsAll(0, 255, 255);
 inline const QColor kHintBestLine(255, 140, 0);
 inline const QColor kHintPlayable(255, 255, 255);
@@ -114,9 +114,16 @@ public:
 private:
     void drawBack(RetainedSurface& surface, int x, int y);
     void drawTableCards();
+    // Where the rings are shown, on the window and on the stack picture.
+    struct RingAreas {
+        QRegion table;
+        QRegion stack;
+    };
     void paintRings(QPainter& painter, bool stack) const;
+    QRectF cardPlace(int place) const;
+    RingAreas ringAreas();
     void settleRing();
-    void repaintRings();
+    void repaintRings(const RingAreas& before);
     void loadCastlePicture(int castle, const std::string& file);
     // What a screen reader says of the castles: standing or cleared.
     void nameCastles();

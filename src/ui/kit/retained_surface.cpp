@@ -70,9 +70,8 @@ QRect RetainedSurface::toPixels(const QRect& place) const {
             scaledEdge(place.top() + place.height(), ratio) - top};
 }
 
-QRectF RetainedSurface::pixelsToPlace(const QRect& pixels) const {
-    const qreal ratio = m_image.devicePixelRatio();
-    return {pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio};
+QImage RetainedSurface::pixelView() {
+    return {m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), m_image.format()};
 }
 
 QRect RetainedSurface::toOwner(const QRect& place) const {
@@ -109,7 +108,8 @@ void RetainedSurface::add(Drawing drawing) {
         return;
     }
     {
-        QPainter painter(&m_image);
+        QImage pixels = pixelView();
+        QPainter painter(&pixels);
         paint(painter, drawing);
     }
     m_dirty += drawing.place;
@@ -128,22 +128,23 @@ void RetainedSurface::paint(QPainter& painter, const Drawing& drawing) const {
     const QRect pixels = toPixels(drawing.place);
     if (pixels.isEmpty()) return;
     if (drawing.picture == 0) {
-        inBands(pixels, 1.0, [&](const QRect& band) { painter.fillRect(pixelsToPlace(band), drawing.colour); });
+        inBands(pixels, 1.0, [&](const QRect& band) { painter.fillRect(band, drawing.colour); });
         return;
     }
-    // The picture's own pixels per pixel of the image may differ from 1.
+    // A picture made for another size is resampled; one of this size is
+    // copied pixel for pixel.
     const qreal scaleX = drawing.image.width() / static_cast<qreal>(pixels.width());
     const qreal scaleY = drawing.image.height() / static_cast<qreal>(pixels.height());
     inBands(pixels, 1.0, [&](const QRect& band) {
         const QRectF source((band.left() - pixels.left()) * scaleX, (band.top() - pixels.top()) * scaleY,
                             band.width() * scaleX, band.height() * scaleY);
-        painter.drawImage(pixelsToPlace(band), drawing.image, source);
+        painter.drawImage(QRectF(band), drawing.image, source);
     });
 }
 
 void RetainedSurface::paintBackground(QPainter& painter, const QRegion& area) const {
     for (const QRect& rect : area) {
-        inBands(toPixels(rect), 1.0, [&](const QRect& band) { painter.fillRect(pixelsToPlace(band), m_background); });
+        inBands(toPixels(rect), 1.0, [&](const QRect& band) { painter.fillRect(band, m_background); });
     }
 }
 
@@ -174,9 +175,12 @@ void RetainedSurface::settle() {
     const QRect whole(QPoint(0, 0), m_size);
     const QRegion changed = m_remembered ? changedArea(m_shown, m_pending) : QRegion(whole);
     if (!changed.isEmpty()) {
-        QPainter painter(&m_image);
+        QImage pixels = pixelView();
+        QPainter painter(&pixels);
         paintBackground(painter, changed);
-        painter.setClipRegion(changed);
+        QRegion clip;
+        for (const QRect& rect : changed) clip += toPixels(rect);
+        painter.setClipRegion(clip);
         const QRect bounds = changed.boundingRect();
         for (const Drawing& drawing : m_pending) {
             if (drawing.place.intersects(bounds)) paint(painter, drawing);
@@ -192,6 +196,11 @@ void RetainedSurface::settle() {
 QRegion RetainedSurface::pendingRepaint() {
     settle();
     return m_dirty;
+}
+
+void RetainedSurface::settleForNextPaint() {
+    settle();
+    m_dirty = QRegion();
 }
 
 void RetainedSurface::refresh() {

@@ -43,6 +43,9 @@ public:
     // Where a rectangle of the surface lies on the owner, whole pixels that
     // cover it.
     QRect toOwner(const QRect& place) const;
+    // The image's pixels a rectangle of game pixels takes: a picture of
+    // exactly this size is copied there pixel for pixel, not resampled.
+    QSize pixelSize(const QRect& place) const { return toPixels(place).size(); }
 
     // Draws `picture` into `place` (logical pixels; the picture carries its
     // own device pixel ratio), or fills `place` with a colour.
@@ -54,6 +57,10 @@ public:
     // Shows what was drawn, at once: the changed part of the owner is
     // repainted, nothing else.
     void refresh();
+    // Puts what was drawn on the picture for the owner's next paint, for an
+    // owner that repaints all of itself anyway (a new size): no paint of its
+    // own.
+    void settleForNextPaint();
     // For the owner's paintEvent: the part of it in `area` (the event's
     // region in the owner's coordinates; empty for all of it). Where the owner
     // is larger than the surface, the background colour.
@@ -76,7 +83,9 @@ private:
     // The image's pixels that a rectangle of game pixels covers: edges
     // rounded, so that neighbours share theirs.
     QRect toPixels(const QRect& place) const;
-    QRectF pixelsToPlace(const QRect& pixels) const;
+    // The image's own pixels to paint on, without its pixel ratio: drawn
+    // on in whole pixels, a picture of the right size is a plain copy.
+    QImage pixelView();
     void paint(QPainter& painter, const Drawing& drawing) const;
     void paintBackground(QPainter& painter, const QRegion& area) const;
     void add(Drawing drawing);
