@@ -96,9 +96,11 @@ void BM_ClockTickRepaint(benchmark::State& run) {
     ShownTable t;
     ScorePanel& panel = t.game.panel();
     std::int16_t speed = 2400;
+    int steps = 0;
     const long before = otherThreadSwitches();
     for (auto _ : run) {
-        panel.Gauge1->setValue((panel.Gauge1->value() + 1) % 24);
+        steps = (steps + 1) % 24;
+        panel.showClock(steps);
         speed = static_cast<std::int16_t>(speed > 100 ? speed - 100 : 2400);
         panel.showSpeed(speed);
         QApplication::processEvents();

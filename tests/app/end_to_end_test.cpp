@@ -12,6 +12,7 @@
 #include "fakes/fake_program.h"
 #include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
+#include "fakes/shown_text.h"
 #include "ui/about/about_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/kit/game_font.h"
@@ -51,7 +52,7 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     Merlon& game = *windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
     EXPECT_FALSE(windows.menu()->isLoaded());
-    EXPECT_EQ(game.panel().LbHiName->text().toStdString(), "No Name");
+    EXPECT_EQ(shownText(game, "LbHiName"), "No Name");
 
     // Two rounds ended by Take Score, the gamble left alone each time.
     const auto takeScore = [&] {
@@ -63,7 +64,7 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     EXPECT_EQ(state.lngScore, 2500);
     takeScore();
     EXPECT_EQ(state.intRound, 1);
-    EXPECT_EQ(game.panel().LbRound->text().toStdString(), "Game Over");
+    EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
     EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "New Game");
 
     // 2,500 beats the empty table: the name goes in, in capitals.
@@ -74,8 +75,8 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     QTest::keyClick(screen->TxbHighScore, Qt::Key_Return);
     f.time.advance(10);
     EXPECT_TRUE(game.isEnabled());
-    EXPECT_EQ(game.panel().LbHiName->text().toStdString(), "ADA");
-    EXPECT_EQ(game.panel().LbHiScore->text().toStdString(), "2,500");
+    EXPECT_EQ(shownText(game, "LbHiName"), "ADA");
+    EXPECT_EQ(shownText(game, "LbHiScore"), "2,500");
 
     // Closing the game window brings the menu back with Exit focused.
     game.close();

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "core/game/number_format.h"
+#include "fakes/shown_text.h"
 #include "game/merlon_fixture.h"
 #include "ui/gamble/hilo_window.h"
 
@@ -116,7 +117,7 @@ TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
         const long long waited = gamble();
 
         EXPECT_EQ(state.lngScore, c.after);
-        EXPECT_EQ(text(game.panel().LbScore), formatGroupedZero(c.after));
+        EXPECT_EQ(shownText(game, "LbScore"), formatGroupedZero(c.after));
         // The result sound blocks (100 ms here), then the last card stays up
         // for 2.592 s.
         EXPECT_GE(waited, betAt + 100 + 2592);
@@ -223,7 +224,7 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
         f.time.at(c.closeAt, [] { window()->close(); });
         EXPECT_EQ(gamble(), c.closeAt);
         EXPECT_EQ(state.lngScore, 4000);
-        EXPECT_EQ(text(game.panel().LbScore), "2,500") << "not touched";
+        EXPECT_EQ(shownText(game, "LbScore"), "2,500") << "not touched";
         EXPECT_FALSE(game.flow().inGamble());
         EXPECT_EQ(state.varCastlesCleared, 0);
         EXPECT_TRUE(game.isEnabled());

@@ -8,6 +8,7 @@
 
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
+#include "fakes/shown_text.h"
 #include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
 #include "ui/screens/message_screen.h"
@@ -41,16 +42,16 @@ protected:
 };
 
 TEST_F(StartUpTest, GetReadyShowsForAboutFiveSecondsThenTheTableIsDealt) {
-    std::string shownText;
+    std::string message;
     bool gameHidden = false;
     bool messageUp = false;
     f.time.at(3000, [&] {
-        if (auto* screen = messageScreen()) shownText = screen->LbMessage->text().toStdString();
+        if (auto* screen = messageScreen()) message = screen->LbMessage->text().toStdString();
         gameHidden = !game->isVisible() && !game->isEnabled();
         messageUp = game->flow().messageUp();
     });
     start();
-    EXPECT_EQ(shownText, "Get ready...");
+    EXPECT_EQ(message, "Get ready...");
     EXPECT_TRUE(gameHidden);
     EXPECT_TRUE(messageUp);
     EXPECT_GE(f.time.elapsedMs(), 5184);
@@ -61,10 +62,10 @@ TEST_F(StartUpTest, GetReadyShowsForAboutFiveSecondsThenTheTableIsDealt) {
     EXPECT_EQ(game->flow().state(), FlowState::Play);
     EXPECT_EQ(state.intStackEnabled, 1);
     EXPECT_TRUE(f.dialogs.boxes.empty());
-    EXPECT_EQ(game->panel().LbScore->text().toStdString(), "2,500");
-    EXPECT_EQ(game->panel().LbHiScore->text().toStdString(), "0");
-    EXPECT_EQ(game->panel().LbHiName->text().toStdString(), "No Name");
-    EXPECT_EQ(game->panel().LbHiRun->text().toStdString(), "0");
+    EXPECT_EQ(shownText(*game, "LbScore"), "2,500");
+    EXPECT_EQ(shownText(*game, "LbHiScore"), "0");
+    EXPECT_EQ(shownText(*game, "LbHiName"), "No Name");
+    EXPECT_EQ(shownText(*game, "LbHiRun"), "0");
     EXPECT_EQ(f.cards.inits, 2) << "once for the first activation, once coming back from the message screen";
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/game/durations.h"
 #include "fakes/flow_wait.h"
+#include "fakes/shown_text.h"
 #include "game/merlon_fixture.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/screens/message_screen.h"
@@ -63,12 +64,12 @@ TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows
     // 100 for the card, 10,000 for the fifth castle, 25 pile cards and the
     // whole speed bonus; the declined gamble changes nothing.
     EXPECT_EQ(state.lngScore, 2500 + 100 + 10000 + 25000 + 1200);
-    EXPECT_EQ(text(game.panel().LbRound), "Round 2");
-    EXPECT_EQ(text(game.panel().LbScore), "38,800");
+    EXPECT_EQ(shownText(game, "LbRound"), "Round 2");
+    EXPECT_EQ(shownText(game, "LbScore"), "38,800");
     EXPECT_EQ(text(game.view().LbCastle[0]), "");
-    EXPECT_EQ(text(game.panel().LbRun), "0");
-    EXPECT_EQ(text(game.panel().LbSpeed), "1,200");
-    EXPECT_EQ(game.panel().Gauge1->value(), 0);
+    EXPECT_EQ(shownText(game, "LbRun"), "0");
+    EXPECT_EQ(shownText(game, "LbSpeed"), "1,200");
+    EXPECT_EQ(shownGauge(game, "Gauge1"), 0);
     EXPECT_FALSE(game.roundClockRunning());
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
     EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "Take Score");
@@ -77,7 +78,7 @@ TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows
 TEST_F(RoundFlowTest, RoundTwoEndsTheGameBelow80000) {
     endRoundTwoByTheFifthCastle(69899); // + 100 for the card + 10,000 = 79,999
     EXPECT_EQ(state.intRound, 1);
-    EXPECT_EQ(text(game.panel().LbRound), "Game Over");
+    EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
     EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "New Game");
     EXPECT_EQ(state.intGameOver, 1);
 }
@@ -85,7 +86,7 @@ TEST_F(RoundFlowTest, RoundTwoEndsTheGameBelow80000) {
 TEST_F(RoundFlowTest, RoundTwoEarnsTheBonusRoundFrom80000) {
     endRoundTwoByTheFifthCastle(69900);
     EXPECT_EQ(state.intRound, 3);
-    EXPECT_EQ(text(game.panel().LbRound), "Bonus Round");
+    EXPECT_EQ(shownText(game, "LbRound"), "Bonus Round");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
 }
 
@@ -94,19 +95,19 @@ TEST_F(RoundFlowTest, TheBonusRoundAlwaysEndsTheGame) {
     readyToClearCastleOne(4);
     pressPlace(0);
     f.time.waitUntil([this] { return state.intRound == 1; });
-    EXPECT_EQ(text(game.panel().LbRound), "Game Over");
+    EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
     EXPECT_EQ(state.intGameOver, 1);
 }
 
 TEST_F(RoundFlowTest, TakeScoreInRoundOneWithTwoCastlesGoesToRoundTwoAtTheStartScore) {
     state.varCastlesCleared = 2;
     state.lngScore = 1900;
-    game.panel().LbScore->setText("1,900");
+    game.panel().showScore(state.lngScore);
     watchMessages();
     takeScore();
     EXPECT_EQ(state.intRound, 2);
     EXPECT_EQ(state.lngScore, 2500);
-    EXPECT_EQ(text(game.panel().LbScore), "2,500");
+    EXPECT_EQ(shownText(game, "LbScore"), "2,500");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
     for (const auto& p : f.sound.played) EXPECT_NE(p.file, "bonus.wav");
 }
@@ -132,7 +133,7 @@ TEST_F(RoundFlowTest, AWonGambleCanEarnTheBonusRound) {
     takeScore();
     EXPECT_EQ(state.lngScore, 118500);
     EXPECT_EQ(state.intRound, 3);
-    EXPECT_EQ(text(game.panel().LbRound), "Bonus Round");
+    EXPECT_EQ(shownText(game, "LbRound"), "Bonus Round");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
 }
 
@@ -235,8 +236,8 @@ TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
     EXPECT_EQ(state.intRound, 1);
     EXPECT_EQ(state.lngScore, 0);
     EXPECT_EQ(state.intNewHiScore, 0);
-    EXPECT_EQ(text(game.panel().LbSpeed), "0");
-    EXPECT_EQ(game.panel().Gauge1->value(), 0);
+    EXPECT_EQ(shownText(game, "LbSpeed"), "0");
+    EXPECT_EQ(shownGauge(game, "Gauge1"), 0);
     const std::string file = folder.read("Scores.log");
     ASSERT_EQ(file.size(), 48u);
     EXPECT_EQ(file.substr(6, 2), "9 ");
@@ -246,7 +247,7 @@ TEST_F(RoundFlowTest, TimeOutInTheBonusRoundEndsTheGame) {
     state.intRound = 3;
     pressStackCard();
     f.time.waitUntil([this] { return state.intRound == 1; });
-    EXPECT_EQ(text(game.panel().LbRound), "Game Over");
+    EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
     EXPECT_EQ(state.intGameOver, 1);
     EXPECT_GE(f.time.elapsedMs(), 96000);
 }

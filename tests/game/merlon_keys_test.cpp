@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/solver/round_solver.h"
+#include "fakes/shown_text.h"
 #include "game/merlon_fixture.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/table_accessible.h"
@@ -78,7 +79,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     EXPECT_EQ(game.view().focusRing(), 21);
     key(Qt::Key_Return); // the Six at 21
     EXPECT_EQ(table.intCardState[21], kTaken);
-    EXPECT_EQ(text(game.panel().LbScore), "2,600");
+    EXPECT_EQ(shownText(game, "LbScore"), "2,600");
     EXPECT_TRUE(game.roundClockRunning());
     ASSERT_TRUE(game.view().focusRing());
     EXPECT_NE(*game.view().focusRing(), 21) << "the ring left the card it took";
@@ -92,7 +93,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     EXPECT_EQ(game.view().focusRing(), 24);
     key(Qt::Key_Space);
     EXPECT_EQ(table.intCardState[24], kTaken);
-    EXPECT_EQ(text(game.panel().LbScore), "2,800");
+    EXPECT_EQ(shownText(game, "LbScore"), "2,800");
 
     // A refused card buzzes, exactly as its click.
     f.time.advance(5);
@@ -107,7 +108,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     // The stack by S, and by Down to the stack card and Return.
     key(Qt::Key_S);
     EXPECT_EQ(table.pileCount(), 24);
-    EXPECT_EQ(text(game.panel().LbScore), "2,700");
+    EXPECT_EQ(shownText(game, "LbScore"), "2,700");
     key(Qt::Key_Down);
     EXPECT_EQ(game.view().focusRing(), kStackPlace);
     key(Qt::Key_Return);
@@ -130,7 +131,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     });
     key(Qt::Key_T);
     f.time.waitUntil([this] { return state.intRound == 2 && state.intCardsDealt == 1; });
-    EXPECT_EQ(text(game.panel().LbRound), "Round 2");
+    EXPECT_EQ(shownText(game, "LbRound"), "Round 2");
     EXPECT_EQ(state.lngScore, 3900);
 }
 
@@ -385,7 +386,7 @@ TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
     EXPECT_TRUE(focused->state().focused);
 
     // Each value is labelled by its caption.
-    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(game.panel().LbScore);
+    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(namedControl(game, "LbScore"));
     const auto labels = score->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), "Score");

@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "fakes/label_ink.h"
+#include "fakes/shown_text.h"
 #include "game/merlon_fixture.h"
 #include "ui/kit/shrink_label.h"
 
@@ -37,10 +38,10 @@ TEST_F(MerlonTest, FirstActivationDealsTheTableAndTheStack) {
     EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "25 CARDS LEFT");
     EXPECT_EQ(state.intCardsDealt, 1);
 
-    EXPECT_EQ(text(game.panel().LbScore), "2,500");
-    EXPECT_EQ(text(game.panel().LbRun), "0");
-    EXPECT_EQ(text(game.panel().LbSpeed), "1,200");
-    EXPECT_EQ(text(game.panel().LbRound), "Round 1");
+    EXPECT_EQ(shownText(game, "LbScore"), "2,500");
+    EXPECT_EQ(shownText(game, "LbRun"), "0");
+    EXPECT_EQ(shownText(game, "LbSpeed"), "1,200");
+    EXPECT_EQ(shownText(game, "LbRound"), "Round 1");
     EXPECT_EQ(f.dialogs.boxes.size(), 0u);
     EXPECT_EQ(f.sound.files(), std::vector<std::string>{"newround.wav"});
 }
@@ -77,10 +78,11 @@ TEST_F(MerlonTest, ADealWithoutTheCastlePictureKeepsThePicturesItHas) {
 }
 
 TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
-    game.panel().Gauge1->setValue(12);
+    game.panel().showClock(12);
     game.view().LbCastle[2]->setText("6,000");
-    std::vector<QWidget*> controls = {game.panel().Gauge1,     game.panel().cmdtakescore, game.view().PanCastle[2],
-                                      game.view().LbCastle[2], game.panel().LbScore,      game.view().PicStack};
+    std::vector<QWidget*> controls = {namedControl(game, "Gauge1"),  game.panel().cmdtakescore,
+                                      game.view().PanCastle[2],      game.view().LbCastle[2],
+                                      namedControl(game, "LbScore"), game.view().PicStack};
     std::vector<QImage> enabled;
     for (QWidget* control : controls) enabled.push_back(control->grab().toImage());
     game.setEnabled(false); // as during the gamble and the high-score screen
@@ -90,16 +92,16 @@ TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
 }
 
 TEST_F(MerlonTest, TheTopNameShowsWholeInItsLabel) {
+    auto* hiName = namedControl<ShrinkToFitLabel>(game, "LbHiName");
+    ASSERT_NE(hiName, nullptr);
     for (const char* name : {"WWWWWWWWWW", "NEWCOMER", "MMMMMMMMMM"}) {
-        game.panel().LbHiName->setText(QString::fromLatin1(name));
-        EXPECT_TRUE(shownWhole(game.panel().LbHiName)) << name;
+        hiName->setText(QString::fromLatin1(name));
+        EXPECT_TRUE(shownWhole(hiName)) << name;
     }
     // A name that fits keeps the panel's font.
-    game.panel().LbHiName->setText("No Name");
-    const auto* label = dynamic_cast<const ShrinkToFitLabel*>(game.panel().LbHiName);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->fittedFont(), label->font());
-    EXPECT_EQ(game.panel().LbHiName->geometry(), QRect(178, 68, 74, 15));
+    hiName->setText("No Name");
+    EXPECT_EQ(hiName->fittedFont(), hiName->font());
+    EXPECT_EQ(hiName->geometry(), QRect(178, 68, 74, 15));
 }
 
 } // namespace

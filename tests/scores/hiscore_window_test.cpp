@@ -10,6 +10,7 @@
 #include "core/files/files.h"
 #include "fakes/label_ink.h"
 #include "fakes/scale_guard.h"
+#include "fakes/shown_text.h"
 #include "game/merlon_fixture.h"
 #include "ui/scores/hiscore_window.h"
 
@@ -107,8 +108,8 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
                                              record("9000", "7", "DI"));
     EXPECT_TRUE(game.isEnabled());
     EXPECT_EQ(game.focusWidget(), game.panel().Pictakescore);
-    EXPECT_EQ(text(game.panel().LbHiName), "ANN");
-    EXPECT_EQ(text(game.panel().LbHiScore), "20,000");
+    EXPECT_EQ(shownText(game, "LbHiName"), "ANN");
+    EXPECT_EQ(shownText(game, "LbHiScore"), "20,000");
     EXPECT_EQ(state.lngScore, 0);
     EXPECT_EQ(state.intGameOver, 0);
     EXPECT_EQ(state.intNewHiScore, 1);
@@ -179,16 +180,17 @@ TEST_F(HiScoreScreenTest, ANameTypedBetweenSpacesLinesUpWithTheOtherValuesInTheG
     QTest::keyClicks(s->TxbHighScore, " ada  ");
     QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
     settle();
-    QLabel* name = game.panel().LbHiName;
+    QLabel* name = namedControl<QLabel>(game, "LbHiName");
+    QLabel* hiScore = namedControl<QLabel>(game, "LbHiScore");
     EXPECT_EQ(name->text().toStdString(), "ADA");
-    EXPECT_NEAR(inkColumns(name).first, inkColumns(game.panel().LbHiScore).first, 1);
-    EXPECT_EQ(name->geometry().left(), game.panel().LbHiScore->geometry().left());
+    EXPECT_NEAR(inkColumns(name).first, inkColumns(hiScore).first, 1);
+    EXPECT_EQ(name->geometry().left(), hiScore->geometry().left());
 }
 
 TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefaultTable) {
     // The table the start-up read from an empty file.
     ASSERT_EQ(state.strHiName[0], "No Name");
-    ASSERT_EQ(text(game.panel().LbHiScore), "0");
+    ASSERT_EQ(shownText(game, "LbHiScore"), "0");
     QPointer<Zephhisc> s = openScreen(2500, true);
     ASSERT_TRUE(s);
     EXPECT_EQ(rows(s), (std::vector<std::string>{"2,500 ", "0 No Name", "0 No Name", "0 No Name", "0 No Name"}));
@@ -199,8 +201,8 @@ TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefa
     EXPECT_EQ(state.dblHiScore[0], 2500);
     EXPECT_EQ(folder.read("Scores.log").substr(0, 48), record("2500", std::to_string(state.intHiRun), ""));
     EXPECT_EQ(folder.read("Scores.log").size(), 240u);
-    EXPECT_EQ(text(game.panel().LbHiName), "");
-    EXPECT_EQ(text(game.panel().LbHiScore), "2,500");
+    EXPECT_EQ(shownText(game, "LbHiName"), "");
+    EXPECT_EQ(shownText(game, "LbHiScore"), "2,500");
     EXPECT_TRUE(game.isEnabled());
 }
 
@@ -407,7 +409,7 @@ TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) 
     game.subReadHiScore();
     ASSERT_EQ(f.dialogs.boxes.size(), before + 1);
     EXPECT_EQ(f.dialogs.boxes.back().text, message);
-    EXPECT_EQ(text(game.panel().LbHiScore), "0") << "the default table stands in";
+    EXPECT_EQ(shownText(game, "LbHiScore"), "0") << "the default table stands in";
 
     QPointer<Zephhisc> s = openScreen(5000, true);
     ASSERT_TRUE(s);
@@ -415,7 +417,7 @@ TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) 
     QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
     settle();
     EXPECT_EQ(f.dialogs.boxes.back().text, "Merlonia cannot save the high scores. " + message + "\rThe game goes on.");
-    EXPECT_EQ(text(game.panel().LbHiName), "KIM") << "the table in memory goes on";
+    EXPECT_EQ(shownText(game, "LbHiName"), "KIM") << "the table in memory goes on";
 }
 
 TEST_F(HiScoreScreenTest, AMarkupNameIsShownAsTypedOnTheScreenAndInTheGameWindow) {
@@ -427,8 +429,8 @@ TEST_F(HiScoreScreenTest, AMarkupNameIsShownAsTypedOnTheScreenAndInTheGameWindow
     EXPECT_EQ(s->LbHiN[0]->textFormat(), Qt::PlainText) << "markup would show a bold X";
     QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
     settle();
-    EXPECT_EQ(text(game.panel().LbHiName), "<B>X</B>");
-    EXPECT_EQ(game.panel().LbHiName->textFormat(), Qt::PlainText);
+    EXPECT_EQ(shownText(game, "LbHiName"), "<B>X</B>");
+    EXPECT_EQ(namedControl<QLabel>(game, "LbHiName")->textFormat(), Qt::PlainText);
 }
 
 } // namespace

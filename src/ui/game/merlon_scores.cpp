@@ -27,7 +27,7 @@ void Merlon::subReadHiScore() {
 
 void Merlon::showHiScores(const HiScores& scores) {
     storeHiScores(m_state, scores);
-    m_panel->LbHiRun->setText(QString::fromStdString(hiRunLabel(scores)));
+    m_panel->showHiRun(scores.intHiRun, false);
     m_panel->showTopEntry(scores);
 }
 

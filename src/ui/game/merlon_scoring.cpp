@@ -44,7 +44,7 @@ void Merlon::countOn() {
         int soundMs = 0;
         switch (step.kind) {
         case CountStep::Kind::Speed:
-            m_panel->LbSpeed->setText(QString::number(step.speedLeft));
+            m_panel->showSpeedLeft(step.speedLeft);
             m_panel->showScoreNow(step.shownScore);
             soundMs = playTimed("bonus.wav");
             break;

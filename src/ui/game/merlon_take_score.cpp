@@ -87,7 +87,7 @@ void Merlon::subGameOver() {
     m_panel->Pictakescore->setFocus();
     m_state.clockSteps = 0;
     m_panel->showClock(0);
-    m_panel->LbSpeed->setText(QStringLiteral("0"));
+    m_panel->showSpeedLeft(0);
     m_state.intGameOver = 0;
     m_state.intRound = kGameOver;
     subHighScoreCheck();

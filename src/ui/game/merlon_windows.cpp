@@ -90,8 +90,7 @@ void Merlon::subCallHiLo(std::function<void()> then) {
     m_hilo = hilo;
     hilo->onScoreChanged = [this] {
         m_events->gambleDecided(m_state.lngScore);
-        m_panel->showScoreOrZero(m_state.lngScore);
-        m_panel->LbScore->repaint();
+        m_panel->showScoreOrZero(m_state.lngScore, true);
     };
     hilo->onUnloaded = [this, hilo] {
         gambleClosed();

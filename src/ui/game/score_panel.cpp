@@ -53,71 +53,73 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     Pictakescore->setFrameStyle(QFrame::NoFrame);
     Pictakescore->setFocusPolicy(Qt::StrongFocus);
 
-    Gauge1 = new Gauge(this);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    placeInUnits(Gauge1, QRect(48, 106, 520, 17));
-    Gauge1->setMaximum(24);
-    keepLookWhenDisabled(Gauge1);
+    m_gauge = new Gauge(this);
+    m_gauge->setObjectName(QStringLiteral("Gauge1"));
+    placeInUnits(m_gauge, QRect(48, 106, 520, 17));
+    m_gauge->setMaximum(24);
+    keepLookWhenDisabled(m_gauge);
     keepLookWhenDisabled(cmdtakescore);
 
     // Colours are given outright so that the panel keeps its look while the
     // window is disabled (the gamble, the high-score screen).
     const QString caption = QStringLiteral("font-size: 11px; color: black;");
     const QString value = QStringLiteral("font-size: 13px; font-weight: bold; color: black;");
-    LbRunLb = makeLabel(this, "LbRunLb", QRect(10, 8, 90, 15), QStringLiteral("Run"));
-    LbRun = makeLabel(this, "LbRun", QRect(10, 23, 90, 20));
-    LbSpeedLb = makeLabel(this, "LbSpeedLb", QRect(10, 52, 90, 15), QStringLiteral("Speed Bonus"));
-    LbSpeed = makeLabel(this, "LbSpeed", QRect(10, 67, 90, 20));
-    LbRound = makeLabel(this, "LbRound", QRect(112, 27, 121, 17));
-    setUnitStyleSheet(LbRound, QStringLiteral("font-size: 14px; font-weight: bold; color: #000080;"));
-    LbHiScoreLb = makeLabel(this, "LbHiScoreLb", QRect(112, 52, 64, 15), QStringLiteral("High Score"));
-    LbHiScore = makeLabel(this, "LbHiScore", QRect(178, 52, 74, 15));
-    LbHiNameLB = makeLabel(this, "LbHiNameLB", QRect(112, 68, 64, 15), QStringLiteral("Name"));
-    LbHiName = makeLabel<ShrinkToFitLabel>(this, "LbHiName", QRect(178, 68, 74, 15));
-    LbHiRunLb = makeLabel(this, "LbHiRunLb", QRect(112, 84, 64, 15), QStringLiteral("High Run"));
-    LbHiRun = makeLabel(this, "LbHiRun", QRect(178, 84, 74, 15));
-    LbScoreLb = makeLabel(this, "LbScoreLb", QRect(520, 8, 89, 17), QStringLiteral("Score"));
-    LbScore = makeLabel(this, "LbScore", QRect(520, 27, 89, 26));
-    setUnitStyleSheet(LbScore, QStringLiteral("font-size: 18px; font-weight: bold; color: #800000;"));
-    for (auto* label : {LbRunLb, LbSpeedLb, LbHiScoreLb, LbHiNameLB, LbHiRunLb, LbScoreLb})
+    auto* runCaption = makeLabel(this, "LbRunLb", QRect(10, 8, 90, 15), QStringLiteral("Run"));
+    m_run = makeLabel(this, "LbRun", QRect(10, 23, 90, 20));
+    auto* speedCaption = makeLabel(this, "LbSpeedLb", QRect(10, 52, 90, 15), QStringLiteral("Speed Bonus"));
+    m_speed = makeLabel(this, "LbSpeed", QRect(10, 67, 90, 20));
+    m_round = makeLabel(this, "LbRound", QRect(112, 27, 121, 17));
+    setUnitStyleSheet(m_round, QStringLiteral("font-size: 14px; font-weight: bold; color: #000080;"));
+    auto* hiScoreCaption = makeLabel(this, "LbHiScoreLb", QRect(112, 52, 64, 15), QStringLiteral("High Score"));
+    m_hiScore = makeLabel(this, "LbHiScore", QRect(178, 52, 74, 15));
+    auto* hiNameCaption = makeLabel(this, "LbHiNameLB", QRect(112, 68, 64, 15), QStringLiteral("Name"));
+    m_hiName = makeLabel<ShrinkToFitLabel>(this, "LbHiName", QRect(178, 68, 74, 15));
+    auto* hiRunCaption = makeLabel(this, "LbHiRunLb", QRect(112, 84, 64, 15), QStringLiteral("High Run"));
+    m_hiRun = makeLabel(this, "LbHiRun", QRect(178, 84, 74, 15));
+    auto* scoreCaption = makeLabel(this, "LbScoreLb", QRect(520, 8, 89, 17), QStringLiteral("Score"));
+    m_score = makeLabel(this, "LbScore", QRect(520, 27, 89, 26));
+    setUnitStyleSheet(m_score, QStringLiteral("font-size: 18px; font-weight: bold; color: #800000;"));
+    for (auto* label : {runCaption, speedCaption, hiScoreCaption, hiNameCaption, hiRunCaption, scoreCaption})
         setUnitStyleSheet(label, caption);
-    for (auto* label : {LbRun, LbSpeed, LbHiScore, LbHiName, LbHiRun}) setUnitStyleSheet(label, value);
+    for (auto* label : {m_run, m_speed, m_hiScore, m_hiName, m_hiRun}) setUnitStyleSheet(label, value);
     // Each caption labels its value, so that a screen reader says
     // "Score 2,600" and not a bare number.
-    const std::pair<QLabel*, QLabel*> captions[] = {{LbScoreLb, LbScore},   {LbRunLb, LbRun},
-                                                    {LbSpeedLb, LbSpeed},   {LbHiScoreLb, LbHiScore},
-                                                    {LbHiNameLB, LbHiName}, {LbHiRunLb, LbHiRun}};
+    const std::pair<QLabel*, QLabel*> captions[] = {{scoreCaption, m_score},   {runCaption, m_run},
+                                                    {speedCaption, m_speed},   {hiScoreCaption, m_hiScore},
+                                                    {hiNameCaption, m_hiName}, {hiRunCaption, m_hiRun}};
     for (const auto& [name, shown] : captions) name->setBuddy(shown);
-    LbRound->setAccessibleDescription(QStringLiteral("Round"));
-    Gauge1->setAccessibleName(QStringLiteral("Time left"));
+    m_round->setAccessibleDescription(QStringLiteral("Round"));
+    m_gauge->setAccessibleName(QStringLiteral("Time left"));
 }
 
-void ScorePanel::showScore(std::int32_t score) { LbScore->setText(grouped(score)); }
+void ScorePanel::showScore(std::int32_t score) { m_score->setText(grouped(score)); }
 
-void ScorePanel::showScoreOrZero(std::int32_t score) {
-    LbScore->setText(QString::fromStdString(formatGroupedZero(score)));
+void ScorePanel::showScoreOrZero(std::int32_t score, bool now) {
+    m_score->setText(QString::fromStdString(formatGroupedZero(score)));
+    if (now) m_score->repaint();
 }
 
 void ScorePanel::showScoreNow(std::int32_t score) {
     showScore(score);
-    LbScore->repaint();
+    m_score->repaint();
 }
 
-void ScorePanel::showRun(std::int16_t run) { LbRun->setText(QString::number(run)); }
-void ScorePanel::showSpeed(std::int16_t speedBonus) { LbSpeed->setText(grouped(speedBonus)); }
-void ScorePanel::showClock(int steps) { Gauge1->setValue(steps); }
-void ScorePanel::showRound(const QString& round) { LbRound->setText(round); }
+void ScorePanel::showRun(std::int16_t run) { m_run->setText(QString::number(run)); }
+void ScorePanel::showSpeed(std::int16_t speedBonus) { m_speed->setText(grouped(speedBonus)); }
+void ScorePanel::showSpeedLeft(int speedLeft) { m_speed->setText(QString::number(speedLeft)); }
+void ScorePanel::showClock(int steps) { m_gauge->setValue(steps); }
+void ScorePanel::showRound(const QString& round) { m_round->setText(round); }
 
 void ScorePanel::showTopEntry(const HiScores& scores) {
     // As the scores file gives it back, without the spaces typed around
     // it, which pushed it right of the other values and squeezed it.
-    LbHiName->setText(QString::fromStdString(hiNameLabel(scores)).trimmed());
-    LbHiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
+    m_hiName->setText(QString::fromStdString(hiNameLabel(scores)).trimmed());
+    m_hiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
 }
 
 void ScorePanel::showHiRun(std::int16_t hiRun, bool now) {
-    LbHiRun->setText(QString::number(hiRun));
-    if (now) LbHiRun->repaint();
+    m_hiRun->setText(QString::number(hiRun));
+    if (now) m_hiRun->repaint();
 }
 
 ClickArea::ClickArea(QWidget* parent) : QFrame(parent) {}

@@ -55,18 +55,28 @@ private:
     std::optional<QColor> m_outline;
 };
 
+// The panel draws the values it is given and holds none of its own: the game
+// window keeps the score, the run and the clock in its state and shows them
+// here. Each value has its own call because each changes alone, several
+// times a second at most (the clock, the count-up), and a tick must repaint
+// only what it moved. The controls keep their names in the game as object
+// names, which tests and screen readers find them by.
 class ScorePanel : public ClickArea {
     Q_OBJECT
 public:
     explicit ScorePanel(QWidget* parent);
 
-    // The score in "##,##" (nothing for 0), or in "##,##0" ("0" for 0).
+    // The score in "##,##" (nothing for 0), or in "##,##0" ("0" for 0);
+    // now paints it at once, for a step that a sound or a result paces.
     void showScore(std::int32_t score);
-    void showScoreOrZero(std::int32_t score);
+    void showScoreOrZero(std::int32_t score, bool now = false);
     // Shows the score at once: a step of the count that its sound paces.
     void showScoreNow(std::int32_t score);
     void showRun(std::int16_t run);
     void showSpeed(std::int16_t speedBonus);
+    // The speed bonus as the count-up takes it away, a bare number without
+    // grouping ("1150", and "0" where showSpeed leaves the label blank).
+    void showSpeedLeft(int speedLeft);
     // The round clock's gauge, filled by its ticks so far.
     void showClock(int steps);
     void showRound(const QString& round);
@@ -76,20 +86,16 @@ public:
     // Controls, by their names in the game.
     TakeScorePanel* cmdtakescore = nullptr;
     ClickArea* Pictakescore = nullptr;
-    Gauge* Gauge1 = nullptr;
-    QLabel* LbScore = nullptr;
-    QLabel* LbRun = nullptr;
-    QLabel* LbSpeed = nullptr;
-    QLabel* LbRound = nullptr;
-    QLabel* LbHiScore = nullptr;
-    QLabel* LbHiName = nullptr;
-    QLabel* LbHiRun = nullptr;
-    QLabel* LbScoreLb = nullptr;
-    QLabel* LbRunLb = nullptr;
-    QLabel* LbSpeedLb = nullptr;
-    QLabel* LbHiScoreLb = nullptr;
-    QLabel* LbHiNameLB = nullptr;
-    QLabel* LbHiRunLb = nullptr;
+
+private:
+    Gauge* m_gauge = nullptr;
+    QLabel* m_score = nullptr;
+    QLabel* m_run = nullptr;
+    QLabel* m_speed = nullptr;
+    QLabel* m_round = nullptr;
+    QLabel* m_hiScore = nullptr;
+    QLabel* m_hiName = nullptr;
+    QLabel* m_hiRun = nullptr;
 };
 
 } // namespace merlonia
