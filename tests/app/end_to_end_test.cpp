@@ -65,7 +65,7 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     takeScore();
     EXPECT_EQ(state.intRound, 1);
     EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
-    EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "New Game");
+    EXPECT_EQ(namedControl<TakeScorePanel>(game, "cmdtakescore")->caption().toStdString(), "New Game");
 
     // 2,500 beats the empty table: the name goes in, in capitals.
     Zephhisc* screen = hiScoreScreen();

@@ -193,7 +193,7 @@ protected:
 
 TEST_F(StartUpTest, F10AndAltKeysNeverReachTheControls) {
     start();
-    QWidget* focus = game->panel().Pictakescore;
+    QWidget* focus = namedControl(*game, "Pictakescore");
     focus->setFocus();
     KeyCounter counter;
     focus->installEventFilter(&counter);

@@ -72,14 +72,14 @@ TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows
     EXPECT_EQ(shownGauge(game, "Gauge1"), 0);
     EXPECT_FALSE(game.roundClockRunning());
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
-    EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "Take Score");
+    EXPECT_EQ(namedControl<TakeScorePanel>(game, "cmdtakescore")->caption().toStdString(), "Take Score");
 }
 
 TEST_F(RoundFlowTest, RoundTwoEndsTheGameBelow80000) {
     endRoundTwoByTheFifthCastle(69899); // + 100 for the card + 10,000 = 79,999
     EXPECT_EQ(state.intRound, 1);
     EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
-    EXPECT_EQ(game.panel().cmdtakescore->caption().toStdString(), "New Game");
+    EXPECT_EQ(namedControl<TakeScorePanel>(game, "cmdtakescore")->caption().toStdString(), "New Game");
     EXPECT_EQ(state.intGameOver, 1);
 }
 
@@ -142,9 +142,16 @@ TEST_F(RoundFlowTest, TakeScoreDuringTheCastleSoundDoesNothingAndBeepsOnPress) {
     bool tried = false;
     f.time.at(0, [&] {
         tried = true;
-        QTest::mousePress(game.panel().cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
-        QTest::mouseRelease(game.panel().cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
-        EXPECT_FALSE(game.panel().cmdtakescore->pressedLook());
+        auto* control = namedControl<TakeScorePanel>(game, "cmdtakescore");
+        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(40, 45));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(40, 45));
+        EXPECT_FALSE(control->pressedLook());
+        // Its picture only looks pressed: the beep is the frame's.
+        QWidget* picture = namedControl(game, "Pictakescore");
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(40, 15));
+        EXPECT_TRUE(control->pressedLook());
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(40, 15));
+        EXPECT_FALSE(control->pressedLook());
     });
     pressPlace(0);
     f.time.advance(5);
@@ -211,7 +218,7 @@ TEST_F(RoundFlowTest, TheRoundsCountTakesNoInputAndHoldsACloseUntilItIsOver) {
     const long long start = f.time.elapsedMs();
     long long closedAt = -1;
     f.time.at(150, [&] {
-        QTest::mouseClick(game.panel().cmdtakescore, Qt::LeftButton, {}, QPoint(40, 45));
+        QTest::mouseClick(namedControl<TakeScorePanel>(game, "cmdtakescore"), Qt::LeftButton, {}, QPoint(40, 45));
         QTest::keyClick(&game, Qt::Key_Right);
         QTest::mouseClick(&game, Qt::LeftButton, {}, QPoint(placeX(20) + 10, placeY(20) + 60));
         game.close();

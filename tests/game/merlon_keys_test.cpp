@@ -260,9 +260,9 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     takeScore.line = {kPressTakeScore};
     hints.scripted = takeScore;
     key(Qt::Key_H);
-    EXPECT_EQ(game.panel().cmdtakescore->outline(), kHintBestLine);
+    EXPECT_EQ(namedControl<TakeScorePanel>(game, "cmdtakescore")->outline(), kHintBestLine);
     f.time.advance(1010);
-    EXPECT_FALSE(game.panel().cmdtakescore->outline());
+    EXPECT_FALSE(namedControl<TakeScorePanel>(game, "cmdtakescore")->outline());
     EXPECT_EQ(state.lngScore, score);
 }
 

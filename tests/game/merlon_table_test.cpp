@@ -80,7 +80,7 @@ TEST_F(MerlonTest, ADealWithoutTheCastlePictureKeepsThePicturesItHas) {
 TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
     game.panel().showClock(12);
     game.view().LbCastle[2]->setText("6,000");
-    std::vector<QWidget*> controls = {namedControl(game, "Gauge1"),  game.panel().cmdtakescore,
+    std::vector<QWidget*> controls = {namedControl(game, "Gauge1"),  namedControl<TakeScorePanel>(game, "cmdtakescore"),
                                       game.view().PanCastle[2],      game.view().LbCastle[2],
                                       namedControl(game, "LbScore"), game.view().PicStack};
     std::vector<QImage> enabled;

@@ -107,7 +107,7 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
                                              record("12000", "7", "CY") + record("12000", "7", "MERLIN SMI") +
                                              record("9000", "7", "DI"));
     EXPECT_TRUE(game.isEnabled());
-    EXPECT_EQ(game.focusWidget(), game.panel().Pictakescore);
+    EXPECT_EQ(game.focusWidget(), namedControl(game, "Pictakescore"));
     EXPECT_EQ(shownText(game, "LbHiName"), "ANN");
     EXPECT_EQ(shownText(game, "LbHiScore"), "20,000");
     EXPECT_EQ(state.lngScore, 0);

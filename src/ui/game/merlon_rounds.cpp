@@ -67,9 +67,9 @@ void Merlon::subFifthCastleGameOver() {
     // Unlike the other ends of a game, the gauge and the speed bonus stay as
     // they are here.
     m_state.intRound = kGameOver;
-    m_panel->cmdtakescore->setCaption(QStringLiteral("New Game"));
+    m_panel->showTakeScoreCaption(QStringLiteral("New Game"));
     m_panel->showRound(QStringLiteral("Game Over"));
-    m_panel->Pictakescore->setFocus();
+    m_panel->focusTakeScore();
     subHighScoreCheck();
 }
 

@@ -16,26 +16,20 @@ bool leftOrRight(Qt::MouseButtons buttons) { return buttons & (Qt::LeftButton | 
 } // namespace
 
 void Merlon::wireTakeScore() {
-    TakeScorePanel* cmdtakescore = m_panel->cmdtakescore;
-    ClickArea* Pictakescore = m_panel->Pictakescore;
-    cmdtakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
-        if (!m_flow.takesScore()) {
+    // Only the frame beeps at a press the game does not take now; the
+    // picture looks pressed whatever the game does with the click.
+    m_panel->onTakeScoreDown = [this](ScorePanel::TakeScoreArea area, Qt::MouseButtons buttons) {
+        if (area == ScorePanel::TakeScoreArea::Frame && !m_flow.takesScore()) {
             ports().dialogs.beep();
         } else if (leftOrRight(buttons)) {
-            m_panel->cmdtakescore->setPressedLook(true);
+            m_panel->showTakeScorePressed(true);
         }
     };
-    cmdtakescore->onMouseUp = [this](Qt::MouseButtons buttons) {
-        if (m_flow.takesScore() && leftOrRight(buttons)) m_panel->cmdtakescore->setPressedLook(false);
+    m_panel->onTakeScoreUp = [this](ScorePanel::TakeScoreArea area, Qt::MouseButtons buttons) {
+        if ((area == ScorePanel::TakeScoreArea::Picture || m_flow.takesScore()) && leftOrRight(buttons))
+            m_panel->showTakeScorePressed(false);
     };
-    cmdtakescore->onClick = [this] { cmdtakescore_Click(); };
-    Pictakescore->onMouseDown = [this](Qt::MouseButtons buttons) {
-        if (leftOrRight(buttons)) m_panel->cmdtakescore->setPressedLook(true);
-    };
-    Pictakescore->onMouseUp = [this](Qt::MouseButtons buttons) {
-        if (leftOrRight(buttons)) m_panel->cmdtakescore->setPressedLook(false);
-    };
-    Pictakescore->onClick = [this] { cmdtakescore_Click(); };
+    m_panel->onTakeScoreClick = [this] { cmdtakescore_Click(); };
     m_panel->onDoubleClick = [this] { SSPanel1_DblClick(); };
 }
 
@@ -71,7 +65,7 @@ void Merlon::roundEndAfterGamble(std::int16_t round) {
     }
     if (roundEndContinues(m_state)) {
         subNewRound([this] {
-            m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
+            m_panel->showTakeScoreCaption(QStringLiteral("Take Score"));
             setFocus();
         });
         return;
@@ -82,9 +76,9 @@ void Merlon::roundEndAfterGamble(std::int16_t round) {
 }
 
 void Merlon::subGameOver() {
-    m_panel->cmdtakescore->setCaption(QStringLiteral("New Game"));
+    m_panel->showTakeScoreCaption(QStringLiteral("New Game"));
     m_panel->showRound(QStringLiteral("Game Over"));
-    m_panel->Pictakescore->setFocus();
+    m_panel->focusTakeScore();
     m_state.clockSteps = 0;
     m_panel->showClock(0);
     m_panel->showSpeedLeft(0);
@@ -110,7 +104,7 @@ void Merlon::subHighScoreCheck() {
 void Merlon::subNewGame() {
     subShowAttScreen("Get ready", [this] {
         subNewRound([this] {
-            m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
+            m_panel->showTakeScoreCaption(QStringLiteral("Take Score"));
             setFocus();
             m_state.lngScore = kStartScore;
             m_panel->showScore(m_state.lngScore);
@@ -121,10 +115,8 @@ void Merlon::subNewGame() {
 }
 
 void Merlon::subFlashTakeScore() {
-    m_panel->cmdtakescore->setCaption(QString());
-    m_panel->cmdtakescore->repaint();
-    m_panel->cmdtakescore->setCaption(QStringLiteral("Take Score"));
-    m_panel->cmdtakescore->repaint();
+    m_panel->showTakeScoreCaption(QString(), true);
+    m_panel->showTakeScoreCaption(QStringLiteral("Take Score"), true);
 }
 
 void Merlon::SSPanel1_DblClick() { setWindowTitle(QString::fromStdString(toggledTitle(m_state))); }

@@ -31,7 +31,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
         m_view.setFocusRing(std::nullopt);
         if (m_state.intStackEnabled != 0) subCardValue(x, y, kSourceStack);
     };
-    m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->cmdtakescore->setOutline(colour); };
+    m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->showTakeScoreOutline(colour); };
     wireTakeScore();
     buildTimers();
     // What waited for the game to go on runs from the event loop, once the

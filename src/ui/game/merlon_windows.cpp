@@ -113,7 +113,7 @@ void Merlon::gambleClosed() {
         return;
     }
     setEnabled(true);
-    m_panel->Pictakescore->setFocus();
+    m_panel->focusTakeScore();
     // The round's end goes on once the gamble's window has finished going.
     QMetaObject::invokeMethod(
         this,
@@ -164,7 +164,7 @@ void Merlon::hiScoresClosed(Zephhisc& screen) {
     if (outcome.savesHighScore) screen.takeTable();
     if (outcome.back != WindowBack::Game) return;
     setEnabled(true);
-    m_panel->Pictakescore->setFocus();
+    m_panel->focusTakeScore();
 }
 
 void Merlon::gameGoes(Interruption how) {

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "core/game/number_format.h"
 #include "core/scores/scores_file.h"
@@ -43,22 +44,34 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
 
-    cmdtakescore = new TakeScorePanel(this);
-    cmdtakescore->setObjectName(QStringLiteral("cmdtakescore"));
-    placeInUnits(cmdtakescore, QRect(416, 8, 81, 50));
-    cmdtakescore->setCaption(QStringLiteral("Take Score"));
-    Pictakescore = new ClickArea(cmdtakescore);
-    Pictakescore->setObjectName(QStringLiteral("Pictakescore"));
-    placeInUnits(Pictakescore, QRect(1, 1, 79, 33));
-    Pictakescore->setFrameStyle(QFrame::NoFrame);
-    Pictakescore->setFocusPolicy(Qt::StrongFocus);
+    m_takeScore = new TakeScorePanel(this);
+    m_takeScore->setObjectName(QStringLiteral("cmdtakescore"));
+    placeInUnits(m_takeScore, QRect(416, 8, 81, 50));
+    m_takeScore->setCaption(QStringLiteral("Take Score"));
+    m_takeScorePicture = new ClickArea(m_takeScore);
+    m_takeScorePicture->setObjectName(QStringLiteral("Pictakescore"));
+    placeInUnits(m_takeScorePicture, QRect(1, 1, 79, 33));
+    m_takeScorePicture->setFrameStyle(QFrame::NoFrame);
+    m_takeScorePicture->setFocusPolicy(Qt::StrongFocus);
+    for (const auto& [area, where] : {std::pair<ClickArea*, TakeScoreArea>{m_takeScore, TakeScoreArea::Frame},
+                                      {m_takeScorePicture, TakeScoreArea::Picture}}) {
+        area->onMouseDown = [this, where](Qt::MouseButtons buttons) {
+            if (onTakeScoreDown) onTakeScoreDown(where, buttons);
+        };
+        area->onMouseUp = [this, where](Qt::MouseButtons buttons) {
+            if (onTakeScoreUp) onTakeScoreUp(where, buttons);
+        };
+        area->onClick = [this] {
+            if (onTakeScoreClick) onTakeScoreClick();
+        };
+    }
 
     m_gauge = new Gauge(this);
     m_gauge->setObjectName(QStringLiteral("Gauge1"));
     placeInUnits(m_gauge, QRect(48, 106, 520, 17));
     m_gauge->setMaximum(24);
     keepLookWhenDisabled(m_gauge);
-    keepLookWhenDisabled(cmdtakescore);
+    keepLookWhenDisabled(m_takeScore);
 
     // Colours are given outright so that the panel keeps its look while the
     // window is disabled (the gamble, the high-score screen).
@@ -116,6 +129,15 @@ void ScorePanel::showTopEntry(const HiScores& scores) {
     m_hiName->setText(QString::fromStdString(hiNameLabel(scores)).trimmed());
     m_hiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
 }
+
+void ScorePanel::showTakeScoreCaption(const QString& caption, bool now) {
+    m_takeScore->setCaption(caption);
+    if (now) m_takeScore->repaint();
+}
+
+void ScorePanel::showTakeScorePressed(bool pressed) { m_takeScore->setPressedLook(pressed); }
+void ScorePanel::showTakeScoreOutline(std::optional<QColor> colour) { m_takeScore->setOutline(colour); }
+void ScorePanel::focusTakeScore() { m_takeScorePicture->setFocus(); }
 
 void ScorePanel::showHiRun(std::int16_t hiRun, bool now) {
     m_hiRun->setText(QString::number(hiRun));

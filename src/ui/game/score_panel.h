@@ -83,11 +83,24 @@ public:
     void showTopEntry(const HiScores& scores);
     void showHiRun(std::int16_t hiRun, bool now);
 
-    // Controls, by their names in the game.
-    TakeScorePanel* cmdtakescore = nullptr;
-    ClickArea* Pictakescore = nullptr;
+    // The Take Score control's caption ("Take Score", "New Game"); now
+    // paints it at once, for the flash between rounds.
+    void showTakeScoreCaption(const QString& caption, bool now = false);
+    void showTakeScorePressed(bool pressed);
+    // The hint's outline round the control, or none.
+    void showTakeScoreOutline(std::optional<QColor> colour);
+    void focusTakeScore();
+
+    // Where a press on the Take Score control lands: its picture covers the
+    // control's upper part and takes the keyboard focus, its frame the rest.
+    enum class TakeScoreArea { Frame, Picture };
+    std::function<void(TakeScoreArea, Qt::MouseButtons)> onTakeScoreDown;
+    std::function<void(TakeScoreArea, Qt::MouseButtons)> onTakeScoreUp;
+    std::function<void()> onTakeScoreClick;
 
 private:
+    TakeScorePanel* m_takeScore = nullptr;
+    ClickArea* m_takeScorePicture = nullptr;
     Gauge* m_gauge = nullptr;
     QLabel* m_score = nullptr;
     QLabel* m_run = nullptr;
