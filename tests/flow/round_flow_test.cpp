@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/game/durations.h"
+#include "fakes/find_control.h"
 #include "fakes/flow_wait.h"
 #include "game/merlon_fixture.h"
 #include "ui/gamble/hilo_window.h"
@@ -125,9 +126,9 @@ TEST_F(RoundFlowTest, AWonGambleCanEarnTheBonusRound) {
             if (auto* window = qobject_cast<HiLo*>(widget); window && window->isVisible()) gamble = window;
         }
         ASSERT_NE(gamble, nullptr);
-        gamble->CmdDouble->click();
+        clickControl(gamble, "CmdDouble");
     });
-    f.time.at(100 + 250, [&] { gamble->CmdHigh->click(); });
+    f.time.at(100 + 250, [&] { clickControl(gamble, "CmdHigh"); });
     watchMessages();
     takeScore();
     EXPECT_EQ(state.lngScore, 118500);
