@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_program.h"
+#include "fakes/find_control.h"
 #include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
 #include "ui/about/about_window.h"
@@ -70,8 +71,8 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     Zephhisc* screen = hiScoreScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(game.isEnabled());
-    QTest::keyClicks(screen->TxbHighScore, "ada");
-    QTest::keyClick(screen->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(screen, "TxbHighScore"), "ada");
+    QTest::keyClick(control<QLineEdit>(screen, "TxbHighScore"), Qt::Key_Return);
     f.time.advance(10);
     EXPECT_TRUE(game.isEnabled());
     EXPECT_EQ(game.panel().LbHiName->text().toStdString(), "ADA");

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/files/files.h"
+#include "fakes/find_control.h"
 #include "fakes/label_ink.h"
 #include "fakes/scale_guard.h"
 #include "game/merlon_fixture.h"
@@ -56,10 +57,19 @@ protected:
         game.subShowHiScores();
         return screen();
     }
+    // A row's score (LbHiS) or name (LbHiN) label, 0 the top row.
+    static QLabel* rowLabel(const Zephhisc* s, const char* column, int row) {
+        return control<QLabel>(s, (column + std::to_string(row + 1)).c_str());
+    }
+    static QLabel* placeLabel(const Zephhisc* s, int row) {
+        static const char* const names[] = {"Label2", "Label5", "Label8", "Label11", "Label14"};
+        return control<QLabel>(s, names[row]);
+    }
     static std::vector<std::string> rows(const Zephhisc* s) {
         std::vector<std::string> out;
         for (int r = 0; r < 5; ++r)
-            out.push_back(s->LbHiS[r]->text().toStdString() + " " + s->LbHiN[r]->text().toStdString());
+            out.push_back(rowLabel(s, "LbHiS", r)->text().toStdString() + " " +
+                          rowLabel(s, "LbHiN", r)->text().toStdString());
         return out;
     }
     void selectFirstPicture() {
@@ -81,22 +91,24 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
     EXPECT_EQ(state.intHiPlace, 4);
     // Equal to the third entry, so below it; the 5,000 drops out.
     EXPECT_EQ(rows(s), (std::vector<std::string>{"20,000 ANN", "15,000 BOB", "12,000 CY", "12,000 ", "9,000 DI"}));
-    EXPECT_EQ(s->LbPlace[3]->geometry(), QRect(24, 328, 25, 17));
-    EXPECT_EQ(s->LbHiS[3]->geometry(), QRect(56, 328, 89, 17));
-    EXPECT_EQ(s->LbHiN[3]->geometry(), QRect(152, 328, 137, 17));
-    EXPECT_TRUE(s->TxbHighScore->isVisible());
-    EXPECT_TRUE(s->CmdOk->isVisible());
-    EXPECT_EQ(s->Label1->text().toStdString(), "  Enter your name  (10 characters max.) and click 'Ok'.");
+    EXPECT_EQ(placeLabel(s, 3)->geometry(), QRect(24, 328, 25, 17));
+    EXPECT_EQ(rowLabel(s, "LbHiS", 3)->geometry(), QRect(56, 328, 89, 17));
+    EXPECT_EQ(rowLabel(s, "LbHiN", 3)->geometry(), QRect(152, 328, 137, 17));
+    EXPECT_TRUE(control<QLineEdit>(s, "TxbHighScore")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(s, "CmdOk")->isVisible());
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text().toStdString(),
+              "  Enter your name  (10 characters max.) and click 'Ok'.");
     f.time.advance(10);
-    EXPECT_EQ(s->focusWidget(), s->TxbHighScore);
+    EXPECT_EQ(s->focusWidget(), control<QLineEdit>(s, "TxbHighScore"));
 
-    QTest::keyClicks(s->TxbHighScore, "merlin smith");
-    EXPECT_EQ(s->TxbHighScore->text().toStdString(), "merlin smi") << "the eleventh character is refused";
-    EXPECT_EQ(s->LbHiN[3]->text().toStdString(), "MERLIN SMI");
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "merlin smith");
+    EXPECT_EQ(control<QLineEdit>(s, "TxbHighScore")->text().toStdString(), "merlin smi")
+        << "the eleventh character is refused";
+    EXPECT_EQ(rowLabel(s, "LbHiN", 3)->text().toStdString(), "MERLIN SMI");
     f.time.advance(6000);
     EXPECT_TRUE(s->isVisible()) << "entry waits for the player";
 
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
     settle();
     EXPECT_TRUE(s.isNull()) << "the screen deletes itself once closed";
     EXPECT_EQ(state.dblHiScore, (std::array<double, 5>{20000, 15000, 12000, 12000, 9000}));
@@ -122,8 +134,9 @@ TEST_F(HiScoreScreenTest, NamesOfTenCapitalsShowWholeInBothLayouts) {
         SCOPED_TRACE(entersTable ? "entry" : "display");
         QPointer<Zephhisc> s = openScreen(entersTable ? 35000 : 100, entersTable);
         ASSERT_TRUE(s);
-        if (entersTable) QTest::keyClicks(s->TxbHighScore, "wwwwwwwwww");
-        for (int r = 0; r < 5; ++r) EXPECT_TRUE(shownWhole(s->LbHiN[r])) << s->LbHiN[r]->text().toStdString();
+        if (entersTable) QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "wwwwwwwwww");
+        for (int r = 0; r < 5; ++r)
+            EXPECT_TRUE(shownWhole(rowLabel(s, "LbHiN", r))) << rowLabel(s, "LbHiN", r)->text().toStdString();
         s->unload();
         settle();
     }
@@ -134,11 +147,13 @@ TEST_F(HiScoreScreenTest, EveryControlOfTheEntryFollowsANewFactor) {
     setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
     QPointer<Zephhisc> s = openScreen(4500, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, "ada");
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "ada");
     const auto heights = [&] {
         std::vector<int> out;
-        for (QWidget* control : {static_cast<QWidget*>(s->Label1), static_cast<QWidget*>(s->TxbHighScore),
-                                 static_cast<QWidget*>(s->CmdOk), static_cast<QWidget*>(s->LbHiN[1])})
+        for (QWidget* control :
+             {static_cast<QWidget*>(control<QLabel>(s, "Label1")),
+              static_cast<QWidget*>(control<QLineEdit>(s, "TxbHighScore")),
+              static_cast<QWidget*>(control<QPushButton>(s, "CmdOk")), static_cast<QWidget*>(rowLabel(s, "LbHiN", 1))})
             out.push_back(QFontInfo(control->font()).pixelSize());
         return out;
     };
@@ -150,18 +165,18 @@ TEST_F(HiScoreScreenTest, EveryControlOfTheEntryFollowsANewFactor) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(after[i], 2 * before[i], 1);
     }
-    EXPECT_EQ(s->CmdOk->geometry(), QRect(704, 688, 130, 50));
+    EXPECT_EQ(control<QPushButton>(s, "CmdOk")->geometry(), QRect(704, 688, 130, 50));
 }
 
 TEST_F(HiScoreScreenTest, EscapeClosesTheTableOnShowButNeverTheNameEntry) {
     setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
     QPointer<Zephhisc> entry = openScreen(4500, true);
     ASSERT_TRUE(entry);
-    QTest::keyClicks(entry->TxbHighScore, "ada");
-    QTest::keyClick(entry->TxbHighScore, Qt::Key_Escape);
+    QTest::keyClicks(control<QLineEdit>(entry, "TxbHighScore"), "ada");
+    QTest::keyClick(control<QLineEdit>(entry, "TxbHighScore"), Qt::Key_Escape);
     EXPECT_TRUE(entry->isLoaded());
-    EXPECT_EQ(entry->TxbHighScore->text().toStdString(), "ada");
-    entry->CmdOk->click();
+    EXPECT_EQ(control<QLineEdit>(entry, "TxbHighScore")->text().toStdString(), "ada");
+    control<QPushButton>(entry, "CmdOk")->click();
     settle();
 
     QPointer<Zephhisc> shown = openScreen(0, false);
@@ -176,8 +191,8 @@ TEST_F(HiScoreScreenTest, EscapeClosesTheTableOnShowButNeverTheNameEntry) {
 TEST_F(HiScoreScreenTest, ANameTypedBetweenSpacesLinesUpWithTheOtherValuesInTheGameWindow) {
     QPointer<Zephhisc> s = openScreen(2500, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, " ada  ");
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), " ada  ");
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
     settle();
     QLabel* name = game.panel().LbHiName;
     EXPECT_EQ(name->text().toStdString(), "ADA");
@@ -192,7 +207,7 @@ TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefa
     QPointer<Zephhisc> s = openScreen(2500, true);
     ASSERT_TRUE(s);
     EXPECT_EQ(rows(s), (std::vector<std::string>{"2,500 ", "0 No Name", "0 No Name", "0 No Name", "0 No Name"}));
-    QTest::keyClick(s->CmdOk, Qt::Key_Return);
+    QTest::keyClick(control<QPushButton>(s, "CmdOk"), Qt::Key_Return);
     settle();
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(state.strHiName[0], "");
@@ -214,10 +229,11 @@ TEST_F(HiScoreScreenTest, AScoreOffTheTableIsOnlyShownAndTheScreenGoesByItselfAf
     f.time.at(1000, [&] {
         if (auto* s = screen()) {
             shown = rows(s);
-            placeColumn = s->LbPlace[0]->geometry();
-            scoreColumn = s->LbHiS[0]->geometry();
-            nameColumn = s->LbHiN[0]->geometry();
-            nameBoxShown = s->TxbHighScore->isVisible() || s->CmdOk->isVisible() || s->Label1->isVisible();
+            placeColumn = placeLabel(s, 0)->geometry();
+            scoreColumn = rowLabel(s, "LbHiS", 0)->geometry();
+            nameColumn = rowLabel(s, "LbHiN", 0)->geometry();
+            nameBoxShown = control<QLineEdit>(s, "TxbHighScore")->isVisible() ||
+                           control<QPushButton>(s, "CmdOk")->isVisible() || control<QLabel>(s, "Label1")->isVisible();
         }
     });
     QPointer<Zephhisc> s = openScreen(0, false);
@@ -279,7 +295,7 @@ TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
         setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
         QPointer<Zephhisc> s = openScreen(4500, true);
         ASSERT_TRUE(s);
-        QTest::keyClicks(s->TxbHighScore, c.typed);
+        QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), c.typed);
         switch (c.way) {
         case Way::Frame: s->close(); break;
         case Way::GameWindow: game.close(); break;
@@ -333,10 +349,10 @@ TEST_F(HiScoreScreenTest, ThePictureIsFittedIntoItsFrameAndCentredAcrossIt) {
         EXPECT_NEAR(state.dblPicHeight, c.shownHeight, 1e-9);
         // Centred across the frame, 217 wide from 130.
         EXPECT_NEAR(217.0 / 2 + 130 - state.dblPicWidth / 2, c.left, 1e-4);
-        EXPECT_EQ(s->Image1->geometry(), c.geometry);
-        EXPECT_EQ(s->Image1->hasScaledContents(), c.scaled);
-        EXPECT_TRUE(s->Image1->isVisible());
-        QTest::mouseClick(s->CmdOk, Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(s, "Image1")->geometry(), c.geometry);
+        EXPECT_EQ(control<QLabel>(s, "Image1")->hasScaledContents(), c.scaled);
+        EXPECT_TRUE(control<QLabel>(s, "Image1")->isVisible());
+        QTest::mouseClick(control<QPushButton>(s, "CmdOk"), Qt::LeftButton);
         settle();
         EXPECT_TRUE(s.isNull());
     }
@@ -354,9 +370,9 @@ TEST_F(HiScoreScreenTest, APictureThatDoesNotDecodeIsReportedAndTheScreenWorksWi
                                        "you can continue to play, we recommend to\rreinstall Merlonia from the "
                                        "installation\rdiskettes or CD-ROM.");
     EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
-    EXPECT_FALSE(s->Image1->isVisible());
-    QTest::keyClicks(s->TxbHighScore, "zed");
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Enter);
+    EXPECT_FALSE(control<QLabel>(s, "Image1")->isVisible());
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "zed");
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Enter);
     settle();
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(state.strHiName[0], "ZED");
@@ -382,8 +398,8 @@ TEST_F(HiScoreScreenTest, AScoresFileThatCannotBeWrittenIsReportedAndTheTableKep
     setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
     QPointer<Zephhisc> s = openScreen(4500, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, "ann");
-    QTest::mouseClick(s->CmdOk, Qt::LeftButton);
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "ann");
+    QTest::mouseClick(control<QPushButton>(s, "CmdOk"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(s.isNull());
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
@@ -411,8 +427,8 @@ TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) 
 
     QPointer<Zephhisc> s = openScreen(5000, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, "kim");
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "kim");
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
     settle();
     EXPECT_EQ(f.dialogs.boxes.back().text, "Merlonia cannot save the high scores. " + message + "\rThe game goes on.");
     EXPECT_EQ(text(game.panel().LbHiName), "KIM") << "the table in memory goes on";
@@ -422,10 +438,10 @@ TEST_F(HiScoreScreenTest, AMarkupNameIsShownAsTypedOnTheScreenAndInTheGameWindow
     setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
     QPointer<Zephhisc> s = openScreen(9000, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, "<b>x</b>");
-    EXPECT_EQ(s->LbHiN[0]->text().toStdString(), "<B>X</B>");
-    EXPECT_EQ(s->LbHiN[0]->textFormat(), Qt::PlainText) << "markup would show a bold X";
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "<b>x</b>");
+    EXPECT_EQ(rowLabel(s, "LbHiN", 0)->text().toStdString(), "<B>X</B>");
+    EXPECT_EQ(rowLabel(s, "LbHiN", 0)->textFormat(), Qt::PlainText) << "markup would show a bold X";
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
     settle();
     EXPECT_EQ(text(game.panel().LbHiName), "<B>X</B>");
     EXPECT_EQ(game.panel().LbHiName->textFormat(), Qt::PlainText);
