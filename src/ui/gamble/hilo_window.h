@@ -33,7 +33,8 @@ public:
     // What the game window shows of the gamble: the score once it is
     // decided, and the window gone.
     std::function<void()> onScoreChanged;
-    std::function<void()> onUnloaded;
+    // The window has gone; the flow's outcome says what comes back.
+    std::function<void(const FlowOutcome&)> onUnloaded;
 
     // Gives the Smiley the keyboard focus.
     void focusSmiley();
