@@ -28,6 +28,11 @@ Zephhisc* openHiScoreScreen() {
     return nullptr;
 }
 
+QLineEdit* enteredName() {
+    Zephhisc* screen = openHiScoreScreen();
+    return screen ? screen->findChild<QLineEdit*>(QStringLiteral("TxbHighScore")) : nullptr;
+}
+
 // Runs a handler that may open a modal box; ticks that come meanwhile only
 // answer boxes.
 template <typename F>
@@ -96,11 +101,12 @@ void TestPlayer::tick() {
         }
         break;
     case 2: // the high-score screen takes a name
-        if (Zephhisc* screen = openHiScoreScreen(); screen && screen->TxbHighScore->isVisible()) {
+        // The name box is found as a screen reader finds it, by its name.
+        if (QLineEdit* nameBox = enteredName(); nameBox && nameBox->isVisible()) {
             m_step = 3;
-            screen->TxbHighScore->setText(QStringLiteral("tester"));
+            nameBox->setText(QStringLiteral("tester"));
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            busyWith(m_busy, [&] { QApplication::sendEvent(screen->TxbHighScore, &press); });
+            busyWith(m_busy, [&] { QApplication::sendEvent(nameBox, &press); });
         }
         break;
     case 3: // back at the table once the screen has closed: leave the game

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_program.h"
+#include "fakes/find_control.h"
 #include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
 #include "fakes/shown_text.h"
@@ -52,7 +53,7 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     Merlon& game = *windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
     EXPECT_FALSE(windows.menu()->isLoaded());
-    EXPECT_EQ(shownText(game, "LbHiName"), "No Name");
+    EXPECT_EQ(shownText(&game, "LbHiName"), "No Name");
 
     // Two rounds ended by Take Score, the gamble left alone each time.
     const auto takeScore = [&] {
@@ -64,19 +65,19 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     EXPECT_EQ(state.lngScore, 2500);
     takeScore();
     EXPECT_EQ(state.intRound, 1);
-    EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
-    EXPECT_EQ(namedControl<TakeScorePanel>(game, "cmdtakescore")->caption().toStdString(), "New Game");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Game Over");
+    EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->caption().toStdString(), "New Game");
 
     // 2,500 beats the empty table: the name goes in, in capitals.
     Zephhisc* screen = hiScoreScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(game.isEnabled());
-    QTest::keyClicks(screen->TxbHighScore, "ada");
-    QTest::keyClick(screen->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(screen, "TxbHighScore"), "ada");
+    QTest::keyClick(control<QLineEdit>(screen, "TxbHighScore"), Qt::Key_Return);
     f.time.advance(10);
     EXPECT_TRUE(game.isEnabled());
-    EXPECT_EQ(shownText(game, "LbHiName"), "ADA");
-    EXPECT_EQ(shownText(game, "LbHiScore"), "2,500");
+    EXPECT_EQ(shownText(&game, "LbHiName"), "ADA");
+    EXPECT_EQ(shownText(&game, "LbHiScore"), "2,500");
 
     // Closing the game window brings the menu back with Exit focused.
     game.close();

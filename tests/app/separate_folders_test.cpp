@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_program.h"
+#include "fakes/find_control.h"
 #include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
 #include "ui/game/merlon_window.h"
@@ -51,8 +52,8 @@ TEST(SeparateFolders, AGameKeepsItsFilesInTheUserFolderAndLeavesTheDataAlone) {
     }
     Zephhisc* screen = hiScoreScreen();
     ASSERT_NE(screen, nullptr);
-    QTest::keyClicks(screen->TxbHighScore, "ada");
-    QTest::keyClick(screen->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(screen, "TxbHighScore"), "ada");
+    QTest::keyClick(control<QLineEdit>(screen, "TxbHighScore"), Qt::Key_Return);
     f.time.advance(10);
 
     EXPECT_EQ(user.read("Inf.log").substr(18, 10), "Secret    ");

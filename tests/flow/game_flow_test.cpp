@@ -1,6 +1,8 @@
 // The game's flow as sequences: events in, what the flow then says out.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/game/game_flow.h"
 
 namespace merlonia {
@@ -90,6 +92,53 @@ TEST_F(GameFlowTest, AGambleLeftEarlyBetsNothing) {
         EXPECT_FALSE(flow.inGamble());
         flow.betPlaced(Bet::Low); // a click that was on its way
         EXPECT_EQ(flow.bet(), Bet::None);
+    }
+}
+
+// However the gamble's window goes, the game window comes back to finish
+// the round, unless the game went first; only a placed bet is kept.
+TEST_F(GameFlowTest, TheGambleGoneBringsBackTheGameWindowUnlessTheGameWentFirst) {
+    struct Case {
+        const char* how;
+        std::function<void(GameFlow&)> before;
+        FlowOutcome outcome;
+        Bet bet;
+    };
+    const Case cases[] = {
+        {"the offer ran out", [](GameFlow& f) { f.offerRanOut(); }, {Finished, false, Game}, Bet::None},
+        {"closed during the offer", [](GameFlow&) {}, {Abandoned, false, Game}, Bet::None},
+        {"closed while the cards flash",
+         [](GameFlow& f) {
+             f.gambleAccepted();
+             f.cardShown();
+         },
+         {Abandoned, false, Game},
+         Bet::None},
+        {"after the result",
+         [](GameFlow& f) {
+             f.gambleAccepted();
+             f.betPlaced(Bet::High);
+         },
+         {Finished, false, Game},
+         Bet::High},
+        {"with the game window", [](GameFlow& f) { f.gameWindowClosed(); }, {Abandoned, false, Unchanged}, Bet::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        GameFlow round;
+        round.loaded();
+        round.firstActivation();
+        round.messageShown();
+        round.messageClosed();
+        round.roundCountStarts();
+        round.gambleOffered();
+        c.before(round);
+        EXPECT_EQ(round.gambleOver(), c.outcome);
+        EXPECT_FALSE(round.inGamble());
+        EXPECT_EQ(round.bet(), c.bet);
+        if (c.outcome.back == Game) {
+            EXPECT_EQ(round.state(), RoundCount);
+        }
     }
 }
 

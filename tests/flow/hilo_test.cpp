@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "core/game/number_format.h"
+#include "fakes/find_control.h"
 #include "fakes/shown_text.h"
 #include "game/merlon_fixture.h"
 #include "ui/gamble/hilo_window.h"
@@ -36,11 +37,16 @@ protected:
         for (int k = 0; k < 52; ++k) f.random.sequence.push_back((k + 0.5) / 52);
         f.random.next = 0;
     }
-    void clickAt(long long ms, QPushButton* HiLo::*button) {
+    void clickAt(long long ms, const char* button) {
         f.time.at(ms, [button] {
             ASSERT_NE(window(), nullptr);
-            (window()->*button)->click();
+            clickControl(window(), button);
         });
+    }
+    // The named control of the gamble's window, while it is up.
+    template <typename Control = QWidget>
+    static Control* shown(const char* name) {
+        return control<Control>(window(), name);
     }
     // Runs the gamble; returns how long the game waited for it.
     long long gamble() {
@@ -69,7 +75,7 @@ TEST_F(HiLoTest, WithoutAClickTheOfferRunsOutAfterThreeAndAHalfSeconds) {
         flags = window()->windowFlags();
         gameEnabled = game.isEnabled();
     });
-    f.time.at(3 * 700 + 10, [&] { gaugeAfterThreeTicks = window()->Gauge1->value(); });
+    f.time.at(3 * 700 + 10, [&] { gaugeAfterThreeTicks = shown<QProgressBar>("Gauge1")->value(); });
     EXPECT_EQ(gamble(), 3500);
     EXPECT_EQ(title, "     High/Low Card");
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
@@ -111,13 +117,13 @@ TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
         const std::size_t draws = f.cards.draws.size();
         const RetainedSurface* surface = nullptr;
         f.time.at(0, [&] { surface = &window()->surface(); });
-        clickAt(100, &HiLo::CmdDouble);
+        clickAt(100, "CmdDouble");
         const long long betAt = 100 + kCardTick + 50; // the first card is up
-        clickAt(betAt, c.high ? &HiLo::CmdHigh : &HiLo::CmdLow);
+        clickAt(betAt, c.high ? "CmdHigh" : "CmdLow");
         const long long waited = gamble();
 
         EXPECT_EQ(state.lngScore, c.after);
-        EXPECT_EQ(shownText(game, "LbScore"), formatGroupedZero(c.after));
+        EXPECT_EQ(shownText(&game, "LbScore"), formatGroupedZero(c.after));
         // The result sound blocks (100 ms here), then the last card stays up
         // for 2.592 s.
         EXPECT_GE(waited, betAt + 100 + 2592);
@@ -141,8 +147,8 @@ TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
 
 TEST_F(HiLoTest, TheCardsFlashInTurnEvery190Milliseconds) {
     firstCardWillBe(28); // high first: 28, then the low sequence from 11
-    clickAt(100, &HiLo::CmdDouble);
-    clickAt(100 + 4 * kCardTick + 50, &HiLo::CmdLow);
+    clickAt(100, "CmdDouble");
+    clickAt(100 + 4 * kCardTick + 50, "CmdLow");
     const std::size_t draws = f.cards.draws.size();
     const int inits = f.cards.inits;
     gamble();
@@ -164,19 +170,18 @@ TEST_F(HiLoTest, AScreenReaderFindsTheSmileyEveryCardAndTheBets) {
     bool cardShownBefore = true;
     std::vector<std::string> cards;
     f.time.at(50, [&] {
-        smiley = name(window()->CmdDouble);
-        cardShownBefore = window()->CardShown->isVisible();
+        smiley = name(shown("CmdDouble"));
+        cardShownBefore = shown("CardShown")->isVisible();
     });
-    clickAt(100, &HiLo::CmdDouble);
+    clickAt(100, "CmdDouble");
     for (int tick = 1; tick <= 4; ++tick)
-        f.time.at(100 + tick * kCardTick + 10, [&] { cards.push_back(name(window()->CardShown)); });
+        f.time.at(100 + tick * kCardTick + 10, [&] { cards.push_back(name(shown("CardShown"))); });
     f.time.at(100 + 4 * kCardTick + 40, [&] {
-        high = name(window()->CmdHigh);
-        low = name(window()->CmdLow);
-        highWhy =
-            QAccessible::queryAccessibleInterface(window()->CmdHigh)->text(QAccessible::Description).toStdString();
+        high = name(shown("CmdHigh"));
+        low = name(shown("CmdLow"));
+        highWhy = QAccessible::queryAccessibleInterface(shown("CmdHigh"))->text(QAccessible::Description).toStdString();
     });
-    clickAt(100 + 4 * kCardTick + 50, &HiLo::CmdLow);
+    clickAt(100 + 4 * kCardTick + 50, "CmdLow");
     gamble();
     EXPECT_EQ(smiley, "Smiley");
     EXPECT_FALSE(cardShownBefore) << "no card is named before one shows";
@@ -192,16 +197,15 @@ TEST_F(HiLoTest, HighAndLowShowAtTheSmileyOnlyWhileTheTitleToggleIsOn) {
         SCOPED_TRACE(toggle);
         state.intTitleToggle = toggle;
         bool atClick = false, before = false, after = false, offerGone = false;
-        clickAt(100, &HiLo::CmdDouble);
+        clickAt(100, "CmdDouble");
         f.time.at(100, [&] {
-            const HiLo* hilo = window();
-            atClick = hilo->CmdHigh->isVisible() && hilo->CmdLow->isVisible();
-            offerGone = !hilo->CmdDouble->isVisible() && !hilo->LbGamble->isVisible() && !hilo->Gauge1->isVisible();
+            atClick = shown("CmdHigh")->isVisible() && shown("CmdLow")->isVisible();
+            offerGone =
+                !shown("CmdDouble")->isVisible() && !shown("LbGamble")->isVisible() && !shown("Gauge1")->isVisible();
         });
-        f.time.at(100 + kCardTick - 10, [&] { before = window()->CmdHigh->isVisible(); });
-        f.time.at(100 + kCardTick + 10,
-                  [&] { after = window()->CmdHigh->isVisible() && window()->CmdLow->isVisible(); });
-        clickAt(100 + kCardTick + 20, &HiLo::CmdLow);
+        f.time.at(100 + kCardTick - 10, [&] { before = shown("CmdHigh")->isVisible(); });
+        f.time.at(100 + kCardTick + 10, [&] { after = shown("CmdHigh")->isVisible() && shown("CmdLow")->isVisible(); });
+        clickAt(100 + kCardTick + 20, "CmdLow");
         gamble();
         EXPECT_TRUE(offerGone);
         EXPECT_EQ(atClick, toggle == 1);
@@ -220,11 +224,11 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
         state.lngScore = 4000;
         state.varCastlesCleared = 3;
         const std::size_t sounds = f.sound.played.size();
-        if (c.accepted) clickAt(100, &HiLo::CmdDouble);
+        if (c.accepted) clickAt(100, "CmdDouble");
         f.time.at(c.closeAt, [] { window()->close(); });
         EXPECT_EQ(gamble(), c.closeAt);
         EXPECT_EQ(state.lngScore, 4000);
-        EXPECT_EQ(shownText(game, "LbScore"), "2,500") << "not touched";
+        EXPECT_EQ(shownText(&game, "LbScore"), "2,500") << "not touched";
         EXPECT_FALSE(game.flow().inGamble());
         EXPECT_EQ(state.varCastlesCleared, 0);
         EXPECT_TRUE(game.isEnabled());
@@ -236,7 +240,7 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
 TEST_F(HiLoTest, ClosingTheGameWindowWhileTheCardsFlashBetsNothing) {
     state.lngScore = 4000;
     const std::size_t sounds = f.sound.played.size();
-    clickAt(100, &HiLo::CmdDouble);
+    clickAt(100, "CmdDouble");
     const long long closeAt = 100 + 3 * kCardTick + 20;
     f.time.at(closeAt, [&] { game.close(); });
     EXPECT_EQ(gamble(), closeAt) << "nothing blocks after the close";
@@ -269,11 +273,11 @@ TEST_F(HiLoTest, AReactivatedGambleKeepsItsClockOrWaitsForItsBet) {
     // Once accepted, the gamble waits for High or Low, however long.
     firstCardWillBe(28);
     const std::size_t sounds = f.sound.played.size();
-    clickAt(100, &HiLo::CmdDouble);
+    clickAt(100, "CmdDouble");
     f.time.at(300, reactivate);
     f.time.at(9000, [&] {
         ASSERT_NE(window(), nullptr) << "still waiting for the bet";
-        window()->CmdHigh->click();
+        clickControl(window(), "CmdHigh");
     });
     gamble();
     const auto played = soundsFrom(sounds);
@@ -286,12 +290,12 @@ TEST_F(HiLoTest, AFailingCardLibraryIsReportedAtEveryTickAndTheCardsStillFlash) 
     f.cards.initResult = 0;
     std::size_t boxes = 0;
     std::size_t draws = f.cards.draws.size();
-    clickAt(100, &HiLo::CmdDouble);
+    clickAt(100, "CmdDouble");
     f.time.at(100 + 2 * kCardTick + 10, [&] {
         boxes = f.dialogs.boxes.size();
         draws = f.cards.draws.size() - draws;
     });
-    clickAt(100 + 2 * kCardTick + 20, &HiLo::CmdHigh);
+    clickAt(100 + 2 * kCardTick + 20, "CmdHigh");
     gamble();
     ASSERT_GE(f.dialogs.boxes.size(), 2u);
     EXPECT_EQ(boxes, 2u);

@@ -62,10 +62,10 @@ TEST_F(StartUpTest, GetReadyShowsForAboutFiveSecondsThenTheTableIsDealt) {
     EXPECT_EQ(game->flow().state(), FlowState::Play);
     EXPECT_EQ(state.intStackEnabled, 1);
     EXPECT_TRUE(f.dialogs.boxes.empty());
-    EXPECT_EQ(shownText(*game, "LbScore"), "2,500");
-    EXPECT_EQ(shownText(*game, "LbHiScore"), "0");
-    EXPECT_EQ(shownText(*game, "LbHiName"), "No Name");
-    EXPECT_EQ(shownText(*game, "LbHiRun"), "0");
+    EXPECT_EQ(shownText(game.get(), "LbScore"), "2,500");
+    EXPECT_EQ(shownText(game.get(), "LbHiScore"), "0");
+    EXPECT_EQ(shownText(game.get(), "LbHiName"), "No Name");
+    EXPECT_EQ(shownText(game.get(), "LbHiRun"), "0");
     EXPECT_EQ(f.cards.inits, 2) << "once for the first activation, once coming back from the message screen";
 }
 
@@ -193,7 +193,7 @@ protected:
 
 TEST_F(StartUpTest, F10AndAltKeysNeverReachTheControls) {
     start();
-    QWidget* focus = namedControl(*game, "Pictakescore");
+    QWidget* focus = control(game.get(), "Pictakescore");
     focus->setFocus();
     KeyCounter counter;
     focus->installEventFilter(&counter);

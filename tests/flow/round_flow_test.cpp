@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/game/durations.h"
+#include "fakes/find_control.h"
 #include "fakes/flow_wait.h"
 #include "fakes/shown_text.h"
 #include "game/merlon_fixture.h"
@@ -64,29 +65,29 @@ TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows
     // 100 for the card, 10,000 for the fifth castle, 25 pile cards and the
     // whole speed bonus; the declined gamble changes nothing.
     EXPECT_EQ(state.lngScore, 2500 + 100 + 10000 + 25000 + 1200);
-    EXPECT_EQ(shownText(game, "LbRound"), "Round 2");
-    EXPECT_EQ(shownText(game, "LbScore"), "38,800");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Round 2");
+    EXPECT_EQ(shownText(&game, "LbScore"), "38,800");
     EXPECT_EQ(text(game.view().LbCastle[0]), "");
-    EXPECT_EQ(shownText(game, "LbRun"), "0");
-    EXPECT_EQ(shownText(game, "LbSpeed"), "1,200");
-    EXPECT_EQ(shownGauge(game, "Gauge1"), 0);
+    EXPECT_EQ(shownText(&game, "LbRun"), "0");
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "1,200");
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
     EXPECT_FALSE(game.roundClockRunning());
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
-    EXPECT_EQ(namedControl<TakeScorePanel>(game, "cmdtakescore")->caption().toStdString(), "Take Score");
+    EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->caption().toStdString(), "Take Score");
 }
 
 TEST_F(RoundFlowTest, RoundTwoEndsTheGameBelow80000) {
     endRoundTwoByTheFifthCastle(69899); // + 100 for the card + 10,000 = 79,999
     EXPECT_EQ(state.intRound, 1);
-    EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
-    EXPECT_EQ(namedControl<TakeScorePanel>(game, "cmdtakescore")->caption().toStdString(), "New Game");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Game Over");
+    EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->caption().toStdString(), "New Game");
     EXPECT_EQ(state.intGameOver, 1);
 }
 
 TEST_F(RoundFlowTest, RoundTwoEarnsTheBonusRoundFrom80000) {
     endRoundTwoByTheFifthCastle(69900);
     EXPECT_EQ(state.intRound, 3);
-    EXPECT_EQ(shownText(game, "LbRound"), "Bonus Round");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Bonus Round");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
 }
 
@@ -95,7 +96,7 @@ TEST_F(RoundFlowTest, TheBonusRoundAlwaysEndsTheGame) {
     readyToClearCastleOne(4);
     pressPlace(0);
     f.time.waitUntil([this] { return state.intRound == 1; });
-    EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Game Over");
     EXPECT_EQ(state.intGameOver, 1);
 }
 
@@ -107,7 +108,7 @@ TEST_F(RoundFlowTest, TakeScoreInRoundOneWithTwoCastlesGoesToRoundTwoAtTheStartS
     takeScore();
     EXPECT_EQ(state.intRound, 2);
     EXPECT_EQ(state.lngScore, 2500);
-    EXPECT_EQ(shownText(game, "LbScore"), "2,500");
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
     for (const auto& p : f.sound.played) EXPECT_NE(p.file, "bonus.wav");
 }
@@ -126,14 +127,14 @@ TEST_F(RoundFlowTest, AWonGambleCanEarnTheBonusRound) {
             if (auto* window = qobject_cast<HiLo*>(widget); window && window->isVisible()) gamble = window;
         }
         ASSERT_NE(gamble, nullptr);
-        gamble->CmdDouble->click();
+        clickControl(gamble, "CmdDouble");
     });
-    f.time.at(100 + 250, [&] { gamble->CmdHigh->click(); });
+    f.time.at(100 + 250, [&] { clickControl(gamble, "CmdHigh"); });
     watchMessages();
     takeScore();
     EXPECT_EQ(state.lngScore, 118500);
     EXPECT_EQ(state.intRound, 3);
-    EXPECT_EQ(shownText(game, "LbRound"), "Bonus Round");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Bonus Round");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
 }
 
@@ -142,16 +143,16 @@ TEST_F(RoundFlowTest, TakeScoreDuringTheCastleSoundDoesNothingAndBeepsOnPress) {
     bool tried = false;
     f.time.at(0, [&] {
         tried = true;
-        auto* control = namedControl<TakeScorePanel>(game, "cmdtakescore");
-        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(40, 45));
-        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(40, 45));
-        EXPECT_FALSE(control->pressedLook());
+        auto* takeScore = control<TakeScorePanel>(&game, "cmdtakescore");
+        QTest::mousePress(takeScore, Qt::LeftButton, {}, QPoint(40, 45));
+        QTest::mouseRelease(takeScore, Qt::LeftButton, {}, QPoint(40, 45));
+        EXPECT_FALSE(takeScore->pressedLook());
         // Its picture only looks pressed: the beep is the frame's.
-        QWidget* picture = namedControl(game, "Pictakescore");
+        QWidget* picture = control(&game, "Pictakescore");
         QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(40, 15));
-        EXPECT_TRUE(control->pressedLook());
+        EXPECT_TRUE(takeScore->pressedLook());
         QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(40, 15));
-        EXPECT_FALSE(control->pressedLook());
+        EXPECT_FALSE(takeScore->pressedLook());
     });
     pressPlace(0);
     f.time.advance(5);
@@ -218,7 +219,7 @@ TEST_F(RoundFlowTest, TheRoundsCountTakesNoInputAndHoldsACloseUntilItIsOver) {
     const long long start = f.time.elapsedMs();
     long long closedAt = -1;
     f.time.at(150, [&] {
-        QTest::mouseClick(namedControl<TakeScorePanel>(game, "cmdtakescore"), Qt::LeftButton, {}, QPoint(40, 45));
+        QTest::mouseClick(control<TakeScorePanel>(&game, "cmdtakescore"), Qt::LeftButton, {}, QPoint(40, 45));
         QTest::keyClick(&game, Qt::Key_Right);
         QTest::mouseClick(&game, Qt::LeftButton, {}, QPoint(placeX(20) + 10, placeY(20) + 60));
         game.close();
@@ -243,8 +244,8 @@ TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
     EXPECT_EQ(state.intRound, 1);
     EXPECT_EQ(state.lngScore, 0);
     EXPECT_EQ(state.intNewHiScore, 0);
-    EXPECT_EQ(shownText(game, "LbSpeed"), "0");
-    EXPECT_EQ(shownGauge(game, "Gauge1"), 0);
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "0");
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
     const std::string file = folder.read("Scores.log");
     ASSERT_EQ(file.size(), 48u);
     EXPECT_EQ(file.substr(6, 2), "9 ");
@@ -254,7 +255,7 @@ TEST_F(RoundFlowTest, TimeOutInTheBonusRoundEndsTheGame) {
     state.intRound = 3;
     pressStackCard();
     f.time.waitUntil([this] { return state.intRound == 1; });
-    EXPECT_EQ(shownText(game, "LbRound"), "Game Over");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Game Over");
     EXPECT_EQ(state.intGameOver, 1);
     EXPECT_GE(f.time.elapsedMs(), 96000);
 }

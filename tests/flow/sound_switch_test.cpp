@@ -101,7 +101,7 @@ TEST_F(SoundSwitchTest, TheBonusCountPaysTheSameAndTakesNoTimeWhileTheSoundIsOff
         game.subGetScore([&] { counted = true; });
         f.time.waitUntil([&] { return counted; });
         EXPECT_EQ(state.lngScore, 5000 + 1200 + 25000) << c.on;
-        EXPECT_EQ(shownText(game, "LbScore"), "31,200") << c.on;
+        EXPECT_EQ(shownText(&game, "LbScore"), "31,200") << c.on;
         EXPECT_EQ(f.sound.played.size() - before, c.sounds) << c.on;
         if (c.on) {
             EXPECT_GE(f.time.elapsedMs() - start, c.ms);

@@ -79,7 +79,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     EXPECT_EQ(game.view().focusRing(), 21);
     key(Qt::Key_Return); // the Six at 21
     EXPECT_EQ(table.intCardState[21], kTaken);
-    EXPECT_EQ(shownText(game, "LbScore"), "2,600");
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,600");
     EXPECT_TRUE(game.roundClockRunning());
     ASSERT_TRUE(game.view().focusRing());
     EXPECT_NE(*game.view().focusRing(), 21) << "the ring left the card it took";
@@ -93,7 +93,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     EXPECT_EQ(game.view().focusRing(), 24);
     key(Qt::Key_Space);
     EXPECT_EQ(table.intCardState[24], kTaken);
-    EXPECT_EQ(shownText(game, "LbScore"), "2,800");
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,800");
 
     // A refused card buzzes, exactly as its click.
     f.time.advance(5);
@@ -108,7 +108,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     // The stack by S, and by Down to the stack card and Return.
     key(Qt::Key_S);
     EXPECT_EQ(table.pileCount(), 24);
-    EXPECT_EQ(shownText(game, "LbScore"), "2,700");
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,700");
     key(Qt::Key_Down);
     EXPECT_EQ(game.view().focusRing(), kStackPlace);
     key(Qt::Key_Return);
@@ -131,7 +131,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     });
     key(Qt::Key_T);
     f.time.waitUntil([this] { return state.intRound == 2 && state.intCardsDealt == 1; });
-    EXPECT_EQ(shownText(game, "LbRound"), "Round 2");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Round 2");
     EXPECT_EQ(state.lngScore, 3900);
 }
 
@@ -260,9 +260,9 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     takeScore.line = {kPressTakeScore};
     hints.scripted = takeScore;
     key(Qt::Key_H);
-    EXPECT_EQ(namedControl<TakeScorePanel>(game, "cmdtakescore")->outline(), kHintBestLine);
+    EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->outline(), kHintBestLine);
     f.time.advance(1010);
-    EXPECT_FALSE(namedControl<TakeScorePanel>(game, "cmdtakescore")->outline());
+    EXPECT_FALSE(control<TakeScorePanel>(&game, "cmdtakescore")->outline());
     EXPECT_EQ(state.lngScore, score);
 }
 
@@ -386,7 +386,7 @@ TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
     EXPECT_TRUE(focused->state().focused);
 
     // Each value is labelled by its caption.
-    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(namedControl(game, "LbScore"));
+    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(control(&game, "LbScore"));
     const auto labels = score->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), "Score");

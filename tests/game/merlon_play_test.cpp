@@ -22,8 +22,8 @@ TEST_F(MerlonTest, TakingACardScoresAndClicksAfterThePress) {
     EXPECT_EQ(game.view().table().intCardState[20], kTaken);
     EXPECT_EQ(game.view().table().intCardState[13], kFaceUp);
     EXPECT_EQ(game.view().table().intStackCard, 20);
-    EXPECT_EQ(shownText(game, "LbScore"), "2,600");
-    EXPECT_EQ(shownText(game, "LbRun"), "1");
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,600");
+    EXPECT_EQ(shownText(&game, "LbRun"), "1");
     EXPECT_TRUE(game.roundClockRunning());
     EXPECT_TRUE(soundsSince(before).empty()); // the sound comes after the handler
     f.time.advance(5);
@@ -35,7 +35,7 @@ TEST_F(MerlonTest, ARefusedPressBuzzesAndAGoodOneRightAfterCutsItOff) {
     const auto before = f.sound.played.size();
     pressPlace(24); // a Seven: refused
     pressPlace(22); // a Six, at once
-    EXPECT_EQ(shownText(game, "LbScore"), "2,600");
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,600");
     f.time.advance(5);
     // The card sound starts last and so replaces the buzz.
     EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"wrongcrd.wav", "takecard.wav"}));
@@ -57,7 +57,7 @@ TEST_F(MerlonTest, ARefusedCardIsOutlinedInRedForAboutAThirdOfASecondAndNothingE
     f.time.advance(1);
     EXPECT_FALSE(game.view().refusal());
     EXPECT_FALSE(edgeIsRed());
-    EXPECT_EQ(shownText(game, "LbScore"), "2,500");
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
     EXPECT_EQ(game.view().table().intCardState[24], kFaceUp);
     EXPECT_FALSE(game.roundClockRunning()) << "a refused press starts no clock";
 
@@ -96,7 +96,7 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     auto& table = game.view().table();
     state.lngScore = 101;
     pressStackCard();
-    EXPECT_EQ(shownText(game, "LbScore"), "1");
+    EXPECT_EQ(shownText(&game, "LbScore"), "1");
     const auto wipeAt =
         std::find_if(f.cards.draws.begin(), f.cards.draws.end(), [](const CardDraw& d) { return d.mode == kModeWipe; });
     ASSERT_NE(wipeAt, f.cards.draws.end());
@@ -108,7 +108,7 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "24 CARDS LEFT");
     pressStackCard();
     EXPECT_EQ(state.lngScore, 0);
-    EXPECT_EQ(shownText(game, "LbScore"), "0");
+    EXPECT_EQ(shownText(&game, "LbScore"), "0");
     for (int turn = 3; turn <= 24; ++turn) pressStackCard();
     EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "1 CARD LEFT");
     pressStackCard();
@@ -121,7 +121,7 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     f.time.advance(5);
     EXPECT_EQ(state.lngScore, 500);
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
-    EXPECT_EQ(shownText(game, "LbRun"), "0");
+    EXPECT_EQ(shownText(&game, "LbRun"), "0");
 }
 
 TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
@@ -135,7 +135,7 @@ TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
     f.time.advance(2);
     EXPECT_EQ(text(game.view().LbExpress1), "");
     game.subUpdateScores();
-    EXPECT_EQ(shownText(game, "LbHiRun"), "8");
+    EXPECT_EQ(shownText(&game, "LbHiRun"), "8");
     for (int n = 9; n <= 14; ++n) game.subUpdateScores();
     EXPECT_EQ(text(game.view().LbExpress2), "Awesome!");
     EXPECT_EQ(text(game.view().LbExpress1), "");
@@ -225,9 +225,9 @@ TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
     const int x = table.lngPosX[kStackPlace];
     countUp(game, f.time);
     EXPECT_EQ(state.lngScore, 30700);
-    EXPECT_EQ(shownText(game, "LbScore"), "30,700");
-    EXPECT_EQ(shownText(game, "LbSpeed"), "0");
-    EXPECT_EQ(shownGauge(game, "Gauge1"), 0);
+    EXPECT_EQ(shownText(&game, "LbScore"), "30,700");
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "0");
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
     const auto sounds = soundsSince(before);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "bonus.wav"), 14);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "stack.wav"), 10);
@@ -246,7 +246,7 @@ TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
     const auto before = f.sound.played.size();
     countUp(game, f.time);
     EXPECT_EQ(state.lngScore, 2500);
-    EXPECT_EQ(shownGauge(game, "Gauge1"), 7);
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 7);
     EXPECT_EQ(state.varCastlesCleared, 0);
     EXPECT_EQ(state.intCastleBonus, 0);
     // Time-out with an empty pile: no countdown at all.
@@ -260,22 +260,22 @@ TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
 
 TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
     f.time.advance(200000);
-    EXPECT_EQ(shownGauge(game, "Gauge1"), 0) << "an idle round loses nothing";
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 0) << "an idle round loses nothing";
     pressStackCard();
     f.time.advance(4000);
-    EXPECT_EQ(shownGauge(game, "Gauge1"), 1);
-    EXPECT_EQ(shownText(game, "LbSpeed"), "1,150");
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 1);
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "1,150");
     f.time.advance(22 * 4000);
-    EXPECT_EQ(shownGauge(game, "Gauge1"), 23);
-    EXPECT_EQ(shownText(game, "LbSpeed"), "50");
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 23);
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "50");
     EXPECT_EQ(state.intRound, 0);
     // The 24th tick ends the round: no bonus with no castle cleared, the
     // gamble, then Round 2 after its message.
     f.time.waitUntil([this] { return state.intRound == 2; });
-    EXPECT_EQ(shownText(game, "LbRound"), "Round 2");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Round 2");
     EXPECT_FALSE(game.roundClockRunning());
-    EXPECT_EQ(shownGauge(game, "Gauge1"), 0);
-    EXPECT_EQ(shownText(game, "LbSpeed"), "1,200");
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "1,200");
 }
 
 // Every duration of the game window a player can time, on both sides of its
@@ -326,7 +326,7 @@ const DurationCase kDurations[] = {
      },
      [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbExpress1).empty(); }},
     {"SpeedBonusStep", 4000, [](DurationTest& t) { t.pressStackCard(); },
-     [](DurationTest& t) { return shownText(t.game, "LbSpeed") == "1,200"; }},
+     [](DurationTest& t) { return shownText(&t.game, "LbSpeed") == "1,200"; }},
     {"RoundClock", 96000, [](DurationTest& t) { t.pressStackCard(); },
      [](DurationTest& t) { return t.game.flow().state() == FlowState::Play; }},
     {"GambleOffer", 3500, [](DurationTest& t) { t.game.subCallHiLo({}); },

@@ -38,10 +38,10 @@ TEST_F(MerlonTest, FirstActivationDealsTheTableAndTheStack) {
     EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "25 CARDS LEFT");
     EXPECT_EQ(state.intCardsDealt, 1);
 
-    EXPECT_EQ(shownText(game, "LbScore"), "2,500");
-    EXPECT_EQ(shownText(game, "LbRun"), "0");
-    EXPECT_EQ(shownText(game, "LbSpeed"), "1,200");
-    EXPECT_EQ(shownText(game, "LbRound"), "Round 1");
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
+    EXPECT_EQ(shownText(&game, "LbRun"), "0");
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "1,200");
+    EXPECT_EQ(shownText(&game, "LbRound"), "Round 1");
     EXPECT_EQ(f.dialogs.boxes.size(), 0u);
     EXPECT_EQ(f.sound.files(), std::vector<std::string>{"newround.wav"});
 }
@@ -80,9 +80,9 @@ TEST_F(MerlonTest, ADealWithoutTheCastlePictureKeepsThePicturesItHas) {
 TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
     game.panel().showClock(12);
     game.view().LbCastle[2]->setText("6,000");
-    std::vector<QWidget*> controls = {namedControl(game, "Gauge1"),  namedControl<TakeScorePanel>(game, "cmdtakescore"),
-                                      game.view().PanCastle[2],      game.view().LbCastle[2],
-                                      namedControl(game, "LbScore"), game.view().PicStack};
+    std::vector<QWidget*> controls = {control(&game, "Gauge1"),  control<TakeScorePanel>(&game, "cmdtakescore"),
+                                      game.view().PanCastle[2],  game.view().LbCastle[2],
+                                      control(&game, "LbScore"), game.view().PicStack};
     std::vector<QImage> enabled;
     for (QWidget* control : controls) enabled.push_back(control->grab().toImage());
     game.setEnabled(false); // as during the gamble and the high-score screen
@@ -92,7 +92,7 @@ TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
 }
 
 TEST_F(MerlonTest, TheTopNameShowsWholeInItsLabel) {
-    auto* hiName = namedControl<ShrinkToFitLabel>(game, "LbHiName");
+    auto* hiName = control<ShrinkToFitLabel>(&game, "LbHiName");
     ASSERT_NE(hiName, nullptr);
     for (const char* name : {"WWWWWWWWWW", "NEWCOMER", "MMMMMMMMMM"}) {
         hiName->setText(QString::fromLatin1(name));

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/files/files.h"
+#include "fakes/find_control.h"
 #include "fakes/label_ink.h"
 #include "fakes/scale_guard.h"
 #include "fakes/shown_text.h"
@@ -57,10 +58,19 @@ protected:
         game.subShowHiScores();
         return screen();
     }
+    // A row's score (LbHiS) or name (LbHiN) label, 0 the top row.
+    static QLabel* rowLabel(const Zephhisc* s, const char* column, int row) {
+        return control<QLabel>(s, (column + std::to_string(row + 1)).c_str());
+    }
+    static QLabel* placeLabel(const Zephhisc* s, int row) {
+        static const char* const names[] = {"Label2", "Label5", "Label8", "Label11", "Label14"};
+        return control<QLabel>(s, names[row]);
+    }
     static std::vector<std::string> rows(const Zephhisc* s) {
         std::vector<std::string> out;
         for (int r = 0; r < 5; ++r)
-            out.push_back(s->LbHiS[r]->text().toStdString() + " " + s->LbHiN[r]->text().toStdString());
+            out.push_back(rowLabel(s, "LbHiS", r)->text().toStdString() + " " +
+                          rowLabel(s, "LbHiN", r)->text().toStdString());
         return out;
     }
     void selectFirstPicture() {
@@ -82,22 +92,24 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
     EXPECT_EQ(state.intHiPlace, 4);
     // Equal to the third entry, so below it; the 5,000 drops out.
     EXPECT_EQ(rows(s), (std::vector<std::string>{"20,000 ANN", "15,000 BOB", "12,000 CY", "12,000 ", "9,000 DI"}));
-    EXPECT_EQ(s->LbPlace[3]->geometry(), QRect(24, 328, 25, 17));
-    EXPECT_EQ(s->LbHiS[3]->geometry(), QRect(56, 328, 89, 17));
-    EXPECT_EQ(s->LbHiN[3]->geometry(), QRect(152, 328, 137, 17));
-    EXPECT_TRUE(s->TxbHighScore->isVisible());
-    EXPECT_TRUE(s->CmdOk->isVisible());
-    EXPECT_EQ(s->Label1->text().toStdString(), "  Enter your name  (10 characters max.) and click 'Ok'.");
+    EXPECT_EQ(placeLabel(s, 3)->geometry(), QRect(24, 328, 25, 17));
+    EXPECT_EQ(rowLabel(s, "LbHiS", 3)->geometry(), QRect(56, 328, 89, 17));
+    EXPECT_EQ(rowLabel(s, "LbHiN", 3)->geometry(), QRect(152, 328, 137, 17));
+    EXPECT_TRUE(control<QLineEdit>(s, "TxbHighScore")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(s, "CmdOk")->isVisible());
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text().toStdString(),
+              "  Enter your name  (10 characters max.) and click 'Ok'.");
     f.time.advance(10);
-    EXPECT_EQ(s->focusWidget(), s->TxbHighScore);
+    EXPECT_EQ(s->focusWidget(), control<QLineEdit>(s, "TxbHighScore"));
 
-    QTest::keyClicks(s->TxbHighScore, "merlin smith");
-    EXPECT_EQ(s->TxbHighScore->text().toStdString(), "merlin smi") << "the eleventh character is refused";
-    EXPECT_EQ(s->LbHiN[3]->text().toStdString(), "MERLIN SMI");
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "merlin smith");
+    EXPECT_EQ(control<QLineEdit>(s, "TxbHighScore")->text().toStdString(), "merlin smi")
+        << "the eleventh character is refused";
+    EXPECT_EQ(rowLabel(s, "LbHiN", 3)->text().toStdString(), "MERLIN SMI");
     f.time.advance(6000);
     EXPECT_TRUE(s->isVisible()) << "entry waits for the player";
 
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
     settle();
     EXPECT_TRUE(s.isNull()) << "the screen deletes itself once closed";
     EXPECT_EQ(state.dblHiScore, (std::array<double, 5>{20000, 15000, 12000, 12000, 9000}));
@@ -107,9 +119,9 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
                                              record("12000", "7", "CY") + record("12000", "7", "MERLIN SMI") +
                                              record("9000", "7", "DI"));
     EXPECT_TRUE(game.isEnabled());
-    EXPECT_EQ(game.focusWidget(), namedControl(game, "Pictakescore"));
-    EXPECT_EQ(shownText(game, "LbHiName"), "ANN");
-    EXPECT_EQ(shownText(game, "LbHiScore"), "20,000");
+    EXPECT_EQ(game.focusWidget(), control(&game, "Pictakescore"));
+    EXPECT_EQ(shownText(&game, "LbHiName"), "ANN");
+    EXPECT_EQ(shownText(&game, "LbHiScore"), "20,000");
     EXPECT_EQ(state.lngScore, 0);
     EXPECT_EQ(state.intGameOver, 0);
     EXPECT_EQ(state.intNewHiScore, 1);
@@ -123,8 +135,9 @@ TEST_F(HiScoreScreenTest, NamesOfTenCapitalsShowWholeInBothLayouts) {
         SCOPED_TRACE(entersTable ? "entry" : "display");
         QPointer<Zephhisc> s = openScreen(entersTable ? 35000 : 100, entersTable);
         ASSERT_TRUE(s);
-        if (entersTable) QTest::keyClicks(s->TxbHighScore, "wwwwwwwwww");
-        for (int r = 0; r < 5; ++r) EXPECT_TRUE(shownWhole(s->LbHiN[r])) << s->LbHiN[r]->text().toStdString();
+        if (entersTable) QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "wwwwwwwwww");
+        for (int r = 0; r < 5; ++r)
+            EXPECT_TRUE(shownWhole(rowLabel(s, "LbHiN", r))) << rowLabel(s, "LbHiN", r)->text().toStdString();
         s->unload();
         settle();
     }
@@ -135,11 +148,13 @@ TEST_F(HiScoreScreenTest, EveryControlOfTheEntryFollowsANewFactor) {
     setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
     QPointer<Zephhisc> s = openScreen(4500, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, "ada");
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "ada");
     const auto heights = [&] {
         std::vector<int> out;
-        for (QWidget* control : {static_cast<QWidget*>(s->Label1), static_cast<QWidget*>(s->TxbHighScore),
-                                 static_cast<QWidget*>(s->CmdOk), static_cast<QWidget*>(s->LbHiN[1])})
+        for (QWidget* control :
+             {static_cast<QWidget*>(control<QLabel>(s, "Label1")),
+              static_cast<QWidget*>(control<QLineEdit>(s, "TxbHighScore")),
+              static_cast<QWidget*>(control<QPushButton>(s, "CmdOk")), static_cast<QWidget*>(rowLabel(s, "LbHiN", 1))})
             out.push_back(QFontInfo(control->font()).pixelSize());
         return out;
     };
@@ -151,18 +166,18 @@ TEST_F(HiScoreScreenTest, EveryControlOfTheEntryFollowsANewFactor) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(after[i], 2 * before[i], 1);
     }
-    EXPECT_EQ(s->CmdOk->geometry(), QRect(704, 688, 130, 50));
+    EXPECT_EQ(control<QPushButton>(s, "CmdOk")->geometry(), QRect(704, 688, 130, 50));
 }
 
 TEST_F(HiScoreScreenTest, EscapeClosesTheTableOnShowButNeverTheNameEntry) {
     setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
     QPointer<Zephhisc> entry = openScreen(4500, true);
     ASSERT_TRUE(entry);
-    QTest::keyClicks(entry->TxbHighScore, "ada");
-    QTest::keyClick(entry->TxbHighScore, Qt::Key_Escape);
+    QTest::keyClicks(control<QLineEdit>(entry, "TxbHighScore"), "ada");
+    QTest::keyClick(control<QLineEdit>(entry, "TxbHighScore"), Qt::Key_Escape);
     EXPECT_TRUE(entry->isLoaded());
-    EXPECT_EQ(entry->TxbHighScore->text().toStdString(), "ada");
-    entry->CmdOk->click();
+    EXPECT_EQ(control<QLineEdit>(entry, "TxbHighScore")->text().toStdString(), "ada");
+    control<QPushButton>(entry, "CmdOk")->click();
     settle();
 
     QPointer<Zephhisc> shown = openScreen(0, false);
@@ -177,11 +192,11 @@ TEST_F(HiScoreScreenTest, EscapeClosesTheTableOnShowButNeverTheNameEntry) {
 TEST_F(HiScoreScreenTest, ANameTypedBetweenSpacesLinesUpWithTheOtherValuesInTheGameWindow) {
     QPointer<Zephhisc> s = openScreen(2500, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, " ada  ");
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), " ada  ");
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
     settle();
-    QLabel* name = namedControl<QLabel>(game, "LbHiName");
-    QLabel* hiScore = namedControl<QLabel>(game, "LbHiScore");
+    QLabel* name = control<QLabel>(&game, "LbHiName");
+    QLabel* hiScore = control<QLabel>(&game, "LbHiScore");
     EXPECT_EQ(name->text().toStdString(), "ADA");
     EXPECT_NEAR(inkColumns(name).first, inkColumns(hiScore).first, 1);
     EXPECT_EQ(name->geometry().left(), hiScore->geometry().left());
@@ -190,19 +205,19 @@ TEST_F(HiScoreScreenTest, ANameTypedBetweenSpacesLinesUpWithTheOtherValuesInTheG
 TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefaultTable) {
     // The table the start-up read from an empty file.
     ASSERT_EQ(state.strHiName[0], "No Name");
-    ASSERT_EQ(shownText(game, "LbHiScore"), "0");
+    ASSERT_EQ(shownText(&game, "LbHiScore"), "0");
     QPointer<Zephhisc> s = openScreen(2500, true);
     ASSERT_TRUE(s);
     EXPECT_EQ(rows(s), (std::vector<std::string>{"2,500 ", "0 No Name", "0 No Name", "0 No Name", "0 No Name"}));
-    QTest::keyClick(s->CmdOk, Qt::Key_Return);
+    QTest::keyClick(control<QPushButton>(s, "CmdOk"), Qt::Key_Return);
     settle();
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(state.strHiName[0], "");
     EXPECT_EQ(state.dblHiScore[0], 2500);
     EXPECT_EQ(folder.read("Scores.log").substr(0, 48), record("2500", std::to_string(state.intHiRun), ""));
     EXPECT_EQ(folder.read("Scores.log").size(), 240u);
-    EXPECT_EQ(shownText(game, "LbHiName"), "");
-    EXPECT_EQ(shownText(game, "LbHiScore"), "2,500");
+    EXPECT_EQ(shownText(&game, "LbHiName"), "");
+    EXPECT_EQ(shownText(&game, "LbHiScore"), "2,500");
     EXPECT_TRUE(game.isEnabled());
 }
 
@@ -216,10 +231,11 @@ TEST_F(HiScoreScreenTest, AScoreOffTheTableIsOnlyShownAndTheScreenGoesByItselfAf
     f.time.at(1000, [&] {
         if (auto* s = screen()) {
             shown = rows(s);
-            placeColumn = s->LbPlace[0]->geometry();
-            scoreColumn = s->LbHiS[0]->geometry();
-            nameColumn = s->LbHiN[0]->geometry();
-            nameBoxShown = s->TxbHighScore->isVisible() || s->CmdOk->isVisible() || s->Label1->isVisible();
+            placeColumn = placeLabel(s, 0)->geometry();
+            scoreColumn = rowLabel(s, "LbHiS", 0)->geometry();
+            nameColumn = rowLabel(s, "LbHiN", 0)->geometry();
+            nameBoxShown = control<QLineEdit>(s, "TxbHighScore")->isVisible() ||
+                           control<QPushButton>(s, "CmdOk")->isVisible() || control<QLabel>(s, "Label1")->isVisible();
         }
     });
     QPointer<Zephhisc> s = openScreen(0, false);
@@ -281,7 +297,7 @@ TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
         setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
         QPointer<Zephhisc> s = openScreen(4500, true);
         ASSERT_TRUE(s);
-        QTest::keyClicks(s->TxbHighScore, c.typed);
+        QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), c.typed);
         switch (c.way) {
         case Way::Frame: s->close(); break;
         case Way::GameWindow: game.close(); break;
@@ -335,10 +351,10 @@ TEST_F(HiScoreScreenTest, ThePictureIsFittedIntoItsFrameAndCentredAcrossIt) {
         EXPECT_NEAR(state.dblPicHeight, c.shownHeight, 1e-9);
         // Centred across the frame, 217 wide from 130.
         EXPECT_NEAR(217.0 / 2 + 130 - state.dblPicWidth / 2, c.left, 1e-4);
-        EXPECT_EQ(s->Image1->geometry(), c.geometry);
-        EXPECT_EQ(s->Image1->hasScaledContents(), c.scaled);
-        EXPECT_TRUE(s->Image1->isVisible());
-        QTest::mouseClick(s->CmdOk, Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(s, "Image1")->geometry(), c.geometry);
+        EXPECT_EQ(control<QLabel>(s, "Image1")->hasScaledContents(), c.scaled);
+        EXPECT_TRUE(control<QLabel>(s, "Image1")->isVisible());
+        QTest::mouseClick(control<QPushButton>(s, "CmdOk"), Qt::LeftButton);
         settle();
         EXPECT_TRUE(s.isNull());
     }
@@ -356,9 +372,9 @@ TEST_F(HiScoreScreenTest, APictureThatDoesNotDecodeIsReportedAndTheScreenWorksWi
                                        "you can continue to play, we recommend to\rreinstall Merlonia from the "
                                        "installation\rdiskettes or CD-ROM.");
     EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
-    EXPECT_FALSE(s->Image1->isVisible());
-    QTest::keyClicks(s->TxbHighScore, "zed");
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Enter);
+    EXPECT_FALSE(control<QLabel>(s, "Image1")->isVisible());
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "zed");
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Enter);
     settle();
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(state.strHiName[0], "ZED");
@@ -384,8 +400,8 @@ TEST_F(HiScoreScreenTest, AScoresFileThatCannotBeWrittenIsReportedAndTheTableKep
     setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
     QPointer<Zephhisc> s = openScreen(4500, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, "ann");
-    QTest::mouseClick(s->CmdOk, Qt::LeftButton);
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "ann");
+    QTest::mouseClick(control<QPushButton>(s, "CmdOk"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(s.isNull());
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
@@ -409,28 +425,28 @@ TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) 
     game.subReadHiScore();
     ASSERT_EQ(f.dialogs.boxes.size(), before + 1);
     EXPECT_EQ(f.dialogs.boxes.back().text, message);
-    EXPECT_EQ(shownText(game, "LbHiScore"), "0") << "the default table stands in";
+    EXPECT_EQ(shownText(&game, "LbHiScore"), "0") << "the default table stands in";
 
     QPointer<Zephhisc> s = openScreen(5000, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, "kim");
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "kim");
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
     settle();
     EXPECT_EQ(f.dialogs.boxes.back().text, "Merlonia cannot save the high scores. " + message + "\rThe game goes on.");
-    EXPECT_EQ(shownText(game, "LbHiName"), "KIM") << "the table in memory goes on";
+    EXPECT_EQ(shownText(&game, "LbHiName"), "KIM") << "the table in memory goes on";
 }
 
 TEST_F(HiScoreScreenTest, AMarkupNameIsShownAsTypedOnTheScreenAndInTheGameWindow) {
     setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
     QPointer<Zephhisc> s = openScreen(9000, true);
     ASSERT_TRUE(s);
-    QTest::keyClicks(s->TxbHighScore, "<b>x</b>");
-    EXPECT_EQ(s->LbHiN[0]->text().toStdString(), "<B>X</B>");
-    EXPECT_EQ(s->LbHiN[0]->textFormat(), Qt::PlainText) << "markup would show a bold X";
-    QTest::keyClick(s->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), "<b>x</b>");
+    EXPECT_EQ(rowLabel(s, "LbHiN", 0)->text().toStdString(), "<B>X</B>");
+    EXPECT_EQ(rowLabel(s, "LbHiN", 0)->textFormat(), Qt::PlainText) << "markup would show a bold X";
+    QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
     settle();
-    EXPECT_EQ(shownText(game, "LbHiName"), "<B>X</B>");
-    EXPECT_EQ(namedControl<QLabel>(game, "LbHiName")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(shownText(&game, "LbHiName"), "<B>X</B>");
+    EXPECT_EQ(control<QLabel>(&game, "LbHiName")->textFormat(), Qt::PlainText);
 }
 
 } // namespace

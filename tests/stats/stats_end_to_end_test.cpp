@@ -17,6 +17,7 @@
 #include "core/stats/stats_recorder.h"
 #include "core/table/moves.h"
 #include "fakes/fake_program.h"
+#include "fakes/find_control.h"
 #include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
 #include "fakes/scale_guard.h"
@@ -83,8 +84,8 @@ protected:
             f.time.at(ms, [] {
                 HiLo* hilo = gambleWindow();
                 if (!hilo) return;
-                if (hilo->CmdDouble->isVisible()) hilo->CmdDouble->click();
-                else if (hilo->CmdHigh->isVisible()) hilo->CmdHigh->click();
+                if (control(hilo, "CmdDouble")->isVisible()) clickControl(hilo, "CmdDouble");
+                else if (control(hilo, "CmdHigh")->isVisible()) clickControl(hilo, "CmdHigh");
             });
         }
     }
@@ -116,8 +117,8 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     while (state.intRound != kGameOver) playBestLine(game);
     Zephhisc* screen = hiScoreScreen();
     ASSERT_NE(screen, nullptr);
-    QTest::keyClicks(screen->TxbHighScore, "ada");
-    QTest::keyClick(screen->TxbHighScore, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(screen, "TxbHighScore"), "ada");
+    QTest::keyClick(control<QLineEdit>(screen, "TxbHighScore"), Qt::Key_Return);
     f.time.advance(10);
     const double firstFinal = state.dblHiScore[0];
     ASSERT_GT(firstFinal, 0);

@@ -220,8 +220,12 @@ bool GameFlow::inGamble() const {
     return m_flow == FlowState::Offer || awaitsBet() || m_flow == FlowState::ResultPause;
 }
 
-void GameFlow::gambleOver() {
+FlowOutcome GameFlow::gambleOver() {
+    if (closed()) return kProgramGone;
+    if (m_flow == FlowState::Offer || awaitsBet()) return gambleWindowClosed();
+    // The result stands, or the offer ran out: the round's end goes on.
     if (inGamble()) enter(FlowState::RoundCount);
+    return {Finished, false, Game};
 }
 
 void GameFlow::highScoresShown(bool entersTable) {

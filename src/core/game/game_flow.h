@@ -129,9 +129,10 @@ public:
     void offerRanOut();
     bool awaitsBet() const { return m_flow == FlowState::Choosing || m_flow == FlowState::Flashing; }
     bool inGamble() const;
-    // The gamble's window has gone; the round end goes on (or the game is
-    // gone already).
-    void gambleOver();
+    // The gamble's window has gone, however it went: closed before the bet it
+    // decides nothing. The outcome says which window comes back: the game
+    // window, unless it has gone already.
+    FlowOutcome gambleOver();
 
     // The high-score screen.
     void highScoresShown(bool entersTable);

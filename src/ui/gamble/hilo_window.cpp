@@ -259,11 +259,10 @@ void HiLo::showGuessButtons() {
 void HiLo::Form_Unload() {
     // However the window goes, the gamble is over; closed before a bet, it
     // decides nothing (the flow's table says so).
-    if (m_flow.state() != FlowState::ResultPause) m_flow.gambleWindowClosed();
-    m_flow.gambleOver();
+    const FlowOutcome outcome = m_flow.gambleOver();
     m_state.intCastleBonus = 0;
     m_state.varCastlesCleared = 0;
-    if (onUnloaded) onUnloaded();
+    if (onUnloaded) onUnloaded(outcome);
 }
 
 void HiLo::drawSmiley() {

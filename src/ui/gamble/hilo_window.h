@@ -33,21 +33,11 @@ public:
     // What the game window shows of the gamble: the score once it is
     // decided, and the window gone.
     std::function<void()> onScoreChanged;
-    std::function<void()> onUnloaded;
+    // The window has gone; the flow's outcome says what comes back.
+    std::function<void(const FlowOutcome&)> onUnloaded;
 
     // Gives the Smiley the keyboard focus.
     void focusSmiley();
-
-    QLabel* LbGamble = nullptr;
-    QPushButton* CmdDouble = nullptr;
-    QPushButton* CmdHigh = nullptr;
-    QPushButton* CmdLow = nullptr;
-    QProgressBar* Gauge1 = nullptr;
-    // Not one of the game's: what a screen reader says of the card on show.
-    QLabel* CardShown = nullptr;
-    Timer* Timer1 = nullptr;      // the offer runs out
-    Timer* Timer2 = nullptr;      // the cards flash
-    Timer* TimerResult = nullptr; // the result's sound, then its pause
 
     RetainedSurface& surface() { return m_surface; }
     // The card on display, 0 before the first one shows.
@@ -63,6 +53,17 @@ protected:
     void Form_Rescaled() override;
 
 private:
+    QLabel* LbGamble = nullptr;
+    QPushButton* CmdDouble = nullptr;
+    QPushButton* CmdHigh = nullptr;
+    QPushButton* CmdLow = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    // Not one of the game's: what a screen reader says of the card on show.
+    QLabel* CardShown = nullptr;
+    Timer* Timer1 = nullptr;      // the offer runs out
+    Timer* Timer2 = nullptr;      // the cards flash
+    Timer* TimerResult = nullptr; // the result's sound, then its pause
+
     void drawSmiley();
     void Timer1_Timer();
     void Timer2_Timer();

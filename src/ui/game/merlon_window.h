@@ -121,8 +121,11 @@ protected:
 private:
     // What the other windows of the game report back.
     void messageScreenClosed();
-    void gambleClosed();
+    void gambleClosed(const FlowOutcome& outcome);
     void hiScoresClosed(Zephhisc& screen);
+    // Where the flow says the game window comes back, it is enabled with
+    // Take Score focused; false when it does not come back.
+    bool comeBack(WindowBack back);
     // The game window goes, or the program ends.
     void gameGoes(Interruption how);
     // Unloads the screens this window opened.

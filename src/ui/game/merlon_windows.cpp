@@ -92,8 +92,8 @@ void Merlon::subCallHiLo(std::function<void()> then) {
         m_events->gambleDecided(m_state.lngScore);
         m_panel->showScoreOrZero(m_state.lngScore, true);
     };
-    hilo->onUnloaded = [this, hilo] {
-        gambleClosed();
+    hilo->onUnloaded = [this, hilo](const FlowOutcome& outcome) {
+        gambleClosed(outcome);
         hilo->deleteWhenIdle();
     };
     // Above the game window: clicking the disabled game window must not
@@ -106,14 +106,12 @@ void Merlon::subCallHiLo(std::function<void()> then) {
     // its frame or with this window; gambleClosed goes on from there.
 }
 
-void Merlon::gambleClosed() {
+void Merlon::gambleClosed(const FlowOutcome& outcome) {
     m_hilo = nullptr;
-    if (m_flow.closed()) {
+    if (!comeBack(outcome.back)) {
         m_afterGamble = nullptr;
         return;
     }
-    setEnabled(true);
-    m_panel->focusTakeScore();
     // The round's end goes on once the gamble's window has finished going.
     QMetaObject::invokeMethod(
         this,
@@ -162,9 +160,14 @@ void Merlon::hiScoresClosed(Zephhisc& screen) {
     m_hiscores = nullptr;
     const FlowOutcome outcome = m_flow.highScoresClosed();
     if (outcome.savesHighScore) screen.takeTable();
-    if (outcome.back != WindowBack::Game) return;
+    comeBack(outcome.back);
+}
+
+bool Merlon::comeBack(WindowBack back) {
+    if (back != WindowBack::Game) return false;
     setEnabled(true);
     m_panel->focusTakeScore();
+    return true;
 }
 
 void Merlon::gameGoes(Interruption how) {

@@ -35,6 +35,13 @@ public:
     // The screen has gone: the game window comes back.
     std::function<void()> onUnloaded;
 
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Rescaled() override;
+    void Form_Unload() override;
+
+private:
     std::array<QLabel*, 5> LbPlace{}; // Label2, Label5, Label8, Label11, Label14
     std::array<QLabel*, 5> LbHiS{};
     std::array<QLabel*, 5> LbHiN{};
@@ -43,13 +50,6 @@ public:
     QPushButton* CmdOk = nullptr;
     QLabel* Image1 = nullptr;
 
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Rescaled() override;
-    void Form_Unload() override;
-
-private:
     void buildControls();
     void placeWindow();
     void showRows();
