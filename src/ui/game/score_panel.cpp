@@ -53,8 +53,7 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     placeInUnits(m_takeScorePicture, QRect(1, 1, 79, 33));
     m_takeScorePicture->setFrameStyle(QFrame::NoFrame);
     m_takeScorePicture->setFocusPolicy(Qt::StrongFocus);
-    for (const auto& [area, where] : {std::pair<ClickArea*, TakeScoreArea>{m_takeScore, TakeScoreArea::Frame},
-                                      {m_takeScorePicture, TakeScoreArea::Picture}}) {
+    const auto report = [this](ClickArea* area, TakeScoreArea where) {
         area->onMouseDown = [this, where](Qt::MouseButtons buttons) {
             if (onTakeScoreDown) onTakeScoreDown(where, buttons);
         };
@@ -64,7 +63,9 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
         area->onClick = [this] {
             if (onTakeScoreClick) onTakeScoreClick();
         };
-    }
+    };
+    report(m_takeScore, TakeScoreArea::Frame);
+    report(m_takeScorePicture, TakeScoreArea::Picture);
 
     m_gauge = new Gauge(this);
     m_gauge->setObjectName(QStringLiteral("Gauge1"));
