@@ -238,6 +238,28 @@ TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
     EXPECT_EQ(state.intCastleBonus, 0);
 }
 
+TEST_F(MerlonTest, TheCountTakesTheSpeedBonusAwayAsABareNumberWhileTheScoreRises) {
+    state.varCastlesCleared = 3;
+    state.intSpeedBonus = 1200;
+    state.lngScore = 20000;
+    game.panel().showScore(state.lngScore);
+    // Each step of the speed bonus is paced by its sound: read between them.
+    std::vector<std::string> speeds;
+    std::vector<std::string> scores;
+    for (int step = 0; step < 3; ++step) {
+        f.time.at(50 + 100 * step, [&] {
+            speeds.push_back(shownText(&game, "LbSpeed"));
+            scores.push_back(shownText(&game, "LbScore"));
+        });
+    }
+    countUp(game, f.time);
+    EXPECT_EQ(speeds, (std::vector<std::string>{"1150", "1100", "1050"}));
+    ASSERT_EQ(scores.size(), 3U);
+    EXPECT_LT(scores[0], scores[1]);
+    EXPECT_LT(scores[1], scores[2]);
+    EXPECT_EQ(shownText(&game, "LbScore"), formatGrouped(state.lngScore)) << "the count ends on the score";
+}
+
 TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
     state.varCastlesCleared = 2;
     state.intCastleBonus = 4000;
