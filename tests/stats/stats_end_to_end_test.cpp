@@ -186,7 +186,7 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     ASSERT_NE(statsWindow.figure("LbGames"), nullptr);
     EXPECT_EQ(statsWindow.figure("LbGames")->text().toStdString(), "2 started, 2 finished");
     EXPECT_EQ(statsWindow.figure("LbGames")->accessibleName().toStdString(), "Games: 2 started, 2 finished");
-    EXPECT_EQ(statsWindow.Chart->games().size(), 2u);
+    EXPECT_EQ(control<StatsChart>(&statsWindow, "Chart")->games().size(), 2u);
     game.close();
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && windows.menu()->CmdExit->isVisible(); });
     // The start menu has it on its context menu, its buttons left in place.
@@ -208,18 +208,18 @@ TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
 
     // A wrong password, and then Cancel: nothing goes.
     f.dialogs.inputs = {"secret", ""};
-    statsWindow.CmdReset->click();
-    statsWindow.CmdReset->click();
+    control<QPushButton>(&statsWindow, "CmdReset")->click();
+    control<QPushButton>(&statsWindow, "CmdReset")->click();
     EXPECT_EQ(recorder.current().totals.rounds(), 1);
     // The password, then No.
     f.dialogs.inputs = {"Secret"};
     f.dialogs.answers = {kAnswerNo};
-    statsWindow.CmdReset->click();
+    control<QPushButton>(&statsWindow, "CmdReset")->click();
     EXPECT_EQ(recorder.current().totals.rounds(), 1);
     // The password, then Yes.
     f.dialogs.inputs = {"Secret"};
     f.dialogs.answers = {kAnswerYes};
-    statsWindow.CmdReset->click();
+    control<QPushButton>(&statsWindow, "CmdReset")->click();
     EXPECT_EQ(recorder.current(), Statistics{});
     EXPECT_EQ(folder.read("Statistics.log"), formatStatistics(Statistics{}));
     EXPECT_EQ(statsWindow.figure("LbRounds")->text().toStdString(), "0 (fifth castle 0, Take Score 0, time-out 0)");
@@ -241,7 +241,7 @@ TEST_F(StatsEndToEndTest, TheWindowFollowsTheWindowsFactor) {
     const int scaled =
         statsWindow.font().pixelSize() > 0 ? statsWindow.font().pixelSize() : statsWindow.font().pointSize();
     EXPECT_GE(scaled, 2 * fontSize - 1);
-    EXPECT_GE(statsWindow.Chart->width(), 2 * 460);
+    EXPECT_GE(control<StatsChart>(&statsWindow, "Chart")->width(), 2 * 460);
 }
 
 } // namespace

@@ -34,10 +34,6 @@ public:
 
     // A figure's value by its name (LbGames, LbShare ...); null when not shown.
     QLabel* figure(const std::string& name) const;
-    StatsChart* Chart = nullptr;
-    QLabel* LbProblem = nullptr;
-    QPushButton* CmdReset = nullptr;
-    QPushButton* CmdClose = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,6 +45,10 @@ private:
     StatsRecorder& m_recorder;
     const SharedState& m_state;
     Dialogs& m_dialogs;
+    StatsChart* Chart = nullptr;
+    QLabel* LbProblem = nullptr;
+    QPushButton* CmdReset = nullptr;
+    QPushButton* CmdClose = nullptr;
     QGridLayout* m_grid = nullptr;
     std::map<std::string, std::pair<QLabel*, QLabel*>> m_rows; // caption, value
     double m_factor = 0;                                       // none yet
