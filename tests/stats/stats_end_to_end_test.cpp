@@ -2,9 +2,11 @@
 // the statistics: the file and --statistics --json report them, and no
 // round made more than its deal's best possible gain.
 #include <QAction>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include "fakes/scale_guard.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
+#include "ui/kit/game_font.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_chart.h"
 #include "ui/stats/stats_keys.h"
@@ -242,6 +245,13 @@ TEST_F(StatsEndToEndTest, TheWindowFollowsTheWindowsFactor) {
         statsWindow.font().pixelSize() > 0 ? statsWindow.font().pixelSize() : statsWindow.font().pointSize();
     EXPECT_GE(scaled, 2 * fontSize - 1);
     EXPECT_GE(control<StatsChart>(&statsWindow, "Chart")->width(), 2 * 460);
+    // Its style sheet gives sizes only: the family stays the game's.
+    for (const char* name : {"LbTitle", "LbGames"}) {
+        const auto* label =
+            name == std::string("LbTitle") ? control<QLabel>(&statsWindow, name) : statsWindow.figure(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(QFontInfo(label->font()).family(), kGameFontFamily) << name;
+    }
 }
 
 } // namespace
