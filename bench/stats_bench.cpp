@@ -8,6 +8,7 @@
 #include "adapters/qt/time_qt.h"
 #include "bench_ports.h"
 #include "core/game/rounds.h"
+#include "core/game/shared_state.h"
 #include "core/solver/numbered_deal.h"
 #include "core/stats/stats_recorder.h"
 #include "ports/dialogs.h"
@@ -47,16 +48,16 @@ public:
 // Score, the gamble; then the game's end.
 void playGame(GameEvents& events, SharedState& state, const TableState& table) {
     for (const std::int16_t round : {kRoundOne, kRoundTwo}) {
-        state.intRound = round;
+        state.round.intRound = round;
         events.roundDealt(state);
         for (std::int16_t card = 1; card <= 40; ++card) events.cardTaken(static_cast<std::int16_t>(card % 9 + 1));
-        state.varCastlesCleared = 4;
-        state.lngScore += 30000;
+        state.round.varCastlesCleared = 4;
+        state.score.lngScore += 30000;
         events.roundEnds(RoundEnd::TakeScore, state, table);
-        events.gambleOffered(state.lngScore);
-        events.gambleDecided(state.lngScore / 2);
+        events.gambleOffered(state.score.lngScore);
+        events.gambleDecided(state.score.lngScore / 2);
     }
-    events.gameOver(state.lngScore);
+    events.gameOver(state.score.lngScore);
 }
 
 void BM_GameEvents(benchmark::State& run, bool counted) {
@@ -69,9 +70,9 @@ void BM_GameEvents(benchmark::State& run, bool counted) {
     state.intDeck = dealNumbered(7);
     TableState table;
     for (auto _ : run) {
-        state.lngScore = kStartScore;
+        state.score.lngScore = kStartScore;
         playGame(events, state, table);
-        benchmark::DoNotOptimize(state.lngScore);
+        benchmark::DoNotOptimize(state.score.lngScore);
     }
 }
 BENCHMARK_CAPTURE(BM_GameEvents, without_statistics, false);

@@ -96,13 +96,13 @@ void BM_ClockTickRepaint(benchmark::State& run) {
     ShownTable t;
     ScorePanel& panel = t.game.panel();
     std::int16_t speed = 2400;
-    int steps = 0;
+    PanelValues values;
     const long before = otherThreadSwitches();
     for (auto _ : run) {
-        steps = (steps + 1) % 24;
-        panel.showClock(steps);
+        values.clockSteps = (values.clockSteps + 1) % 24;
         speed = static_cast<std::int16_t>(speed > 100 ? speed - 100 : 2400);
-        panel.showSpeed(speed);
+        values.setSpeed(speed);
+        panel.show(values);
         QApplication::processEvents();
     }
     run.counters["other_thread_wakes"] =

@@ -88,7 +88,8 @@ void TestPlayer::tick() {
     case 1: // take the score as soon as a deal lies on the table, twice
         // Enabled once the message screen has gone; not "active", which a
         // Wayland compositor may never make it.
-        if (game && game->isEnabled() && game->isVisible() && m_state.intCardsDealt == 1 && m_state.intGameOver == 0) {
+        if (game && game->isEnabled() && game->isVisible() && m_state.intCardsDealt == 1 &&
+            m_state.round.intGameOver == 0) {
             if (m_untilTable) {
                 std::fprintf(stderr, "test player: the cards are dealt (%s)\n",
                              qPrintable(QGuiApplication::platformName()));

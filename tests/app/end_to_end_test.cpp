@@ -61,10 +61,10 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
         f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
     };
     takeScore();
-    EXPECT_EQ(state.intRound, 2);
-    EXPECT_EQ(state.lngScore, 2500);
+    EXPECT_EQ(state.round.intRound, 2);
+    EXPECT_EQ(state.score.lngScore, 2500);
     takeScore();
-    EXPECT_EQ(state.intRound, 1);
+    EXPECT_EQ(state.round.intRound, 1);
     EXPECT_EQ(shownText(&game, "LbRound"), "Game Over");
     EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->caption().toStdString(), "New Game");
 
@@ -111,7 +111,7 @@ TEST_F(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) 
     f.time.waitUntil([&] { return windows.game() == nullptr || waitsForPlayer(windows.game()->flow()); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows.game(), nullptr);
-    EXPECT_EQ(state.intRound, 0) << "no new round after the window closed";
+    EXPECT_EQ(state.round.intRound, 0) << "no new round after the window closed";
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && windows.menu()->CmdExit->isVisible(); });
     for (auto* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible() && widget->windowTitle().contains("High/Low"));

@@ -62,9 +62,9 @@ protected:
 };
 
 TEST_F(HiLoTest, WithoutAClickTheOfferRunsOutAfterThreeAndAHalfSeconds) {
-    state.lngScore = 2501;
-    state.varCastlesCleared = 5;
-    state.intCastleBonus = 10000;
+    state.score.lngScore = 2501;
+    state.round.varCastlesCleared = 5;
+    state.round.intCastleBonus = 10000;
     const std::size_t sounds = f.sound.played.size();
     std::string title;
     Qt::WindowFlags flags;
@@ -83,10 +83,10 @@ TEST_F(HiLoTest, WithoutAClickTheOfferRunsOutAfterThreeAndAHalfSeconds) {
     EXPECT_FALSE(gameEnabled);
     EXPECT_EQ(gaugeAfterThreeTicks, 40);
     EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(state.lngScore, 2501);
+    EXPECT_EQ(state.score.lngScore, 2501);
     EXPECT_FALSE(game.flow().inGamble());
-    EXPECT_EQ(state.varCastlesCleared, 0);
-    EXPECT_EQ(state.intCastleBonus, 0);
+    EXPECT_EQ(state.round.varCastlesCleared, 0);
+    EXPECT_EQ(state.round.intCastleBonus, 0);
     EXPECT_TRUE(game.isEnabled());
     const auto played = soundsFrom(sounds);
     ASSERT_EQ(played.size(), 1u);
@@ -111,7 +111,7 @@ TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.score << (c.high ? " High on " : " Low on ") << c.card);
-        state.lngScore = c.score;
+        state.score.lngScore = c.score;
         firstCardWillBe(c.card);
         const std::size_t sounds = f.sound.played.size();
         const std::size_t draws = f.cards.draws.size();
@@ -122,7 +122,7 @@ TEST_F(HiLoTest, TheCardOnDisplayDecidesTheBetAndTheScore) {
         clickAt(betAt, c.high ? "CmdHigh" : "CmdLow");
         const long long waited = gamble();
 
-        EXPECT_EQ(state.lngScore, c.after);
+        EXPECT_EQ(state.score.lngScore, c.after);
         EXPECT_EQ(shownText(&game, "LbScore"), formatGroupedZero(c.after));
         // The result sound blocks (100 ms here), then the last card stays up
         // for 2.592 s.
@@ -156,7 +156,7 @@ TEST_F(HiLoTest, TheCardsFlashInTurnEvery190Milliseconds) {
     for (std::size_t i = draws; i < f.cards.draws.size(); ++i) shown.push_back(f.cards.draws[i].card);
     EXPECT_EQ(shown, (std::vector<int>{28, 11, 51, 12}));
     EXPECT_GE(f.cards.inits - inits, 4) << "the card library is started at every tick";
-    EXPECT_EQ(state.lngScore, 2500 * 3 / 2);
+    EXPECT_EQ(state.score.lngScore, 2500 * 3 / 2);
 }
 
 // What a screen reader finds: every control named, and the card on show
@@ -221,16 +221,16 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
     };
     for (const Case c : {Case{false, 1000}, Case{true, 100 + 3 * kCardTick + 20}}) {
         SCOPED_TRACE(c.accepted ? "while the cards flash" : "during the offer");
-        state.lngScore = 4000;
-        state.varCastlesCleared = 3;
+        state.score.lngScore = 4000;
+        state.round.varCastlesCleared = 3;
         const std::size_t sounds = f.sound.played.size();
         if (c.accepted) clickAt(100, "CmdDouble");
         f.time.at(c.closeAt, [] { window()->close(); });
         EXPECT_EQ(gamble(), c.closeAt);
-        EXPECT_EQ(state.lngScore, 4000);
+        EXPECT_EQ(state.score.lngScore, 4000);
         EXPECT_EQ(shownText(&game, "LbScore"), "2,500") << "not touched";
         EXPECT_FALSE(game.flow().inGamble());
-        EXPECT_EQ(state.varCastlesCleared, 0);
+        EXPECT_EQ(state.round.varCastlesCleared, 0);
         EXPECT_TRUE(game.isEnabled());
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(soundsFrom(sounds).size(), 1u) << "no result sound";
@@ -238,13 +238,13 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
 }
 
 TEST_F(HiLoTest, ClosingTheGameWindowWhileTheCardsFlashBetsNothing) {
-    state.lngScore = 4000;
+    state.score.lngScore = 4000;
     const std::size_t sounds = f.sound.played.size();
     clickAt(100, "CmdDouble");
     const long long closeAt = 100 + 3 * kCardTick + 20;
     f.time.at(closeAt, [&] { game.close(); });
     EXPECT_EQ(gamble(), closeAt) << "nothing blocks after the close";
-    EXPECT_EQ(state.lngScore, 4000);
+    EXPECT_EQ(state.score.lngScore, 4000);
     EXPECT_EQ(soundsFrom(sounds).size(), 1u) << "no result sound";
     EXPECT_EQ(window(), nullptr);
 }
@@ -268,7 +268,7 @@ TEST_F(HiLoTest, AReactivatedGambleKeepsItsClockOrWaitsForItsBet) {
     // During the offer the clock runs on from the first activation.
     f.time.at(1000, reactivate);
     EXPECT_EQ(gamble(), 3500);
-    EXPECT_EQ(state.lngScore, 2500);
+    EXPECT_EQ(state.score.lngScore, 2500);
 
     // Once accepted, the gamble waits for High or Low, however long.
     firstCardWillBe(28);
@@ -283,7 +283,7 @@ TEST_F(HiLoTest, AReactivatedGambleKeepsItsClockOrWaitsForItsBet) {
     const auto played = soundsFrom(sounds);
     ASSERT_EQ(played.size(), 2u);
     EXPECT_TRUE(played[1].file == "hilowin.wav" || played[1].file == "hiloloose.wav");
-    EXPECT_NE(state.lngScore, 2500);
+    EXPECT_NE(state.score.lngScore, 2500);
 }
 
 TEST_F(HiLoTest, AFailingCardLibraryIsReportedAtEveryTickAndTheCardsStillFlash) {

@@ -135,20 +135,20 @@ TEST_F(StartUpTest, APictureIsFittedIntoTheFrameAndCentred) {
 TEST_F(StartUpTest, ComingBackFromAnotherWindowResetsTheCastleCountButDealsNoNewTable) {
     start();
     const auto deck = state.intDeck;
-    state.varCastlesCleared = 3;
-    state.intCastleBonus = 6000;
+    state.round.varCastlesCleared = 3;
+    state.round.intCastleBonus = 6000;
     Form other(f.ports);
     other.load();
     other.notifyActivated();
     game->notifyActivated();
-    EXPECT_EQ(state.varCastlesCleared, 0);
-    EXPECT_EQ(state.intCastleBonus, 0);
+    EXPECT_EQ(state.round.varCastlesCleared, 0);
+    EXPECT_EQ(state.round.intCastleBonus, 0);
     EXPECT_EQ(state.intDeck, deck);
     // Activating the window that is active already (coming back from
     // another program) changes nothing.
-    state.varCastlesCleared = 2;
+    state.round.varCastlesCleared = 2;
     game->notifyActivated();
-    EXPECT_EQ(state.varCastlesCleared, 2);
+    EXPECT_EQ(state.round.varCastlesCleared, 2);
 }
 
 TEST_F(StartUpTest, ALateActivationDuringALaterMessageScreenDealsNoSecondTable) {

@@ -21,7 +21,7 @@ protected:
     void readyToClearCastleOne(int cleared) {
         arrangeIdentityDeck(4);
         game.view().table().intCardState[0] = kFaceUp;
-        state.varCastlesCleared = static_cast<std::int16_t>(cleared);
+        state.round.varCastlesCleared = static_cast<std::int16_t>(cleared);
     }
     // Records every message the message screen shows from now on.
     void watchMessages() {
@@ -38,14 +38,14 @@ protected:
     }
     void TearDown() override { polling = false; }
     void endRoundTwoByTheFifthCastle(std::int32_t scoreBefore) {
-        state.intRound = 2;
+        state.round.intRound = 2;
         readyToClearCastleOne(4);
         game.view().table().intStackPos = 25; // an empty pile
-        state.intSpeedBonus = 0;
-        state.lngScore = scoreBefore;
+        state.score.intSpeedBonus = 0;
+        state.score.lngScore = scoreBefore;
         watchMessages();
         pressPlace(0);
-        f.time.waitUntil([this] { return state.intRound != 2; });
+        f.time.waitUntil([this] { return state.round.intRound != 2; });
     }
     // Take Score, and the round's end run until the game waits for the
     // player again.
@@ -61,10 +61,10 @@ TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows
     readyToClearCastleOne(4);
     watchMessages();
     pressPlace(0);
-    f.time.waitUntil([this] { return state.intRound == 2; });
+    f.time.waitUntil([this] { return state.round.intRound == 2; });
     // 100 for the card, 10,000 for the fifth castle, 25 pile cards and the
     // whole speed bonus; the declined gamble changes nothing.
-    EXPECT_EQ(state.lngScore, 2500 + 100 + 10000 + 25000 + 1200);
+    EXPECT_EQ(state.score.lngScore, 2500 + 100 + 10000 + 25000 + 1200);
     EXPECT_EQ(shownText(&game, "LbRound"), "Round 2");
     EXPECT_EQ(shownText(&game, "LbScore"), "38,800");
     EXPECT_EQ(text(game.view().LbCastle[0]), "");
@@ -78,44 +78,45 @@ TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows
 
 TEST_F(RoundFlowTest, RoundTwoEndsTheGameBelow80000) {
     endRoundTwoByTheFifthCastle(69899); // + 100 for the card + 10,000 = 79,999
-    EXPECT_EQ(state.intRound, 1);
+    EXPECT_EQ(state.round.intRound, 1);
     EXPECT_EQ(shownText(&game, "LbRound"), "Game Over");
     EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->caption().toStdString(), "New Game");
-    EXPECT_EQ(state.intGameOver, 1);
+    EXPECT_EQ(state.round.intGameOver, 1);
 }
 
 TEST_F(RoundFlowTest, RoundTwoEarnsTheBonusRoundFrom80000) {
     endRoundTwoByTheFifthCastle(69900);
-    EXPECT_EQ(state.intRound, 3);
+    EXPECT_EQ(state.round.intRound, 3);
     EXPECT_EQ(shownText(&game, "LbRound"), "Bonus Round");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
 }
 
 TEST_F(RoundFlowTest, TheBonusRoundAlwaysEndsTheGame) {
-    state.intRound = 3;
+    state.round.intRound = 3;
     readyToClearCastleOne(4);
     pressPlace(0);
-    f.time.waitUntil([this] { return state.intRound == 1; });
+    f.time.waitUntil([this] { return state.round.intRound == 1; });
     EXPECT_EQ(shownText(&game, "LbRound"), "Game Over");
-    EXPECT_EQ(state.intGameOver, 1);
+    EXPECT_EQ(state.round.intGameOver, 1);
 }
 
 TEST_F(RoundFlowTest, TakeScoreInRoundOneWithTwoCastlesGoesToRoundTwoAtTheStartScore) {
-    state.varCastlesCleared = 2;
-    state.lngScore = 1900;
-    game.panel().showScore(state.lngScore);
+    state.round.varCastlesCleared = 2;
+    state.score.lngScore = 1900;
+    state.shown.setScore(state.score.lngScore);
+    game.panel().show(state.shown);
     watchMessages();
     takeScore();
-    EXPECT_EQ(state.intRound, 2);
-    EXPECT_EQ(state.lngScore, 2500);
+    EXPECT_EQ(state.round.intRound, 2);
+    EXPECT_EQ(state.score.lngScore, 2500);
     EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
     for (const auto& p : f.sound.played) EXPECT_NE(p.file, "bonus.wav");
 }
 
 TEST_F(RoundFlowTest, AWonGambleCanEarnTheBonusRound) {
-    state.intRound = 2;
-    state.lngScore = 79000;
+    state.round.intRound = 2;
+    state.score.lngScore = 79000;
     // The gamble starts its high sequence at 50 and shows it first (49, an
     // Eight or higher); then a picture for the message and a deal.
     f.random.sequence = {0.0, 0.99, 0.0, 0.5};
@@ -132,8 +133,8 @@ TEST_F(RoundFlowTest, AWonGambleCanEarnTheBonusRound) {
     f.time.at(100 + 250, [&] { clickControl(gamble, "CmdHigh"); });
     watchMessages();
     takeScore();
-    EXPECT_EQ(state.lngScore, 118500);
-    EXPECT_EQ(state.intRound, 3);
+    EXPECT_EQ(state.score.lngScore, 118500);
+    EXPECT_EQ(state.round.intRound, 3);
     EXPECT_EQ(shownText(&game, "LbRound"), "Bonus Round");
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Bonus Round"});
 }
@@ -158,7 +159,7 @@ TEST_F(RoundFlowTest, TakeScoreDuringTheCastleSoundDoesNothingAndBeepsOnPress) {
     f.time.advance(5);
     EXPECT_TRUE(tried);
     EXPECT_EQ(f.dialogs.beeps, 1);
-    EXPECT_EQ(state.intRound, 0);
+    EXPECT_EQ(state.round.intRound, 0);
     EXPECT_EQ(state.intStackEnabled, 1);
 }
 
@@ -171,18 +172,18 @@ protected:
         state.intDeck[1] = 5;
         game.view().table().intCardState[1] = kFaceUp;
         game.view().subRedrawCards();
-        scoreBefore = state.lngScore;
+        scoreBefore = state.score.lngScore;
         soundsBefore = f.sound.played.size();
     }
     void expectBothCastlesPaid() {
         EXPECT_EQ(text(game.view().LbCastle[0]), "2,000");
         EXPECT_EQ(text(game.view().LbCastle[1]), "4,000");
         // 100 and 200 for the two cards of the run, and each castle's bonus.
-        EXPECT_EQ(state.lngScore, scoreBefore + 100 + 200 + 2000 + 4000);
-        EXPECT_EQ(state.varCastlesCleared, 2);
+        EXPECT_EQ(state.score.lngScore, scoreBefore + 100 + 200 + 2000 + 4000);
+        EXPECT_EQ(state.round.varCastlesCleared, 2);
         const auto played = sounds();
         EXPECT_EQ(std::count(played.begin(), played.end(), "castle1.wav"), 2);
-        EXPECT_EQ(state.intRound, 0);
+        EXPECT_EQ(state.round.intRound, 0);
         EXPECT_LT(f.time.elapsedMs() - startMs, 1000) << "no press waits for the round's time-out";
     }
     std::vector<std::string> sounds() const { return soundsSince(soundsBefore); }
@@ -214,8 +215,8 @@ TEST_F(CastleWaitTest, ACastlePressAtTheCastleSoundsOwnTickIsPaidToo) {
 // The count stands the game still: what the player does meanwhile is lost,
 // and a close takes effect once the count is over, when the gamble is up.
 TEST_F(RoundFlowTest, TheRoundsCountTakesNoInputAndHoldsACloseUntilItIsOver) {
-    state.varCastlesCleared = 3;
-    state.intSpeedBonus = 100; // two ticks of 100 ms, then 25 pile cards
+    state.round.varCastlesCleared = 3;
+    state.score.intSpeedBonus = 100; // two ticks of 100 ms, then 25 pile cards
     const long long start = f.time.elapsedMs();
     long long closedAt = -1;
     f.time.at(150, [&] {
@@ -229,20 +230,20 @@ TEST_F(RoundFlowTest, TheRoundsCountTakesNoInputAndHoldsACloseUntilItIsOver) {
     takeScore();
     EXPECT_EQ(f.dialogs.beeps, 0);
     EXPECT_FALSE(game.view().focusRing());
-    EXPECT_EQ(state.intRun, 0) << "no card taken";
+    EXPECT_EQ(state.score.intRun, 0) << "no card taken";
     EXPECT_EQ(closedAt, 27 * 100) << "the close waited for the whole count";
     EXPECT_EQ(game.flow().state(), FlowState::Closed);
-    EXPECT_EQ(state.intRound, 0);
+    EXPECT_EQ(state.round.intRound, 0);
 }
 
 TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
-    state.intRound = 3;
-    state.dblLowHiScore = 5000;
-    state.lngScore = 5000;
-    state.intHiRun = 9;
+    state.round.intRound = 3;
+    state.hiScores.dblLowHiScore = 5000;
+    state.score.lngScore = 5000;
+    state.hiScores.intHiRun = 9;
     takeScore();
-    EXPECT_EQ(state.intRound, 1);
-    EXPECT_EQ(state.lngScore, 0);
+    EXPECT_EQ(state.round.intRound, 1);
+    EXPECT_EQ(state.score.lngScore, 0);
     EXPECT_EQ(state.intNewHiScore, 0);
     EXPECT_EQ(shownText(&game, "LbSpeed"), "0");
     EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
@@ -252,11 +253,11 @@ TEST_F(RoundFlowTest, AGameOverWithAScoreEqualToTheFifthKeepsOnlyTheHighRun) {
 }
 
 TEST_F(RoundFlowTest, TimeOutInTheBonusRoundEndsTheGame) {
-    state.intRound = 3;
+    state.round.intRound = 3;
     pressStackCard();
-    f.time.waitUntil([this] { return state.intRound == 1; });
+    f.time.waitUntil([this] { return state.round.intRound == 1; });
     EXPECT_EQ(shownText(&game, "LbRound"), "Game Over");
-    EXPECT_EQ(state.intGameOver, 1);
+    EXPECT_EQ(state.round.intGameOver, 1);
     EXPECT_GE(f.time.elapsedMs(), 96000);
 }
 

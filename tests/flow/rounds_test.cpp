@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/rounds.h"
+#include "core/game/shared_state.h"
 
 namespace merlonia {
 namespace {
@@ -26,25 +27,25 @@ TEST(RoundsTest, TransitionsOverAGame) {
     };
     for (const auto& c : cases) {
         SharedState state;
-        state.intRound = c.round;
-        state.lngScore = c.score;
+        state.round.intRound = c.round;
+        state.score.lngScore = c.score;
         EXPECT_EQ(roundAnnouncement(state), c.announcement) << c.round << "/" << c.score;
         EXPECT_EQ(roundEndContinues(state), c.continues) << c.round << "/" << c.score;
         EXPECT_EQ(advanceRound(state), c.label) << c.round << "/" << c.score;
-        EXPECT_EQ(state.intRound, c.next);
-        EXPECT_EQ(state.lngScore, c.nextScore);
+        EXPECT_EQ(state.round.intRound, c.next);
+        EXPECT_EQ(state.score.lngScore, c.nextScore);
     }
 }
 
 TEST(RoundsTest, AScoreEqualToTheFifthEntryMissesTheTable) {
     SharedState state;
-    state.dblLowHiScore = 5000;
-    state.lngScore = 5000;
+    state.hiScores.dblLowHiScore = 5000;
+    state.score.lngScore = 5000;
     EXPECT_TRUE(scoreMissesTable(state));
-    state.lngScore = 5001;
+    state.score.lngScore = 5001;
     EXPECT_FALSE(scoreMissesTable(state));
-    state.dblLowHiScore = 0;
-    state.lngScore = 0;
+    state.hiScores.dblLowHiScore = 0;
+    state.score.lngScore = 0;
     EXPECT_TRUE(scoreMissesTable(state));
 }
 

@@ -91,16 +91,17 @@ TEST_F(SoundSwitchTest, TheBonusCountPaysTheSameAndTakesNoTimeWhileTheSoundIsOff
     for (const Case c : {Case{true, 49, 4900}, Case{false, 0, 0}}) {
         sound.setOn(c.on);
         game.view().table().intStackPos = kLastPilePlace;
-        state.varCastlesCleared = 3;
-        state.intSpeedBonus = 1200;
-        state.lngScore = 5000;
-        game.panel().showScore(state.lngScore);
+        state.round.varCastlesCleared = 3;
+        state.score.intSpeedBonus = 1200;
+        state.score.lngScore = 5000;
+        state.shown.setScore(state.score.lngScore);
+        game.panel().show(state.shown);
         const auto before = f.sound.played.size();
         const long long start = f.time.elapsedMs();
         bool counted = false;
         game.subGetScore([&] { counted = true; });
         f.time.waitUntil([&] { return counted; });
-        EXPECT_EQ(state.lngScore, 5000 + 1200 + 25000) << c.on;
+        EXPECT_EQ(state.score.lngScore, 5000 + 1200 + 25000) << c.on;
         EXPECT_EQ(shownText(&game, "LbScore"), "31,200") << c.on;
         EXPECT_EQ(f.sound.played.size() - before, c.sounds) << c.on;
         if (c.on) {

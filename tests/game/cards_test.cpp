@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/game/shared_state.h"
 #include "core/table/cards.h"
 #include "core/table/table.h"
 #include "fakes/core_fakes.h"

@@ -1,6 +1,7 @@
 // Where the keyboard's focus ring may stand and where the arrows take it.
 #include <gtest/gtest.h>
 
+#include "core/game/shared_state.h"
 #include "core/table/keyboard_play.h"
 #include "core/table/moves.h"
 

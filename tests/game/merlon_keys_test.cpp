@@ -113,7 +113,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     EXPECT_EQ(game.view().focusRing(), kStackPlace);
     key(Qt::Key_Return);
     EXPECT_EQ(table.pileCount(), 23);
-    EXPECT_EQ(state.lngScore, 2600);
+    EXPECT_EQ(state.score.lngScore, 2600);
 
     // Take Score by T; the gamble by Space (the Smiley) and H (High) while
     // a high card shows: 2,600 x 1.5.
@@ -130,26 +130,26 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
         key(*gamble(), Qt::Key_H);
     });
     key(Qt::Key_T);
-    f.time.waitUntil([this] { return state.intRound == 2 && state.intCardsDealt == 1; });
+    f.time.waitUntil([this] { return state.round.intRound == 2 && state.intCardsDealt == 1; });
     EXPECT_EQ(shownText(&game, "LbRound"), "Round 2");
-    EXPECT_EQ(state.lngScore, 3900);
+    EXPECT_EQ(state.score.lngScore, 3900);
 }
 
 TEST_F(MerlonKeysTest, TheGambleTakesLowByItsKeyAndSpaceNeverBets) {
-    state.lngScore = 3000;
+    state.score.lngScore = 3000;
     f.random.sequence = {0.5, 0.5, 0.9}; // the low sequence shows first
     f.random.next = 0;
     f.time.at(100, [] { key(*gamble(), Qt::Key_Space); });
     f.time.at(100 + 190 + 10, [this] {
         key(*gamble(), Qt::Key_Space); // the Smiley has gone: no bet
-        EXPECT_EQ(state.lngScore, 3000);
+        EXPECT_EQ(state.score.lngScore, 3000);
         EXPECT_LT(gamble()->cardShown(), 28);
         key(*gamble(), Qt::Key_Down); // Low
     });
     bool over = false;
     game.subCallHiLo([&] { over = true; });
     f.time.waitUntil([&] { return over; });
-    EXPECT_EQ(state.lngScore, 4500);
+    EXPECT_EQ(state.score.lngScore, 4500);
 }
 
 TEST_F(MerlonKeysTest, AStrayClickOnTheGameWindowLeavesTheKeysWithTheGambleAndEscapeEndsNothing) {
@@ -159,7 +159,7 @@ TEST_F(MerlonKeysTest, AStrayClickOnTheGameWindowLeavesTheKeysWithTheGambleAndEs
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, k);
     };
-    state.lngScore = 3000;
+    state.score.lngScore = 3000;
     f.random.sequence = {0.5, 0.5, 0.9}; // the low sequence shows first
     f.random.next = 0;
     bool gambleHasKeys = false;
@@ -180,7 +180,7 @@ TEST_F(MerlonKeysTest, AStrayClickOnTheGameWindowLeavesTheKeysWithTheGambleAndEs
     game.subCallHiLo([&] { over = true; });
     f.time.waitUntil([&] { return over; });
     EXPECT_TRUE(gambleHasKeys);
-    EXPECT_EQ(state.lngScore, 4500) << "Escape left the offer, Space took it, L bet Low";
+    EXPECT_EQ(state.score.lngScore, 4500) << "Escape left the offer, Space took it, L bet Low";
 }
 
 TEST_F(MerlonKeysTest, TheRingStaysInsideItsCardClearOfTheNeighboursIndex) {
@@ -209,7 +209,7 @@ TEST_F(MerlonKeysTest, TakeScoreByKeyBeepsWhereTheControlWouldAndTheGameStillSwa
     EXPECT_EQ(game.view().table().intCardState[20], kFaceUp) << "Alt+Return does nothing";
     key(Qt::Key_F10);
     key(Qt::Key_T, Qt::AltModifier);
-    EXPECT_EQ(state.intRound, 0);
+    EXPECT_EQ(state.round.intRound, 0);
     // During the castle sound Take Score is not taken: the key beeps.
     game.view().table().intCardState[0] = kFaceUp;
     state.intDeck[0] = card(5); // a Six on castle 1's top
@@ -218,7 +218,7 @@ TEST_F(MerlonKeysTest, TakeScoreByKeyBeepsWhereTheControlWouldAndTheGameStillSwa
     pressPlace(0);
     f.time.advance(5);
     EXPECT_EQ(f.dialogs.beeps, beeps + 1);
-    EXPECT_EQ(state.intRound, 0);
+    EXPECT_EQ(state.round.intRound, 0);
 }
 
 TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothingElse) {
@@ -226,7 +226,7 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     // Seven, and the solver knows which to take first.
     arrangeIdentityDeck(card(4));
     InlineHintSearch& hints = inlineHints();
-    const std::int32_t score = state.lngScore;
+    const std::int32_t score = state.score.lngScore;
     key(Qt::Key_H);
     const HintOutline outline = game.view().hint();
     RoundSolver solver;
@@ -234,7 +234,7 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     ASSERT_TRUE(best.proven);
     EXPECT_EQ(outline.places, std::vector<int>{best.line.front()});
     EXPECT_EQ(outline.kind, best.lineClears ? HintKind::ClearsAll : HintKind::BestLine);
-    EXPECT_EQ(state.lngScore, score);
+    EXPECT_EQ(state.score.lngScore, score);
     EXPECT_FALSE(game.roundClockRunning());
     f.time.advance(990);
     EXPECT_EQ(game.view().hint(), outline);
@@ -263,7 +263,7 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->outline(), kHintBestLine);
     f.time.advance(1010);
     EXPECT_FALSE(control<TakeScorePanel>(&game, "cmdtakescore")->outline());
-    EXPECT_EQ(state.lngScore, score);
+    EXPECT_EQ(state.score.lngScore, score);
 }
 
 // Records the regions a widget is painted in.

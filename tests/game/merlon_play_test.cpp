@@ -94,7 +94,7 @@ TEST_F(MerlonTest, CastlePicturesStandOverTheirCastlesAndPressesOnThemOrTheirLab
 
 TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     auto& table = game.view().table();
-    state.lngScore = 101;
+    state.score.lngScore = 101;
     pressStackCard();
     EXPECT_EQ(shownText(&game, "LbScore"), "1");
     const auto wipeAt =
@@ -107,29 +107,29 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     EXPECT_EQ(wipe.colour, kLightGrey);
     EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "24 CARDS LEFT");
     pressStackCard();
-    EXPECT_EQ(state.lngScore, 0);
+    EXPECT_EQ(state.score.lngScore, 0);
     EXPECT_EQ(shownText(&game, "LbScore"), "0");
     for (int turn = 3; turn <= 24; ++turn) pressStackCard();
     EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "1 CARD LEFT");
     pressStackCard();
     EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "0 CARDS LEFT");
     EXPECT_EQ(table.lngPosX[kStackPlace], 2);
-    state.lngScore = 500;
+    state.score.lngScore = 500;
     f.time.advance(5);
     const auto before = f.sound.played.size();
     pressStackCard();
     f.time.advance(5);
-    EXPECT_EQ(state.lngScore, 500);
+    EXPECT_EQ(state.score.lngScore, 500);
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
     EXPECT_EQ(shownText(&game, "LbRun"), "0");
 }
 
 TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
-    state.intHiRun = 7;
+    state.hiScores.intHiRun = 7;
     for (int n = 1; n <= 7; ++n) game.subUpdateScores();
-    EXPECT_EQ(state.lngScore, 2500 + 2800);
+    EXPECT_EQ(state.score.lngScore, 2500 + 2800);
     EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
-    EXPECT_EQ(state.intHiRun, 7) << "a run equal to the high run is not a new one";
+    EXPECT_EQ(state.hiScores.intHiRun, 7) << "a run equal to the high run is not a new one";
     f.time.advance(999);
     EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
     f.time.advance(2);
@@ -162,9 +162,9 @@ TEST_F(MerlonTest, CastlesClearedInTheOrderThreeOneFive) {
     pressPlace(4);
     f.time.advance(1);
     EXPECT_EQ(text(game.view().LbCastle[4]), "6,000");
-    EXPECT_EQ(state.lngScore, 2500 + 100 + 200 + 300 + 12000);
+    EXPECT_EQ(state.score.lngScore, 2500 + 100 + 200 + 300 + 12000);
     EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"castle1.wav", "castle1.wav", "castle1.wav"}));
-    EXPECT_EQ(state.varCastlesCleared, 3);
+    EXPECT_EQ(state.round.varCastlesCleared, 3);
     // Each label clears 1.5 seconds after it was set.
     f.time.advance(1500 - 700 - 1);
     EXPECT_EQ(text(game.view().LbCastle[2]), "");
@@ -213,18 +213,20 @@ void countUp(Merlon& game, FakeTime& time) {
 
 TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
     auto& table = game.view().table();
-    state.varCastlesCleared = 3;
-    state.intCastleBonus = 6000;
+    state.round.varCastlesCleared = 3;
+    state.round.intCastleBonus = 6000;
     table.intStackPos = 35; // 10 cards left
-    state.intSpeedBonus = 700;
-    state.clockSteps = 10;
-    game.panel().showClock(10);
-    state.lngScore = 20000;
-    game.panel().showScore(state.lngScore);
+    state.score.intSpeedBonus = 700;
+    state.score.clockSteps = 10;
+    state.shown.clockSteps = 10;
+    game.panel().show(state.shown);
+    state.score.lngScore = 20000;
+    state.shown.setScore(state.score.lngScore);
+    game.panel().show(state.shown);
     const auto before = f.sound.played.size();
     const int x = table.lngPosX[kStackPlace];
     countUp(game, f.time);
-    EXPECT_EQ(state.lngScore, 30700);
+    EXPECT_EQ(state.score.lngScore, 30700);
     EXPECT_EQ(shownText(&game, "LbScore"), "30,700");
     EXPECT_EQ(shownText(&game, "LbSpeed"), "0");
     EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
@@ -234,15 +236,16 @@ TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
     for (std::size_t i = before; i < f.sound.played.size(); ++i) EXPECT_TRUE(f.sound.played[i].sync);
     EXPECT_EQ(table.lngPosX[kStackPlace], x - 20);
     EXPECT_EQ(table.intStackCard, state.intDeck[35]);
-    EXPECT_EQ(state.varCastlesCleared, 0);
-    EXPECT_EQ(state.intCastleBonus, 0);
+    EXPECT_EQ(state.round.varCastlesCleared, 0);
+    EXPECT_EQ(state.round.intCastleBonus, 0);
 }
 
 TEST_F(MerlonTest, TheCountTakesTheSpeedBonusAwayAsABareNumberWhileTheScoreRises) {
-    state.varCastlesCleared = 3;
-    state.intSpeedBonus = 1200;
-    state.lngScore = 20000;
-    game.panel().showScore(state.lngScore);
+    state.round.varCastlesCleared = 3;
+    state.score.intSpeedBonus = 1200;
+    state.score.lngScore = 20000;
+    state.shown.setScore(state.score.lngScore);
+    game.panel().show(state.shown);
     // Each step of the speed bonus is paced by its sound: read between them.
     std::vector<std::string> speeds;
     std::vector<std::string> scores;
@@ -257,27 +260,28 @@ TEST_F(MerlonTest, TheCountTakesTheSpeedBonusAwayAsABareNumberWhileTheScoreRises
     ASSERT_EQ(scores.size(), 3U);
     EXPECT_LT(scores[0], scores[1]);
     EXPECT_LT(scores[1], scores[2]);
-    EXPECT_EQ(shownText(&game, "LbScore"), formatGrouped(state.lngScore)) << "the count ends on the score";
+    EXPECT_EQ(shownText(&game, "LbScore"), formatGrouped(state.score.lngScore)) << "the count ends on the score";
 }
 
 TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
-    state.varCastlesCleared = 2;
-    state.intCastleBonus = 4000;
-    state.clockSteps = 7;
-    game.panel().showClock(7);
+    state.round.varCastlesCleared = 2;
+    state.round.intCastleBonus = 4000;
+    state.score.clockSteps = 7;
+    state.shown.clockSteps = 7;
+    game.panel().show(state.shown);
     const auto before = f.sound.played.size();
     countUp(game, f.time);
-    EXPECT_EQ(state.lngScore, 2500);
+    EXPECT_EQ(state.score.lngScore, 2500);
     EXPECT_EQ(shownGauge(&game, "Gauge1"), 7);
-    EXPECT_EQ(state.varCastlesCleared, 0);
-    EXPECT_EQ(state.intCastleBonus, 0);
+    EXPECT_EQ(state.round.varCastlesCleared, 0);
+    EXPECT_EQ(state.round.intCastleBonus, 0);
     // Time-out with an empty pile: no countdown at all.
-    state.varCastlesCleared = 3;
-    state.intSpeedBonus = 0;
+    state.round.varCastlesCleared = 3;
+    state.score.intSpeedBonus = 0;
     game.view().table().intStackPos = 25;
     countUp(game, f.time);
     EXPECT_EQ(f.sound.played.size(), before);
-    EXPECT_EQ(state.lngScore, 2500);
+    EXPECT_EQ(state.score.lngScore, 2500);
 }
 
 TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
@@ -290,10 +294,10 @@ TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
     f.time.advance(22 * 4000);
     EXPECT_EQ(shownGauge(&game, "Gauge1"), 23);
     EXPECT_EQ(shownText(&game, "LbSpeed"), "50");
-    EXPECT_EQ(state.intRound, 0);
+    EXPECT_EQ(state.round.intRound, 0);
     // The 24th tick ends the round: no bonus with no castle cleared, the
     // gamble, then Round 2 after its message.
-    f.time.waitUntil([this] { return state.intRound == 2; });
+    f.time.waitUntil([this] { return state.round.intRound == 2; });
     EXPECT_EQ(shownText(&game, "LbRound"), "Round 2");
     EXPECT_FALSE(game.roundClockRunning());
     EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
@@ -343,7 +347,7 @@ const DurationCase kDurations[] = {
      [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbCastle[0]).empty(); }},
     {"Cheers", 1000,
      [](DurationTest& t) {
-         t.state.intRun = kWowRun - 1;
+         t.state.score.intRun = kWowRun - 1;
          t.game.subUpdateScores();
      },
      [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbExpress1).empty(); }},

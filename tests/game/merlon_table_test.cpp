@@ -78,7 +78,8 @@ TEST_F(MerlonTest, ADealWithoutTheCastlePictureKeepsThePicturesItHas) {
 }
 
 TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
-    game.panel().showClock(12);
+    state.shown.clockSteps = 12;
+    game.panel().show(state.shown);
     game.view().LbCastle[2]->setText("6,000");
     std::vector<QWidget*> controls = {control(&game, "Gauge1"),  control<TakeScorePanel>(&game, "cmdtakescore"),
                                       game.view().PanCastle[2],  game.view().LbCastle[2],

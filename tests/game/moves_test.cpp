@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/game/shared_state.h"
 #include "core/table/moves.h"
 #include "fakes/core_fakes.h"
 

@@ -41,18 +41,18 @@ protected:
     }
     // The table as the game window read it, in memory and on disk.
     void setTable(const std::array<double, 5>& scores, const std::array<std::string, 5>& names) {
-        state.dblHiScore = scores;
-        state.strHiName = names;
-        state.dblLowHiScore = scores[4];
+        state.hiScores.dblHiScore = scores;
+        state.hiScores.strHiName = names;
+        state.hiScores.dblLowHiScore = scores[4];
         std::string table;
         for (std::size_t i = 0; i < 5; ++i) table += record(std::to_string(std::lround(scores[i])), "0", names[i]);
         folder.writeText(folder.path() / "Scores.log", table);
     }
     // What the game's end leaves behind before it opens the screen.
     Zephhisc* openScreen(std::int32_t finalScore, bool entersTable) {
-        state.lngScore = finalScore;
+        state.score.lngScore = finalScore;
         state.intNewHiScore = entersTable ? 1 : 0;
-        state.intGameOver = 1;
+        state.round.intGameOver = 1;
         state.intStackEnabled = 0;
         game.standAtGameOver();
         game.subShowHiScores();
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) {
     setTable({20000, 15000, 12000, 9000, 5000}, {"ANN", "BOB", "CY", "DI", "ED"});
-    state.intHiRun = 7;
+    state.hiScores.intHiRun = 7;
     QPointer<Zephhisc> s = openScreen(12000, true);
     ASSERT_TRUE(s);
     EXPECT_FALSE(game.isEnabled());
@@ -112,9 +112,9 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
     QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
     settle();
     EXPECT_TRUE(s.isNull()) << "the screen deletes itself once closed";
-    EXPECT_EQ(state.dblHiScore, (std::array<double, 5>{20000, 15000, 12000, 12000, 9000}));
-    EXPECT_EQ(state.strHiName, (std::array<std::string, 5>{"ANN", "BOB", "CY", "MERLIN SMI", "DI"}));
-    EXPECT_EQ(state.dblLowHiScore, 9000);
+    EXPECT_EQ(state.hiScores.dblHiScore, (std::array<double, 5>{20000, 15000, 12000, 12000, 9000}));
+    EXPECT_EQ(state.hiScores.strHiName, (std::array<std::string, 5>{"ANN", "BOB", "CY", "MERLIN SMI", "DI"}));
+    EXPECT_EQ(state.hiScores.dblLowHiScore, 9000);
     EXPECT_EQ(folder.read("Scores.log"), record("20000", "7", "ANN") + record("15000", "7", "BOB") +
                                              record("12000", "7", "CY") + record("12000", "7", "MERLIN SMI") +
                                              record("9000", "7", "DI"));
@@ -122,8 +122,8 @@ TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) 
     EXPECT_EQ(game.focusWidget(), control(&game, "Pictakescore"));
     EXPECT_EQ(shownText(&game, "LbHiName"), "ANN");
     EXPECT_EQ(shownText(&game, "LbHiScore"), "20,000");
-    EXPECT_EQ(state.lngScore, 0);
-    EXPECT_EQ(state.intGameOver, 0);
+    EXPECT_EQ(state.score.lngScore, 0);
+    EXPECT_EQ(state.round.intGameOver, 0);
     EXPECT_EQ(state.intNewHiScore, 1);
     EXPECT_EQ(state.intStackEnabled, 1);
 }
@@ -204,7 +204,7 @@ TEST_F(HiScoreScreenTest, ANameTypedBetweenSpacesLinesUpWithTheOtherValuesInTheG
 
 TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefaultTable) {
     // The table the start-up read from an empty file.
-    ASSERT_EQ(state.strHiName[0], "No Name");
+    ASSERT_EQ(state.hiScores.strHiName[0], "No Name");
     ASSERT_EQ(shownText(&game, "LbHiScore"), "0");
     QPointer<Zephhisc> s = openScreen(2500, true);
     ASSERT_TRUE(s);
@@ -212,9 +212,9 @@ TEST_F(HiScoreScreenTest, EnterOnOkWithoutANameSavesAnEmptyNameAtTheTopOfTheDefa
     QTest::keyClick(control<QPushButton>(s, "CmdOk"), Qt::Key_Return);
     settle();
     EXPECT_TRUE(s.isNull());
-    EXPECT_EQ(state.strHiName[0], "");
-    EXPECT_EQ(state.dblHiScore[0], 2500);
-    EXPECT_EQ(folder.read("Scores.log").substr(0, 48), record("2500", std::to_string(state.intHiRun), ""));
+    EXPECT_EQ(state.hiScores.strHiName[0], "");
+    EXPECT_EQ(state.hiScores.dblHiScore[0], 2500);
+    EXPECT_EQ(folder.read("Scores.log").substr(0, 48), record("2500", std::to_string(state.hiScores.intHiRun), ""));
     EXPECT_EQ(folder.read("Scores.log").size(), 240u);
     EXPECT_EQ(shownText(&game, "LbHiName"), "");
     EXPECT_EQ(shownText(&game, "LbHiScore"), "2,500");
@@ -252,10 +252,10 @@ TEST_F(HiScoreScreenTest, AScoreOffTheTableIsOnlyShownAndTheScreenGoesByItselfAf
     settle();
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(folder.read("Scores.log"), fileBefore);
-    EXPECT_EQ(state.dblHiScore[0], 20000);
+    EXPECT_EQ(state.hiScores.dblHiScore[0], 20000);
     EXPECT_TRUE(game.isEnabled());
     EXPECT_EQ(state.intNewHiScore, 1);
-    EXPECT_EQ(state.intGameOver, 0);
+    EXPECT_EQ(state.round.intGameOver, 0);
     EXPECT_EQ(state.intStackEnabled, 1);
 }
 
@@ -306,8 +306,8 @@ TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
         settle();
         EXPECT_TRUE(s.isNull());
         EXPECT_EQ(folder.read("Scores.log").substr(48, 18),
-                  "4500  " + std::to_string(state.intHiRun) + " " + padField(c.saved, 10));
-        EXPECT_EQ(state.strHiName[1], c.saved);
+                  "4500  " + std::to_string(state.hiScores.intHiRun) + " " + padField(c.saved, 10));
+        EXPECT_EQ(state.hiScores.strHiName[1], c.saved);
         EXPECT_EQ(game.isEnabled(), c.way == Way::Frame);
         if (c.way == Way::ProgramEnd) game.unload();
     }
@@ -377,8 +377,9 @@ TEST_F(HiScoreScreenTest, APictureThatDoesNotDecodeIsReportedAndTheScreenWorksWi
     QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Enter);
     settle();
     EXPECT_TRUE(s.isNull());
-    EXPECT_EQ(state.strHiName[0], "ZED");
-    EXPECT_EQ(folder.read("Scores.log").substr(0, 18), "3000  " + std::to_string(state.intHiRun) + " ZED       ");
+    EXPECT_EQ(state.hiScores.strHiName[0], "ZED");
+    EXPECT_EQ(folder.read("Scores.log").substr(0, 18),
+              "3000  " + std::to_string(state.hiScores.intHiRun) + " ZED       ");
     EXPECT_TRUE(game.isEnabled());
 }
 
@@ -410,8 +411,8 @@ TEST_F(HiScoreScreenTest, AScoresFileThatCannotBeWrittenIsReportedAndTheTableKep
                   "Merlonia cannot save the high scores. The file " + (folder.path() / "Scores.log").string(), 0),
               0u)
         << f.dialogs.boxes[0].text;
-    EXPECT_EQ(state.strHiName, (std::array<std::string, 5>{"A", "ANN", "B", "C", "D"}));
-    EXPECT_EQ(state.dblLowHiScore, 2000);
+    EXPECT_EQ(state.hiScores.strHiName, (std::array<std::string, 5>{"A", "ANN", "B", "C", "D"}));
+    EXPECT_EQ(state.hiScores.dblLowHiScore, 2000);
     EXPECT_TRUE(game.isEnabled());
     EXPECT_EQ(state.intNewHiScore, 1);
 }

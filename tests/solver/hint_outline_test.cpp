@@ -1,6 +1,7 @@
 // What the hint outlines for the solver's answer, and without one.
 #include <gtest/gtest.h>
 
+#include "core/game/shared_state.h"
 #include "core/solver/hint_outline.h"
 
 namespace merlonia {

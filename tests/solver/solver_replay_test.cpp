@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/game/rounds.h"
+#include "core/game/shared_state.h"
 #include "core/solver/numbered_deal.h"
 #include "core/solver/round_solver.h"
 #include "solver/solver_tables.h"
@@ -80,7 +81,7 @@ TEST(SolverReplayTest, NoLineBeatsTheSolverOnSmallTables) {
         SharedState state;
         TableState table;
         loadPosition(position, state, table);
-        state.lngScore = kStartScore;
+        state.score.lngScore = kStartScore;
         EXPECT_EQ(result.best, bestByEveryLine(state, table)) << round;
         EXPECT_EQ(replayLine(position, result.line).gained, result.best) << round;
     }
@@ -120,13 +121,13 @@ TEST(SolverReplayTest, ReadsTheRoundFromTheGamesOwnState) {
     SharedState state;
     TableState table;
     loadPosition(deal, state, table);
-    state.lngScore = kStartScore;
+    state.score.lngScore = kStartScore;
     const std::vector<int> opening(whole.line.begin(), whole.line.begin() + 2);
     const ReplayOutcome played = replayLine(state, table, opening);
     ASSERT_TRUE(played.legal);
     const RoundPosition now = positionOf(state, table);
     EXPECT_EQ(now.stackPos, table.intStackPos);
-    EXPECT_EQ(now.run, state.intRun);
+    EXPECT_EQ(now.run, state.score.intRun);
     EXPECT_EQ(now.speedBonus, 850);
     const SolveResult rest = solver.solve(now);
     EXPECT_EQ(played.gained + rest.best, whole.best);

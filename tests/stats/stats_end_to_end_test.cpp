@@ -63,7 +63,7 @@ protected:
     void playBestLine(Merlon& game) {
         const SolveResult best = search.last;
         ASSERT_TRUE(best.proven);
-        const std::int16_t round = state.intRound;
+        const std::int16_t round = state.round.intRound;
         for (const int press : best.line) {
             const auto& table = game.view().table();
             if (press == kPressTakeScore) {
@@ -75,7 +75,7 @@ protected:
             }
             goOn(game);
         }
-        EXPECT_NE(state.intRound, round) << "the line ended the round";
+        EXPECT_NE(state.round.intRound, round) << "the line ended the round";
     }
     // The clock runs until the game wants the player again.
     void goOn(Merlon& game) {
@@ -117,24 +117,24 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     // Game 1: the best line of every round, every gamble taken, until the
     // game is over; the score enters the empty table.
     takeEveryGamble();
-    while (state.intRound != kGameOver) playBestLine(game);
+    while (state.round.intRound != kGameOver) playBestLine(game);
     Zephhisc* screen = hiScoreScreen();
     ASSERT_NE(screen, nullptr);
     QTest::keyClicks(control<QLineEdit>(screen, "TxbHighScore"), "ada");
     QTest::keyClick(control<QLineEdit>(screen, "TxbHighScore"), Qt::Key_Return);
     f.time.advance(10);
-    const double firstFinal = state.dblHiScore[0];
+    const double firstFinal = state.hiScores.dblHiScore[0];
     ASSERT_GT(firstFinal, 0);
 
     // Game 2: New Game, then Take Score at once, twice.
     game.cmdtakescore_Click();
     goOn(game);
-    ASSERT_EQ(state.intRound, kRoundOne);
+    ASSERT_EQ(state.round.intRound, kRoundOne);
     game.cmdtakescore_Click();
     goOn(game);
     game.cmdtakescore_Click();
     goOn(game);
-    ASSERT_EQ(state.intRound, kGameOver);
+    ASSERT_EQ(state.round.intRound, kGameOver);
 
     const Statistics stats = recorder.current();
     EXPECT_EQ(parseStatistics(folder.read("Statistics.log")).stats, stats);

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "core/game/rounds.h"
+#include "core/game/shared_state.h"
 #include "core/stats/stats_format.h"
 #include "core/stats/stats_recorder.h"
 #include "core/table/table.h"
@@ -85,17 +86,17 @@ protected:
     TableState table;
 
     void deal(std::int16_t round, std::int32_t score) {
-        state.intRound = round;
-        state.lngScore = score;
-        state.intSpeedBonus = kStartSpeedBonus;
-        state.varCastlesCleared = 0;
+        state.round.intRound = round;
+        state.score.lngScore = score;
+        state.score.intSpeedBonus = kStartSpeedBonus;
+        state.round.varCastlesCleared = 0;
         for (int i = 0; i < kCards; ++i) state.intDeck[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
         table.intStackPos = kLastPilePlace;
         recorder.roundDealt(state);
     }
     void end(RoundEnd how, std::int32_t score, std::int16_t castles, int pileLeft = 0) {
-        state.lngScore = score;
-        state.varCastlesCleared = castles;
+        state.score.lngScore = score;
+        state.round.varCastlesCleared = castles;
         table.intStackPos = static_cast<std::int16_t>(25 + pileLeft);
         recorder.roundEnds(how, state, table);
     }
@@ -110,7 +111,7 @@ TEST_F(StatsRecorderTest, AWholeGameComesToItsFiguresOnDisk) {
     recorder.cardTaken(2);
     search.answer(30000); // found while the round is played
     clock.advanceSeconds(50);
-    state.intSpeedBonus = 600;
+    state.score.intSpeedBonus = 600;
     // Take Score with three castles: the bonus the game is about to pay
     // (4 pile cards and the speed bonus left) counts in the round's gain.
     end(RoundEnd::TakeScore, 14500, 3, 4);

@@ -2,36 +2,37 @@
 
 namespace merlonia {
 
-std::string roundAnnouncement(const SharedState& state) {
-    if (state.intRound == kRoundOne) return "Get ready for Round 2";
-    if (state.intRound == kRoundTwo && state.lngScore >= kBonusRoundScore) return "Get ready for Bonus Round";
+std::string roundAnnouncement(const GameModel& state) {
+    if (state.round.intRound == kRoundOne) return "Get ready for Round 2";
+    if (state.round.intRound == kRoundTwo && state.score.lngScore >= kBonusRoundScore)
+        return "Get ready for Bonus Round";
     return {};
 }
 
-void raiseToStartScore(SharedState& state) {
-    if (state.lngScore < kStartScore) state.lngScore = kStartScore;
+void raiseToStartScore(GameModel& state) {
+    if (state.score.lngScore < kStartScore) state.score.lngScore = kStartScore;
 }
 
-std::string advanceRound(SharedState& state) {
-    if (state.intRound == kRoundTwo && state.lngScore >= kBonusRoundScore) {
-        state.intRound = kBonusRound;
+std::string advanceRound(GameModel& state) {
+    if (state.round.intRound == kRoundTwo && state.score.lngScore >= kBonusRoundScore) {
+        state.round.intRound = kBonusRound;
         return "Bonus Round";
     }
-    if (state.intRound == kRoundOne || state.intRound == kGameOver) {
+    if (state.round.intRound == kRoundOne || state.round.intRound == kGameOver) {
         raiseToStartScore(state);
-        state.intRound = kRoundTwo;
+        state.round.intRound = kRoundTwo;
         return "Round 2";
     }
     return {};
 }
 
-bool roundEndContinues(const SharedState& state) {
-    if (state.intRound == kRoundOne) return true;
-    if (state.intRound == kRoundTwo) return state.lngScore >= kBonusRoundScore;
+bool roundEndContinues(const GameModel& state) {
+    if (state.round.intRound == kRoundOne) return true;
+    if (state.round.intRound == kRoundTwo) return state.score.lngScore >= kBonusRoundScore;
     return false;
 }
 
-bool scoreMissesTable(const SharedState& state) { return !(state.lngScore > state.dblLowHiScore); }
+bool scoreMissesTable(const GameModel& state) { return !(state.score.lngScore > state.hiScores.dblLowHiScore); }
 
 std::string toggledTitle(SharedState& state) {
     if (state.intTitleToggle != 0) {

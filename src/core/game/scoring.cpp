@@ -2,27 +2,27 @@
 
 namespace merlonia {
 
-RunStep addRunCard(SharedState& state) {
+RunStep addRunCard(GameModel& state) {
     RunStep step;
-    ++state.intRun;
-    if (state.intRun > state.intHiRun) {
-        state.intHiRun = state.intRun;
+    ++state.score.intRun;
+    if (state.score.intRun > state.hiScores.intHiRun) {
+        state.hiScores.intHiRun = state.score.intRun;
         step.newHiRun = true;
     }
-    if (state.intRun == kWowRun) step.cheer = Cheer::Wow;
-    else if (state.intRun == kAwesomeRun) step.cheer = Cheer::Awesome;
-    state.lngScore += static_cast<std::int32_t>(state.intRun) * kRunCardPoints;
+    if (state.score.intRun == kWowRun) step.cheer = Cheer::Wow;
+    else if (state.score.intRun == kAwesomeRun) step.cheer = Cheer::Awesome;
+    state.score.lngScore += static_cast<std::int32_t>(state.score.intRun) * kRunCardPoints;
     return step;
 }
 
-RoundBonus payRoundBonus(SharedState& state, const TableState& table) {
+RoundBonus payRoundBonus(GameModel& state, const TableState& table) {
     RoundBonus bonus;
-    if (state.varCastlesCleared >= kBonusCastles) {
+    if (state.round.varCastlesCleared >= kBonusCastles) {
         bonus.paid = true;
         bonus.pileCards = table.pileCount();
-        bonus.speedBonus = state.intSpeedBonus;
-        bonus.scoreBefore = state.lngScore;
-        state.lngScore += bonus.pileCards * kPileCardBonus + bonus.speedBonus;
+        bonus.speedBonus = state.score.intSpeedBonus;
+        bonus.scoreBefore = state.score.lngScore;
+        state.score.lngScore += bonus.pileCards * kPileCardBonus + bonus.speedBonus;
     }
     return bonus;
 }
@@ -45,9 +45,9 @@ std::vector<CountStep> bonusCount(const RoundBonus& bonus) {
     return steps;
 }
 
-bool roundClockTick(SharedState& state, int& gauge) {
+bool roundClockTick(GameModel& state, int& gauge) {
     ++gauge;
-    state.intSpeedBonus = static_cast<std::int16_t>(state.intSpeedBonus - kSpeedBonusStep);
+    state.score.intSpeedBonus = static_cast<std::int16_t>(state.score.intSpeedBonus - kSpeedBonusStep);
     return gauge >= kGaugeFull;
 }
 

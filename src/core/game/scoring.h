@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/game/shared_state.h"
+#include "core/game/game_model.h"
 #include "core/table/table.h"
 
 namespace merlonia {
@@ -25,7 +25,7 @@ struct RunStep {
 
 // A table card was taken: the run grows by one, may set a new high run, and
 // the n-th card of a run earns 100 x n.
-RunStep addRunCard(SharedState& state);
+RunStep addRunCard(GameModel& state);
 
 // The end-of-round bonus: paid only when three or more castles were cleared.
 struct RoundBonus {
@@ -35,7 +35,7 @@ struct RoundBonus {
     std::int32_t scoreBefore = 0;
 };
 // Adds the bonus to the score at once; the display then counts up to it.
-RoundBonus payRoundBonus(SharedState& state, const TableState& table);
+RoundBonus payRoundBonus(GameModel& state, const TableState& table);
 
 // The display's count up to the paid bonus, one step at a time: the speed
 // bonus in steps of 50 with a tick each, the gauge emptied, then every pile
@@ -59,6 +59,6 @@ inline constexpr std::int16_t kFifthCastleBonus = castleBonusFor(5);
 // One tick of the round clock: the gauge fills by one, the speed bonus drops
 // by 50; true when the gauge is full and the round has timed out.
 inline constexpr int kGaugeFull = 24;
-bool roundClockTick(SharedState& state, int& gauge);
+bool roundClockTick(GameModel& state, int& gauge);
 
 } // namespace merlonia

@@ -4,7 +4,7 @@
 
 namespace merlonia {
 
-HintOutline playableOutline(const SharedState& state, const TableState& table) {
+HintOutline playableOutline(const GameModel& state, const TableState& table) {
     HintOutline outline{HintKind::Playable, {}};
     for (int p = 0; p < kTablePlaces; ++p) {
         const auto place = static_cast<std::size_t>(p);
@@ -15,7 +15,7 @@ HintOutline playableOutline(const SharedState& state, const TableState& table) {
     return outline;
 }
 
-HintOutline hintOutline(const SharedState& state, const TableState& table, const std::optional<SolveResult>& result) {
+HintOutline hintOutline(const GameModel& state, const TableState& table, const std::optional<SolveResult>& result) {
     if (state.intCardsDealt != 1) return {};
     if (!result || result->line.empty()) return playableOutline(state, table);
     // An unfinished search starts from taking the score at once; that line

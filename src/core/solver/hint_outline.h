@@ -25,11 +25,11 @@ struct HintOutline {
 };
 
 // The cards the stack card accepts, or the stack alone.
-HintOutline playableOutline(const SharedState& state, const TableState& table);
+HintOutline playableOutline(const GameModel& state, const TableState& table);
 
 // From the solver's answer; without one, or with no line better than
 // taking the score at once found before its time ran out, the playable
 // cards.
-HintOutline hintOutline(const SharedState& state, const TableState& table, const std::optional<SolveResult>& result);
+HintOutline hintOutline(const GameModel& state, const TableState& table, const std::optional<SolveResult>& result);
 
 } // namespace merlonia

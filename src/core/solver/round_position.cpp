@@ -14,7 +14,7 @@ RoundPosition dealtPosition(const std::array<std::int16_t, kCards>& deck, std::i
     return position;
 }
 
-RoundPosition positionOf(const SharedState& state, const TableState& table) {
+RoundPosition positionOf(const GameModel& state, const TableState& table) {
     RoundPosition position;
     position.deck = state.intDeck;
     for (int p = 0; p < kTablePlaces; ++p) {
@@ -22,19 +22,19 @@ RoundPosition positionOf(const SharedState& state, const TableState& table) {
     }
     position.stackCard = table.intStackCard;
     position.stackPos = table.intStackPos;
-    position.run = state.intRun;
-    position.castlesCleared = state.varCastlesCleared;
-    position.speedBonus = state.intSpeedBonus;
+    position.run = state.score.intRun;
+    position.castlesCleared = state.round.varCastlesCleared;
+    position.speedBonus = state.score.intSpeedBonus;
     return position;
 }
 
-void loadPosition(const RoundPosition& position, SharedState& state, TableState& table) {
+void loadPosition(const RoundPosition& position, GameModel& state, TableState& table) {
     state.intDeck = position.deck;
     state.intDeck[kStackPlace] = position.stackCard;
     state.intCardsDealt = 1;
-    state.intRun = position.run;
-    state.varCastlesCleared = position.castlesCleared;
-    state.intSpeedBonus = position.speedBonus;
+    state.score.intRun = position.run;
+    state.round.varCastlesCleared = position.castlesCleared;
+    state.score.intSpeedBonus = position.speedBonus;
     subCardPositions(table);
     table.intStackPos = position.stackPos;
     table.intStackCard = position.stackCard;
@@ -57,23 +57,23 @@ namespace {
 
 // A press in the middle of the card's top band, the part a covering card
 // never hides; the game's hit test then finds the place itself.
-PressVerdict pressOn(const SharedState& state, const TableState& table, int place) {
+PressVerdict pressOn(const GameModel& state, const TableState& table, int place) {
     const auto p = static_cast<std::size_t>(place);
     const std::int16_t source = place == kStackPlace ? kSourceStack : kSourceTable;
     return judgePress(state, table, table.lngPosX[p] + 35, table.lngPosY[p] + 20, source);
 }
 
-void endRound(SharedState& state, const TableState& table) {
+void endRound(GameModel& state, const TableState& table) {
     payRoundBonus(state, table);
-    state.varCastlesCleared = 0;
-    state.intCastleBonus = 0;
+    state.round.varCastlesCleared = 0;
+    state.round.intCastleBonus = 0;
 }
 
 } // namespace
 
-ReplayOutcome replayLine(SharedState& state, TableState& table, const std::vector<int>& line) {
+ReplayOutcome replayLine(GameModel& state, TableState& table, const std::vector<int>& line) {
     ReplayOutcome outcome;
-    const std::int32_t startScore = state.lngScore;
+    const std::int32_t startScore = state.score.lngScore;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const int press = line[i];
         const auto refuse = [&] {
@@ -99,8 +99,8 @@ ReplayOutcome replayLine(SharedState& state, TableState& table, const std::vecto
                 refuse();
                 break;
             }
-            state.lngScore = scoreAfterStackTurn(state.lngScore);
-            state.intRun = 0;
+            state.score.lngScore = scoreAfterStackTurn(state.score.lngScore);
+            state.score.intRun = 0;
             continue;
         }
         if (verdict.outcome != PressOutcome::TakeCard || verdict.place != press) {
@@ -110,24 +110,24 @@ ReplayOutcome replayLine(SharedState& state, TableState& table, const std::vecto
         takeTableCard(state, table, press);
         addRunCard(state);
         if (press > 4) continue;
-        ++state.varCastlesCleared;
-        state.intCastleBonus = castleBonusFor(state.varCastlesCleared);
-        state.lngScore += state.intCastleBonus;
-        if (state.intCastleBonus == kFifthCastleBonus) {
+        ++state.round.varCastlesCleared;
+        state.round.intCastleBonus = castleBonusFor(state.round.varCastlesCleared);
+        state.score.lngScore += state.round.intCastleBonus;
+        if (state.round.intCastleBonus == kFifthCastleBonus) {
             endRound(state, table);
             outcome.roundOver = true;
             outcome.allCastles = true;
         }
     }
-    outcome.gained = state.lngScore - startScore;
+    outcome.gained = state.score.lngScore - startScore;
     return outcome;
 }
 
 ReplayOutcome replayLine(const RoundPosition& position, const std::vector<int>& line) {
-    SharedState state;
+    GameModel state;
     TableState table;
     loadPosition(position, state, table);
-    state.lngScore = kStartScore;
+    state.score.lngScore = kStartScore;
     return replayLine(state, table, line);
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/game/shared_state.h"
+#include "core/game/game_model.h"
 #include "core/table/cards.h"
 #include "core/table/table.h"
 
@@ -36,11 +36,11 @@ RoundPosition dealtPosition(const std::array<std::int16_t, kCards>& deck, std::i
 
 // The position of a round in play, read from the game's own state; the speed
 // bonus assumed is the one on the panel now.
-RoundPosition positionOf(const SharedState& state, const TableState& table);
+RoundPosition positionOf(const GameModel& state, const TableState& table);
 
 // The game's state for a position: place states by the cover relation,
 // positions of the places, the stack card moved left once per turn.
-void loadPosition(const RoundPosition& position, SharedState& state, TableState& table);
+void loadPosition(const RoundPosition& position, GameModel& state, TableState& table);
 
 struct ReplayOutcome {
     bool legal = true;       // every press was a legal move
@@ -54,7 +54,7 @@ struct ReplayOutcome {
 // test on the card's pixels, the move, the run and its points, the castle
 // bonus, the stack penalty and the end-of-round bonus. Nothing may follow the
 // round's end.
-ReplayOutcome replayLine(SharedState& state, TableState& table, const std::vector<int>& line);
+ReplayOutcome replayLine(GameModel& state, TableState& table, const std::vector<int>& line);
 
 // The same from a position, starting at the start score.
 ReplayOutcome replayLine(const RoundPosition& position, const std::vector<int>& line);

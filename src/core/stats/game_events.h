@@ -4,7 +4,7 @@
 // here may change the game; a listener only reads.
 #include <cstdint>
 
-#include "core/game/shared_state.h"
+#include "core/game/game_model.h"
 #include "core/stats/stats_record.h"
 #include "core/table/table.h"
 
@@ -15,11 +15,11 @@ public:
     virtual ~GameEvents() = default;
     // A table lies dealt, the round not yet begun (state.intDeck is the
     // deal); the first of a game starts the game.
-    virtual void roundDealt(const SharedState& state) = 0;
+    virtual void roundDealt(const GameModel& state) = 0;
     // A table card went onto the stack; run is the run it made.
     virtual void cardTaken(std::int16_t run) = 0;
     // The round is over, its end-of-round bonus not yet paid.
-    virtual void roundEnds(RoundEnd how, const SharedState& state, const TableState& table) = 0;
+    virtual void roundEnds(RoundEnd how, const GameModel& state, const TableState& table) = 0;
     // The gamble is offered on score, and decided leaving score.
     virtual void gambleOffered(std::int32_t score) = 0;
     virtual void gambleDecided(std::int32_t score) = 0;

@@ -20,9 +20,9 @@ std::size_t endIndex(RoundEnd how) { return static_cast<std::size_t>(how); }
 
 class NoEvents final : public GameEvents {
 public:
-    void roundDealt(const SharedState&) override {}
+    void roundDealt(const GameModel&) override {}
     void cardTaken(std::int16_t) override {}
-    void roundEnds(RoundEnd, const SharedState&, const TableState&) override {}
+    void roundEnds(RoundEnd, const GameModel&, const TableState&) override {}
     void gambleOffered(std::int32_t) override {}
     void gambleDecided(std::int32_t) override {}
     void gameOver(std::int32_t) override {}
@@ -57,17 +57,17 @@ void StatsRecorder::startGame() {
     touchGame();
 }
 
-void StatsRecorder::roundDealt(const SharedState& state) {
+void StatsRecorder::roundDealt(const GameModel& state) {
     // A Round 1 deal is a new game's, and so is the deal after a game over
     // (New Game), whatever round the state shows meanwhile. A round left
     // unfinished (the game window closed) is not counted.
-    const bool newGame = !m_game || m_game->finished || state.intRound == kRoundOne;
+    const bool newGame = !m_game || m_game->finished || state.round.intRound == kRoundOne;
     if (newGame) {
         startGame();
         m_roundStartScore = kStartScore;
     } else {
-        m_roundStartScore = state.lngScore;
-        if (state.intRound == kBonusRound) ++m_changes.totals.bonusRounds;
+        m_roundStartScore = state.score.lngScore;
+        if (state.round.intRound == kBonusRound) ++m_changes.totals.bonusRounds;
     }
     m_roundOpen = m_game->rounds.size() < kMostRounds;
     m_dealtAt = m_time.now();
@@ -76,7 +76,7 @@ void StatsRecorder::roundDealt(const SharedState& state) {
     if (!m_roundOpen) return;
     const std::uint64_t game = m_game->id;
     const std::size_t round = m_game->rounds.size();
-    m_search.start(dealtPosition(state.intDeck, state.intSpeedBonus),
+    m_search.start(dealtPosition(state.intDeck, state.score.intSpeedBonus),
                    [this, alive = m_alive, game, round](const SolveResult& result) {
                        if (*alive) bestFound(game, round, result);
                    });
@@ -86,16 +86,17 @@ void StatsRecorder::cardTaken(std::int16_t run) {
     if (m_roundOpen) m_changes.totals.longestRun = std::max<std::int64_t>(m_changes.totals.longestRun, run);
 }
 
-void StatsRecorder::roundEnds(RoundEnd how, const SharedState& state, const TableState& table) {
+void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableState& table) {
     if (!m_roundOpen || !m_game) return;
     m_roundOpen = false;
     // The gain counts the end-of-round bonus the game is about to pay.
-    SharedState paid = state;
+    GameModel paid = state;
     payRoundBonus(paid, table);
     RoundRecord round;
     round.how = how;
-    round.castles = std::clamp<std::int16_t>(state.varCastlesCleared, 0, static_cast<std::int16_t>(kCastleCounts - 1));
-    round.gain = paid.lngScore - m_roundStartScore;
+    round.castles =
+        std::clamp<std::int16_t>(state.round.varCastlesCleared, 0, static_cast<std::int16_t>(kCastleCounts - 1));
+    round.gain = paid.score.lngScore - m_roundStartScore;
     round.best = m_earlyBest;
     m_game->rounds.push_back(round);
 

@@ -27,9 +27,9 @@ public:
     StatsRecorder(const StatsRecorder&) = delete;
     StatsRecorder& operator=(const StatsRecorder&) = delete;
 
-    void roundDealt(const SharedState& state) override;
+    void roundDealt(const GameModel& state) override;
     void cardTaken(std::int16_t run) override;
-    void roundEnds(RoundEnd how, const SharedState& state, const TableState& table) override;
+    void roundEnds(RoundEnd how, const GameModel& state, const TableState& table) override;
     void gambleOffered(std::int32_t score) override;
     void gambleDecided(std::int32_t score) override;
     void gameOver(std::int32_t finalScore) override;

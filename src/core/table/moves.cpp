@@ -10,7 +10,7 @@ bool hitsCard(double x, double y, std::int32_t left, std::int32_t top) {
 
 bool legalOnStack(int stackCard, int card) { return ranksNeighbour(rankOf(stackCard), rankOf(card)); }
 
-PressVerdict judgePress(const SharedState& state, const TableState& table, double x, double y, std::int16_t source) {
+PressVerdict judgePress(const GameModel& state, const TableState& table, double x, double y, std::int16_t source) {
     if (state.intCardsDealt != 1) return {PressOutcome::Ignored, state.intI};
     std::int16_t place = 0;
     if (source == kSourceTable) {
@@ -31,7 +31,7 @@ PressVerdict judgePress(const SharedState& state, const TableState& table, doubl
     return {PressOutcome::Refused, place};
 }
 
-std::vector<int> takeTableCard(SharedState& state, TableState& table, int place) {
+std::vector<int> takeTableCard(GameModel& state, TableState& table, int place) {
     table.intRow = static_cast<std::int16_t>(rowOf(place));
     table.intCardState[static_cast<std::size_t>(place)] = kTaken;
     std::vector<int> uncovered;
@@ -53,7 +53,7 @@ std::vector<int> takeTableCard(SharedState& state, TableState& table, int place)
     return uncovered;
 }
 
-bool turnStackCard(SharedState& state, TableState& table) {
+bool turnStackCard(GameModel& state, TableState& table) {
     if (table.intStackPos < kFirstPilePlace) return false;
     table.lngPosX[kStackPlace] -= 2;
     table.lngPosY[kStackPlace] = 0;

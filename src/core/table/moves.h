@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/game/shared_state.h"
+#include "core/game/game_model.h"
 #include "core/table/table.h"
 
 namespace merlonia {
@@ -31,7 +31,7 @@ bool hitsCard(double x, double y, std::int32_t left, std::int32_t top);
 // The hit test and rank rule of one press. Source 1 is the table, any other
 // value the stack picture. Rows are searched from the top: a taken card's
 // spot under the pointer refuses the press before a free card further down.
-PressVerdict judgePress(const SharedState& state, const TableState& table, double x, double y, std::int16_t source);
+PressVerdict judgePress(const GameModel& state, const TableState& table, double x, double y, std::int16_t source);
 
 // A table card may go onto the stack card when their ranks neighbour.
 bool legalOnStack(int stackCard, int card);
@@ -39,11 +39,11 @@ bool legalOnStack(int stackCard, int card);
 // Takes table place 0-25: marks it taken, turns up what it uncovered (in
 // ascending place order) and makes its card the stack card. Returns the
 // places turned up.
-std::vector<int> takeTableCard(SharedState& state, TableState& table, int place);
+std::vector<int> takeTableCard(GameModel& state, TableState& table, int place);
 
 // Turns the next pile card onto the stack, the stack card moving 2 pixels
 // left. False, and nothing changes, when the pile is empty.
-bool turnStackCard(SharedState& state, TableState& table);
+bool turnStackCard(GameModel& state, TableState& table);
 
 // The score after a stack turn: 100 less, or 0 from 100 and below.
 std::int32_t scoreAfterStackTurn(std::int32_t score);

@@ -1,5 +1,7 @@
 #include "core/table/table.h"
 
+#include "core/game/game_model.h"
+
 #include "ports/random_port.h"
 
 namespace merlonia {
@@ -15,7 +17,7 @@ void subCardPositions(TableState& table) {
     table.lngPosY[kStackPlace] = 0;
 }
 
-void shuffleDeck(SharedState& state, RandomPort& random) {
+void shuffleDeck(GameModel& state, RandomPort& random) {
     state.intDeck.fill(kEmptyPlace);
     random.seedFromClock();
     for (int place = 0; place < kCards; ++place) {
@@ -35,7 +37,7 @@ void shuffleDeck(SharedState& state, RandomPort& random) {
     }
 }
 
-void dealTable(SharedState& state, TableState& table, RandomPort& random) {
+void dealTable(GameModel& state, TableState& table, RandomPort& random) {
     state.intCardsDealt = 1;
     table.intStackPos = kLastPilePlace;
     shuffleDeck(state, random);

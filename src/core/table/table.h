@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game/shared_state.h"
 #include "core/table/cards.h"
 
 namespace merlonia {
 
 class RandomPort;
+struct GameModel;
 
 struct TableState {
     std::array<std::int16_t, kCards> intCardState{};
@@ -28,11 +28,11 @@ void subCardPositions(TableState& table);
 
 // Shuffles the 52 cards into intDeck: each place draws a card at random and
 // draws again while that card already lies on an earlier place.
-void shuffleDeck(SharedState& state, RandomPort& random);
+void shuffleDeck(GameModel& state, RandomPort& random);
 
 // The state part of a deal: counters, a fresh shuffle seeded from the clock,
 // stack card, positions and place states (0-19 face down, 20-51 face up).
-void dealTable(SharedState& state, TableState& table, RandomPort& random);
+void dealTable(GameModel& state, TableState& table, RandomPort& random);
 
 // The stack picture's tooltip: "25 CARDS LEFT", "1 CARD LEFT".
 std::string pileTooltip(int pileCount);

@@ -34,10 +34,10 @@ void Merlon::subShowCastleImg(int castle) {
 }
 
 void Merlon::subCastleBonus(int castle) {
-    ++m_state.varCastlesCleared;
+    ++m_state.round.varCastlesCleared;
     // Each castle pays the bonus it was cleared for.
-    const std::int16_t bonus = castleBonusFor(m_state.varCastlesCleared);
-    m_state.intCastleBonus = bonus;
+    const std::int16_t bonus = castleBonusFor(m_state.round.varCastlesCleared);
+    m_state.round.intCastleBonus = bonus;
     m_view.showCastleBonus(castle, QString::fromStdString(formatGrouped(bonus)));
 
     // The castle sound's timer pays the bonus (castlePaid). A press
@@ -49,17 +49,19 @@ void Merlon::subCastleBonus(int castle) {
 
 void Merlon::castlePaid(int castle) {
     TimerCastle[castle - 1]->start();
-    const std::int16_t bonus = m_state.intCastleBonus;
+    const std::int16_t bonus = m_state.round.intCastleBonus;
     if (bonus != kFifthCastleBonus) {
-        m_state.lngScore += bonus;
-        m_panel->showScore(m_state.lngScore);
+        m_state.score.lngScore += bonus;
+        m_state.shown.setScore(m_state.score.lngScore);
+        redrawPanel();
         runQueuedPresses();
         return;
     }
     // The fifth castle: the table is cleared and the round ends.
     Timer1->stop();
-    m_panel->showScoreNow(m_state.lngScore + kFifthCastleBonus);
-    m_state.lngScore += kFifthCastleBonus;
+    m_state.shown.setScore(m_state.score.lngScore + kFifthCastleBonus);
+    redrawPanel(true);
+    m_state.score.lngScore += kFifthCastleBonus;
     subFifthCastle();
 }
 

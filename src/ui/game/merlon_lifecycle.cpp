@@ -59,32 +59,37 @@ void Merlon::Form_Load() {
     for (const char* file : kCheckedFiles) {
         if (!fileLength(appFile(file))) showMissingFile(file);
     }
-    m_state.dblHiScore.fill(0);
-    m_state.strHiName.fill(std::string());
+    m_state.hiScores.dblHiScore.fill(0);
+    m_state.hiScores.strHiName.fill(std::string());
     subNewCastleImg();
     if (ports().programEnd.ended()) return;
     subReadHiScore();
 
-    m_state.lngScore = kStartScore;
-    m_panel->showScore(m_state.lngScore);
-    m_state.intRun = 0;
-    m_panel->showRun(m_state.intRun);
-    m_state.intSpeedBonus = kStartSpeedBonus;
-    m_panel->showRound(QStringLiteral("Round 1"));
-    m_panel->showSpeed(m_state.intSpeedBonus);
-    m_state.clockSteps = 0;
-    m_panel->showClock(0);
-    m_state.intRound = 0;
+    m_state.score.lngScore = kStartScore;
+    m_state.shown.setScore(m_state.score.lngScore);
+    redrawPanel();
+    m_state.score.intRun = 0;
+    m_state.shown.setRun(m_state.score.intRun);
+    redrawPanel();
+    m_state.score.intSpeedBonus = kStartSpeedBonus;
+    m_state.shown.round = "Round 1";
+    redrawPanel();
+    m_state.shown.setSpeed(m_state.score.intSpeedBonus);
+    redrawPanel();
+    m_state.score.clockSteps = 0;
+    m_state.shown.clockSteps = 0;
+    redrawPanel();
+    m_state.round.intRound = 0;
     m_flow.loaded();
     m_state.intNewHiScore = 1;
     Timer1->stop();
-    m_state.intGameOver = 0;
+    m_state.round.intGameOver = 0;
     if (onLoaded) onLoaded();
 }
 
 void Merlon::Form_Activate() {
-    m_state.intCastleBonus = 0;
-    m_state.varCastlesCleared = 0;
+    m_state.round.intCastleBonus = 0;
+    m_state.round.varCastlesCleared = 0;
     if (ports().cards.cdtInit(m_state.lngCardX, m_state.lngCardY) == 0) {
         ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
     }

@@ -60,10 +60,12 @@ void Merlon::subMoveCards(std::int16_t& place) {
         m_view.drawFace(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace], m_state.intCard);
         m_view.setStackTooltip(table.pileCount());
         m_view.subRedrawCards();
-        m_state.lngScore = scoreAfterStackTurn(m_state.lngScore);
-        m_panel->showScoreOrZero(m_state.lngScore);
-        m_state.intRun = 0;
-        m_panel->showRun(m_state.intRun);
+        m_state.score.lngScore = scoreAfterStackTurn(m_state.score.lngScore);
+        m_state.shown.setScoreOrZero(m_state.score.lngScore);
+        redrawPanel();
+        m_state.score.intRun = 0;
+        m_state.shown.setRun(m_state.score.intRun);
+        redrawPanel();
         return;
     }
 

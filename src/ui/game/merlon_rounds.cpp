@@ -28,20 +28,25 @@ bool Merlon::dealNewRound() {
     m_view.showCastles();
     m_view.subNewCards();
     m_view.clearCastleBonuses();
-    m_state.intRun = 0;
-    m_panel->showRun(m_state.intRun);
-    m_state.intSpeedBonus = kStartSpeedBonus;
-    m_panel->showSpeed(m_state.intSpeedBonus);
-    m_state.clockSteps = 0;
-    m_panel->showClock(0);
-    m_state.varCastlesCleared = 0;
+    m_state.score.intRun = 0;
+    m_state.shown.setRun(m_state.score.intRun);
+    redrawPanel();
+    m_state.score.intSpeedBonus = kStartSpeedBonus;
+    m_state.shown.setSpeed(m_state.score.intSpeedBonus);
+    redrawPanel();
+    m_state.score.clockSteps = 0;
+    m_state.shown.clockSteps = 0;
+    redrawPanel();
+    m_state.round.varCastlesCleared = 0;
     const std::string round = advanceRound(m_state);
     if (!round.empty()) {
-        m_panel->showRound(QString::fromStdString(round));
-        m_panel->showScore(m_state.lngScore);
+        m_state.shown.round = round;
+        redrawPanel();
+        m_state.shown.setScore(m_state.score.lngScore);
+        redrawPanel();
     }
     Timer1->stop();
-    m_state.intCastleBonus = 0;
+    m_state.round.intCastleBonus = 0;
     m_flow.roundGoesOn();
     m_events->roundDealt(m_state);
     return true;
@@ -66,9 +71,11 @@ void Merlon::subFifthCastle() {
 void Merlon::subFifthCastleGameOver() {
     // Unlike the other ends of a game, the gauge and the speed bonus stay as
     // they are here.
-    m_state.intRound = kGameOver;
-    m_panel->showTakeScoreCaption(QStringLiteral("New Game"));
-    m_panel->showRound(QStringLiteral("Game Over"));
+    m_state.round.intRound = kGameOver;
+    m_state.shown.takeScore = "New Game";
+    redrawPanel();
+    m_state.shown.round = "Game Over";
+    redrawPanel();
     m_panel->focusTakeScore();
     subHighScoreCheck();
 }

@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "core/files/file_messages.h"
-#include "core/scores/hiscore_state.h"
 #include "core/scores/scores_file.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
@@ -26,16 +25,18 @@ void Merlon::subReadHiScore() {
 }
 
 void Merlon::showHiScores(const HiScores& scores) {
-    storeHiScores(m_state, scores);
-    m_panel->showHiRun(scores.intHiRun, false);
-    m_panel->showTopEntry(scores);
+    m_state.hiScores = scores;
+    m_state.shown.setHiRun(scores.intHiRun);
+    redrawPanel();
+    m_state.shown.setTopEntry(scores);
+    redrawPanel();
 }
 
 void Merlon::subNewHiRun() {
     // The game goes on whatever the disk says; the player hears why the
     // high run was not kept.
     try {
-        const HiScores held = hiScoresOf(m_state);
+        const HiScores held = m_state.hiScores;
         const HiScores saved = writeNewHiRun(scoresFile(m_writableFolder), held);
         // Only another copy of the game's save changes what is shown; the
         // labels of a table that was not read stay as they are.
@@ -56,7 +57,7 @@ void Merlon::subSaveHiScores() {
     const int row = m_state.intHiPlace - 1;
     std::optional<int> newRow;
     if (row >= 0 && row < kHiScoreCount) newRow = row;
-    showHiScores(writeHiScores(scoresFile(m_writableFolder), hiScoresOf(m_state), newRow));
+    showHiScores(writeHiScores(scoresFile(m_writableFolder), m_state.hiScores, newRow));
 }
 
 std::string Merlon::cannotSaveHiScores(const std::system_error& error) const {

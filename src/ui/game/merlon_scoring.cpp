@@ -13,9 +13,11 @@ namespace merlonia {
 
 void Merlon::subUpdateScores() {
     const RunStep step = addRunCard(m_state);
-    m_events->cardTaken(m_state.intRun);
-    m_panel->showRun(m_state.intRun);
-    if (step.newHiRun) m_panel->showHiRun(m_state.intHiRun, true);
+    m_events->cardTaken(m_state.score.intRun);
+    m_state.shown.setRun(m_state.score.intRun);
+    redrawPanel();
+    if (step.newHiRun) m_state.shown.setHiRun(m_state.hiScores.intHiRun);
+    redrawPanel(true);
     if (step.cheer == Cheer::Wow) {
         m_view.cheer(m_view.LbExpress1, QStringLiteral("Wow!"));
         TimerHiRun->start();
@@ -23,7 +25,8 @@ void Merlon::subUpdateScores() {
         m_view.cheer(m_view.LbExpress2, QStringLiteral("Awesome!"));
         TimerHiRun->start();
     }
-    m_panel->showScore(m_state.lngScore);
+    m_state.shown.setScore(m_state.score.lngScore);
+    redrawPanel();
 }
 
 void Merlon::subGetScore(std::function<void()> then) {
@@ -44,16 +47,20 @@ void Merlon::countOn() {
         int soundMs = 0;
         switch (step.kind) {
         case CountStep::Kind::Speed:
-            m_panel->showSpeedLeft(step.speedLeft);
-            m_panel->showScoreNow(step.shownScore);
+            m_state.shown.setSpeedLeft(step.speedLeft);
+            redrawPanel();
+            m_state.shown.setScore(step.shownScore);
+            redrawPanel(true);
             soundMs = playTimed("bonus.wav");
             break;
         case CountStep::Kind::GaugeEmpty:
-            m_state.clockSteps = 0;
-            m_panel->showClock(0);
+            m_state.score.clockSteps = 0;
+            m_state.shown.clockSteps = 0;
+            redrawPanel();
             break;
         case CountStep::Kind::PileCard:
-            m_panel->showScoreNow(step.shownScore);
+            m_state.shown.setScore(step.shownScore);
+            redrawPanel(true);
             soundMs = playTimed("stack.wav");
             break;
         case CountStep::Kind::StackSlide:
@@ -73,8 +80,8 @@ void Merlon::countOn() {
         }
     }
     m_count.clear();
-    m_state.varCastlesCleared = 0;
-    m_state.intCastleBonus = 0;
+    m_state.round.varCastlesCleared = 0;
+    m_state.round.intCastleBonus = 0;
     setInputIgnored(false);
     if (auto then = std::exchange(m_afterCount, {})) then();
 }

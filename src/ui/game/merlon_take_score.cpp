@@ -49,11 +49,11 @@ void Merlon::subRoundEndByTimeOut() {
 }
 
 void Merlon::subRoundEnd() {
-    if (m_state.intRound == kGameOver) {
+    if (m_state.round.intRound == kGameOver) {
         subNewGame();
         return;
     }
-    const std::int16_t round = m_state.intRound;
+    const std::int16_t round = m_state.round.intRound;
     m_flow.roundCountStarts();
     subGetScore([this, round] { subCallHiLo([this, round] { roundEndAfterGamble(round); }); });
 }
@@ -61,11 +61,13 @@ void Merlon::subRoundEnd() {
 void Merlon::roundEndAfterGamble(std::int16_t round) {
     if (round == kRoundOne) {
         raiseToStartScore(m_state);
-        m_panel->showScore(m_state.lngScore);
+        m_state.shown.setScore(m_state.score.lngScore);
+        redrawPanel();
     }
     if (roundEndContinues(m_state)) {
         subNewRound([this] {
-            m_panel->showTakeScoreCaption(QStringLiteral("Take Score"));
+            m_state.shown.takeScore = "Take Score";
+            redrawPanel();
             setFocus();
         });
         return;
@@ -76,27 +78,31 @@ void Merlon::roundEndAfterGamble(std::int16_t round) {
 }
 
 void Merlon::subGameOver() {
-    m_panel->showTakeScoreCaption(QStringLiteral("New Game"));
-    m_panel->showRound(QStringLiteral("Game Over"));
+    m_state.shown.takeScore = "New Game";
+    redrawPanel();
+    m_state.shown.round = "Game Over";
+    redrawPanel();
     m_panel->focusTakeScore();
-    m_state.clockSteps = 0;
-    m_panel->showClock(0);
-    m_panel->showSpeedLeft(0);
-    m_state.intGameOver = 0;
-    m_state.intRound = kGameOver;
+    m_state.score.clockSteps = 0;
+    m_state.shown.clockSteps = 0;
+    redrawPanel();
+    m_state.shown.setSpeedLeft(0);
+    redrawPanel();
+    m_state.round.intGameOver = 0;
+    m_state.round.intRound = kGameOver;
     subHighScoreCheck();
 }
 
 void Merlon::subHighScoreCheck() {
-    m_events->gameOver(m_state.lngScore);
+    m_events->gameOver(m_state.score.lngScore);
     // A final score that does not beat the fifth entry counts as 0; only the
     // high run is kept.
     if (scoreMissesTable(m_state)) {
-        m_state.lngScore = 0;
+        m_state.score.lngScore = 0;
         subNewHiRun();
         m_state.intNewHiScore = 0;
     }
-    m_state.intGameOver = 1;
+    m_state.round.intGameOver = 1;
     m_flow.gameOver();
     repaint();
 }
@@ -104,19 +110,24 @@ void Merlon::subHighScoreCheck() {
 void Merlon::subNewGame() {
     subShowAttScreen("Get ready", [this] {
         subNewRound([this] {
-            m_panel->showTakeScoreCaption(QStringLiteral("Take Score"));
+            m_state.shown.takeScore = "Take Score";
+            redrawPanel();
             setFocus();
-            m_state.lngScore = kStartScore;
-            m_panel->showScore(m_state.lngScore);
-            m_panel->showRound(QStringLiteral("Round 1"));
-            m_state.intRound = kRoundOne;
+            m_state.score.lngScore = kStartScore;
+            m_state.shown.setScore(m_state.score.lngScore);
+            redrawPanel();
+            m_state.shown.round = "Round 1";
+            redrawPanel();
+            m_state.round.intRound = kRoundOne;
         });
     });
 }
 
 void Merlon::subFlashTakeScore() {
-    m_panel->showTakeScoreCaption(QString(), true);
-    m_panel->showTakeScoreCaption(QStringLiteral("Take Score"), true);
+    m_state.shown.takeScore.clear();
+    redrawPanel(true);
+    m_state.shown.takeScore = "Take Score";
+    redrawPanel(true);
 }
 
 void Merlon::SSPanel1_DblClick() { setWindowTitle(QString::fromStdString(toggledTitle(m_state))); }

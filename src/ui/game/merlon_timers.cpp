@@ -10,9 +10,11 @@
 namespace merlonia {
 
 void Merlon::Timer1_Timer() {
-    const bool timedOut = roundClockTick(m_state, m_state.clockSteps);
-    m_panel->showClock(m_state.clockSteps);
-    m_panel->showSpeed(m_state.intSpeedBonus);
+    const bool timedOut = roundClockTick(m_state, m_state.score.clockSteps);
+    m_state.shown.clockSteps = m_state.score.clockSteps;
+    redrawPanel();
+    m_state.shown.setSpeed(m_state.score.intSpeedBonus);
+    redrawPanel();
     if (timedOut) {
         Timer1->stop();
         subRoundEndByTimeOut();

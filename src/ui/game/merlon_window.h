@@ -17,6 +17,7 @@
 #include "core/files/data_folders.h"
 #include "core/game/game_flow.h"
 #include "core/game/scoring.h"
+#include "core/game/shared_state.h"
 #include "core/stats/game_events.h"
 #include "ui/game/hint_search.h"
 #include "ui/game/score_panel.h"
@@ -143,6 +144,9 @@ private:
     void dropHint();
     void hintFound(const RoundPosition& position, const SolveResult& result);
 
+    // The score panel as the model says, changed labels only; now paints
+    // them at once.
+    void redrawPanel(bool now = false) { m_panel->show(m_state.shown, now); }
     void buildTimers();
     void wireTakeScore();
     // The castle sound has played: the castle pays its bonus.

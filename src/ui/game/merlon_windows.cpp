@@ -2,7 +2,6 @@
 // gamble and the high-score screen. Each reports back here; none of them
 // touches this window's controls.
 #include "core/game/shared_state.h"
-#include "core/scores/hiscore_state.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ports/program_end.h"
@@ -85,12 +84,13 @@ void Merlon::subCallHiLo(std::function<void()> then) {
     // The gamble is a step of a round's end.
     m_flow.roundCountStarts();
     m_flow.gambleOffered();
-    m_events->gambleOffered(m_state.lngScore);
+    m_events->gambleOffered(m_state.score.lngScore);
     auto* hilo = new HiLo(m_state, ports(), m_flow);
     m_hilo = hilo;
     hilo->onScoreChanged = [this] {
-        m_events->gambleDecided(m_state.lngScore);
-        m_panel->showScoreOrZero(m_state.lngScore, true);
+        m_events->gambleDecided(m_state.score.lngScore);
+        m_state.shown.setScoreOrZero(m_state.score.lngScore);
+        redrawPanel(true);
     };
     hilo->onUnloaded = [this, hilo](const FlowOutcome& outcome) {
         gambleClosed(outcome);
@@ -127,7 +127,8 @@ void Merlon::subShowHiScores() {
     m_flow.highScoresShown(m_state.intNewHiScore == 1);
     auto* screen = new Zephhisc(m_state, ports(), m_programFolder);
     screen->onTableTaken = [this] {
-        m_panel->showTopEntry(hiScoresOf(m_state));
+        m_state.shown.setTopEntry(m_state.hiScores);
+        redrawPanel();
         // A disk that refuses the file costs the saved table, not the one in
         // memory: the game goes on with it and the player is told why.
         try {

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <utility>
 
-#include "core/game/number_format.h"
-#include "core/scores/scores_file.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/gauge.h"
 #include "ui/kit/shrink_label.h"
@@ -16,8 +14,6 @@ namespace merlonia {
 namespace {
 
 const QColor kPanelGrey(192, 192, 192);
-
-QString grouped(double value) { return QString::fromStdString(formatGrouped(value)); }
 
 // A disabled window greys its controls out; the game window stays on screen
 // disabled during the gamble and the high-score screen and should look as it
@@ -47,7 +43,7 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     m_takeScore = new TakeScorePanel(this);
     m_takeScore->setObjectName(QStringLiteral("cmdtakescore"));
     placeInUnits(m_takeScore, QRect(416, 8, 81, 50));
-    m_takeScore->setCaption(QStringLiteral("Take Score"));
+    m_takeScore->setCaption(QString::fromStdString(m_shown.takeScore));
     m_takeScorePicture = new ClickArea(m_takeScore);
     m_takeScorePicture->setObjectName(QStringLiteral("Pictakescore"));
     placeInUnits(m_takeScorePicture, QRect(1, 1, 79, 33));
@@ -106,44 +102,34 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     m_gauge->setAccessibleName(QStringLiteral("Time left"));
 }
 
-void ScorePanel::showScore(std::int32_t score) { m_score->setText(grouped(score)); }
-
-void ScorePanel::showScoreOrZero(std::int32_t score, bool now) {
-    m_score->setText(QString::fromStdString(formatGroupedZero(score)));
-    if (now) m_score->repaint();
-}
-
-void ScorePanel::showScoreNow(std::int32_t score) {
-    showScore(score);
-    m_score->repaint();
-}
-
-void ScorePanel::showRun(std::int16_t run) { m_run->setText(QString::number(run)); }
-void ScorePanel::showSpeed(std::int16_t speedBonus) { m_speed->setText(grouped(speedBonus)); }
-void ScorePanel::showSpeedLeft(int speedLeft) { m_speed->setText(QString::number(speedLeft)); }
-void ScorePanel::showClock(int steps) { m_gauge->setValue(steps); }
-void ScorePanel::showRound(const QString& round) { m_round->setText(round); }
-
-void ScorePanel::showTopEntry(const HiScores& scores) {
+void ScorePanel::show(const PanelValues& values, bool now) {
+    const auto draw = [now](QWidget* widget, auto set) {
+        set();
+        if (now) widget->repaint();
+    };
+    const auto text = [&](QLabel* label, std::string PanelValues::*value) {
+        if (values.*value == m_shown.*value) return;
+        draw(label, [&] { label->setText(QString::fromStdString(values.*value)); });
+    };
+    text(m_score, &PanelValues::score);
+    text(m_run, &PanelValues::run);
+    text(m_speed, &PanelValues::speed);
+    text(m_round, &PanelValues::round);
+    text(m_hiScore, &PanelValues::hiScore);
+    text(m_hiRun, &PanelValues::hiRun);
     // As the scores file gives it back, without the spaces typed around
     // it, which pushed it right of the other values and squeezed it.
-    m_hiName->setText(QString::fromStdString(hiNameLabel(scores)).trimmed());
-    m_hiScore->setText(QString::fromStdString(hiScoreLabel(scores)));
-}
-
-void ScorePanel::showTakeScoreCaption(const QString& caption, bool now) {
-    m_takeScore->setCaption(caption);
-    if (now) m_takeScore->repaint();
+    if (values.hiName != m_shown.hiName)
+        draw(m_hiName, [&] { m_hiName->setText(QString::fromStdString(values.hiName).trimmed()); });
+    if (values.clockSteps != m_shown.clockSteps) draw(m_gauge, [&] { m_gauge->setValue(values.clockSteps); });
+    if (values.takeScore != m_shown.takeScore)
+        draw(m_takeScore, [&] { m_takeScore->setCaption(QString::fromStdString(values.takeScore)); });
+    m_shown = values;
 }
 
 void ScorePanel::showTakeScorePressed(bool pressed) { m_takeScore->setPressedLook(pressed); }
 void ScorePanel::showTakeScoreOutline(std::optional<QColor> colour) { m_takeScore->setOutline(colour); }
 void ScorePanel::focusTakeScore() { m_takeScorePicture->setFocus(); }
-
-void ScorePanel::showHiRun(std::int16_t hiRun, bool now) {
-    m_hiRun->setText(QString::number(hiRun));
-    if (now) m_hiRun->repaint();
-}
 
 ClickArea::ClickArea(QWidget* parent) : QFrame(parent) {}
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <optional>
 
+#include "core/game/game_model.h"
+
 namespace merlonia {
 
 class Gauge;
-
-struct HiScores;
 
 // A panel that reports its mouse presses, releases, clicks and double-clicks:
 // the bottom panel and the Take Score control with its picture.
@@ -55,37 +55,20 @@ private:
     std::optional<QColor> m_outline;
 };
 
-// The panel draws the values it is given and holds none of its own: the game
-// window keeps the score, the run and the clock in its state and shows them
-// here. Each value has its own call because each changes alone, several
-// times a second at most (the clock, the count-up), and a tick must repaint
-// only what it moved. The controls keep their names in the game as object
-// names, which tests and screen readers find them by.
+// The panel draws the values it is given and holds none of its own: the
+// model's panel part says what each label shows. A clock tick or a step of
+// the count-up changes one or two values several times a second, so only the
+// labels whose value changed are set. The controls keep their names in the
+// game as object names, which tests and screen readers find them by.
 class ScorePanel : public ClickArea {
     Q_OBJECT
 public:
     explicit ScorePanel(QWidget* parent);
 
-    // The score in "##,##" (nothing for 0), or in "##,##0" ("0" for 0);
-    // now paints it at once, for a step that a sound or a result paces.
-    void showScore(std::int32_t score);
-    void showScoreOrZero(std::int32_t score, bool now = false);
-    // Shows the score at once: a step of the count that its sound paces.
-    void showScoreNow(std::int32_t score);
-    void showRun(std::int16_t run);
-    void showSpeed(std::int16_t speedBonus);
-    // The speed bonus as the count-up takes it away, a bare number without
-    // grouping ("1150", and "0" where showSpeed leaves the label blank).
-    void showSpeedLeft(int speedLeft);
-    // The round clock's gauge, filled by its ticks so far.
-    void showClock(int steps);
-    void showRound(const QString& round);
-    void showTopEntry(const HiScores& scores);
-    void showHiRun(std::int16_t hiRun, bool now);
+    // Sets the labels whose value changed since the last call; now paints
+    // them at once, for a step that a sound or a result paces.
+    void show(const PanelValues& values, bool now = false);
 
-    // The Take Score control's caption ("Take Score", "New Game"); now
-    // paints it at once, for the flash between rounds.
-    void showTakeScoreCaption(const QString& caption, bool now = false);
     void showTakeScorePressed(bool pressed);
     // The hint's outline round the control, or none.
     void showTakeScoreOutline(std::optional<QColor> colour);
@@ -109,6 +92,7 @@ private:
     QLabel* m_hiScore = nullptr;
     QLabel* m_hiName = nullptr;
     QLabel* m_hiRun = nullptr;
+    PanelValues m_shown;
 };
 
 } // namespace merlonia

@@ -38,8 +38,8 @@ void nameCastleBonus(QLabel* label, int castle) {
 } // namespace
 
 TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports)
-    : m_state(state), m_ports(ports), m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen),
-      m_window(window) {
+    : m_state(state), m_ports(ports), m_table(state.table),
+      m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen), m_window(window) {
     for (int k = 0; k < 5; ++k) {
         const int left = kCastleLeft[k];
         PanCastle[k] = new PictureBox(&window);

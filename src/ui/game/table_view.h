@@ -130,7 +130,7 @@ private:
 
     SharedState& m_state;
     Ports& m_ports;
-    TableState m_table;
+    TableState& m_table; // the model's
     RetainedSurface m_surface;
     QWidget& m_window;
     std::optional<int> m_ring;

@@ -1,5 +1,4 @@
 #include "ui/scores/hiscore_window.h"
-#include "core/scores/hiscore_state.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -125,10 +124,10 @@ void Zephhisc::placeWindow() {
 }
 
 void Zephhisc::showRows() {
-    const HiScores scores = hiScoresOf(m_state);
+    const HiScores scores = m_state.hiScores;
     HiScoreRows rows;
     if (m_entryMode) {
-        const HiScorePlacement placement = placeNewScore(scores, m_state.lngScore);
+        const HiScorePlacement placement = placeNewScore(scores, m_state.score.lngScore);
         m_state.intHiPlace = static_cast<std::int16_t>(placement.intHiPlace);
         rows = placement.rows;
         moveColumns(0);
@@ -198,7 +197,7 @@ void Zephhisc::Form_Unload() {
     m_state.intStackEnabled = 1;
     Image1->hide();
     m_state.intNewHiScore = 1;
-    m_state.intGameOver = 0;
+    m_state.round.intGameOver = 0;
     if (onUnloaded) onUnloaded();
 }
 
@@ -207,15 +206,13 @@ void Zephhisc::takeTable() {
     // However the screen goes (Ok, Enter, its frame, the game window closed,
     // the program ending), the new row keeps the name as typed, even none:
     // the rows are taken back as they stand.
-    HiScores scores = hiScoresOf(m_state);
+    HiScores scores = m_state.hiScores;
     takeBackRows(scores, m_rows);
-    m_state.dblHiScore = scores.dblHiScore;
-    m_state.strHiName = scores.strHiName;
-    m_state.dblLowHiScore = scores.dblLowHiScore;
+    m_state.hiScores = scores;
     // The game window writes the table and shows its top entry.
     if (onTableTaken) onTableTaken();
-    m_state.intGameOver = 0;
-    m_state.lngScore = 0;
+    m_state.round.intGameOver = 0;
+    m_state.score.lngScore = 0;
 }
 
 } // namespace merlonia
