@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "bench_ports.h"
+#include "core/table/moves.h"
 #include "core/table/table.h"
 #include "ports/card_faces.h"
 #include "ui/game/merlon_window.h"
@@ -205,8 +206,8 @@ void BM_StackTurnWithRepaint(benchmark::State& run) {
             QApplication::processEvents();
             run.ResumeTiming();
         }
-        std::int16_t place = kStackPlace;
-        t.game.subMoveCards(place);
+        const auto& table = t.game.view().table();
+        t.game.subCardValue(table.lngPosX[kStackPlace] + 30, 40, kSourceStack);
         QApplication::processEvents();
     }
 }

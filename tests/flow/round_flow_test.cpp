@@ -71,7 +71,7 @@ TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows
     EXPECT_EQ(shownText(&game, "LbRun"), "0");
     EXPECT_EQ(shownText(&game, "LbSpeed"), "1,200");
     EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
-    EXPECT_FALSE(game.roundClockRunning());
+    EXPECT_FALSE(game.round().clockRunning());
     EXPECT_EQ(messages, std::vector<std::string>{"Get ready for Round 2"});
     EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->caption().toStdString(), "Take Score");
 }

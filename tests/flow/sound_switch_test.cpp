@@ -99,7 +99,7 @@ TEST_F(SoundSwitchTest, TheBonusCountPaysTheSameAndTakesNoTimeWhileTheSoundIsOff
         const auto before = f.sound.played.size();
         const long long start = f.time.elapsedMs();
         bool counted = false;
-        game.subGetScore([&] { counted = true; });
+        game.round().subGetScore([&] { counted = true; });
         f.time.waitUntil([&] { return counted; });
         EXPECT_EQ(state.score.lngScore, 5000 + 1200 + 25000) << c.on;
         EXPECT_EQ(shownText(&game, "LbScore"), "31,200") << c.on;

@@ -80,7 +80,7 @@ TEST_F(MerlonKeysTest, AWholeRoundAndTheGambleByKeys) {
     key(Qt::Key_Return); // the Six at 21
     EXPECT_EQ(table.intCardState[21], kTaken);
     EXPECT_EQ(shownText(&game, "LbScore"), "2,600");
-    EXPECT_TRUE(game.roundClockRunning());
+    EXPECT_TRUE(game.round().clockRunning());
     ASSERT_TRUE(game.view().focusRing());
     EXPECT_NE(*game.view().focusRing(), 21) << "the ring left the card it took";
 
@@ -235,7 +235,7 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     EXPECT_EQ(outline.places, std::vector<int>{best.line.front()});
     EXPECT_EQ(outline.kind, best.lineClears ? HintKind::ClearsAll : HintKind::BestLine);
     EXPECT_EQ(state.score.lngScore, score);
-    EXPECT_FALSE(game.roundClockRunning());
+    EXPECT_FALSE(game.round().clockRunning());
     f.time.advance(990);
     EXPECT_EQ(game.view().hint(), outline);
     f.time.advance(20);
@@ -412,7 +412,7 @@ TEST_F(MerlonKeysTest, AScreenReaderHearsTheCastlesStandingOrClearedAndTheirBonu
     EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus");
     // A new round stands them all again.
     bool dealt = false;
-    game.subNewRound([&] { dealt = true; });
+    game.round().subNewRound([&] { dealt = true; });
     f.time.waitUntil([&] { return dealt; });
     EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, standing");
 }

@@ -24,7 +24,7 @@ TEST_F(MerlonTest, TakingACardScoresAndClicksAfterThePress) {
     EXPECT_EQ(game.view().table().intStackCard, 20);
     EXPECT_EQ(shownText(&game, "LbScore"), "2,600");
     EXPECT_EQ(shownText(&game, "LbRun"), "1");
-    EXPECT_TRUE(game.roundClockRunning());
+    EXPECT_TRUE(game.round().clockRunning());
     EXPECT_TRUE(soundsSince(before).empty()); // the sound comes after the handler
     f.time.advance(5);
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"takecard.wav"});
@@ -59,7 +59,7 @@ TEST_F(MerlonTest, ARefusedCardIsOutlinedInRedForAboutAThirdOfASecondAndNothingE
     EXPECT_FALSE(edgeIsRed());
     EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
     EXPECT_EQ(game.view().table().intCardState[24], kFaceUp);
-    EXPECT_FALSE(game.roundClockRunning()) << "a refused press starts no clock";
+    EXPECT_FALSE(game.round().clockRunning()) << "a refused press starts no clock";
 
     // Refused again at once, it shows for its own full time; taken meanwhile,
     // its outline goes with it.
@@ -126,7 +126,7 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
 
 TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
     state.hiScores.intHiRun = 7;
-    for (int n = 1; n <= 7; ++n) game.subUpdateScores();
+    for (int n = 1; n <= 7; ++n) game.round().subUpdateScores();
     EXPECT_EQ(state.score.lngScore, 2500 + 2800);
     EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
     EXPECT_EQ(state.hiScores.intHiRun, 7) << "a run equal to the high run is not a new one";
@@ -134,9 +134,9 @@ TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
     EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
     f.time.advance(2);
     EXPECT_EQ(text(game.view().LbExpress1), "");
-    game.subUpdateScores();
+    game.round().subUpdateScores();
     EXPECT_EQ(shownText(&game, "LbHiRun"), "8");
-    for (int n = 9; n <= 14; ++n) game.subUpdateScores();
+    for (int n = 9; n <= 14; ++n) game.round().subUpdateScores();
     EXPECT_EQ(text(game.view().LbExpress2), "Awesome!");
     EXPECT_EQ(text(game.view().LbExpress1), "");
     f.time.advance(1001);
@@ -207,7 +207,7 @@ TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIs
 // The end-of-round count, run to its end.
 void countUp(Merlon& game, FakeTime& time) {
     bool counted = false;
-    game.subGetScore([&] { counted = true; });
+    game.round().subGetScore([&] { counted = true; });
     time.waitUntil([&] { return counted; });
 }
 
@@ -299,7 +299,7 @@ TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
     // gamble, then Round 2 after its message.
     f.time.waitUntil([this] { return state.round.intRound == 2; });
     EXPECT_EQ(shownText(&game, "LbRound"), "Round 2");
-    EXPECT_FALSE(game.roundClockRunning());
+    EXPECT_FALSE(game.round().clockRunning());
     EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
     EXPECT_EQ(shownText(&game, "LbSpeed"), "1,200");
 }
@@ -348,7 +348,7 @@ const DurationCase kDurations[] = {
     {"Cheers", 1000,
      [](DurationTest& t) {
          t.state.score.intRun = kWowRun - 1;
-         t.game.subUpdateScores();
+         t.game.round().subUpdateScores();
      },
      [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbExpress1).empty(); }},
     {"SpeedBonusStep", 4000, [](DurationTest& t) { t.pressStackCard(); },

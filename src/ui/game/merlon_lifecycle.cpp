@@ -35,10 +35,10 @@ void Merlon::Form_Load() {
     // back enabled when it is loaded again.
     setEnabled(true);
     setInputIgnored(false);
-    m_held.clear();
+    m_round.stopTimers();
+    m_round.dropHeld();
     m_closeHeld = false;
     m_state.intStackEnabled = 1;
-    intFirstDeal = 1;
     m_state.intTitleToggle = 0;
     m_state.varCardBack = kCardBack;
     m_state.intCardsDealt = 0;
@@ -61,29 +61,10 @@ void Merlon::Form_Load() {
     }
     m_state.hiScores.dblHiScore.fill(0);
     m_state.hiScores.strHiName.fill(std::string());
-    subNewCastleImg();
+    if (!m_screen.castlePicturesThere()) return;
+    m_view.placeCastleImages();
     if (ports().programEnd.ended()) return;
-    subReadHiScore();
-
-    m_state.score.lngScore = kStartScore;
-    m_state.shown.setScore(m_state.score.lngScore);
-    redrawPanel();
-    m_state.score.intRun = 0;
-    m_state.shown.setRun(m_state.score.intRun);
-    redrawPanel();
-    m_state.score.intSpeedBonus = kStartSpeedBonus;
-    m_state.shown.round = "Round 1";
-    redrawPanel();
-    m_state.shown.setSpeed(m_state.score.intSpeedBonus);
-    redrawPanel();
-    m_state.score.clockSteps = 0;
-    m_state.shown.clockSteps = 0;
-    redrawPanel();
-    m_state.round.intRound = 0;
-    m_flow.loaded();
-    m_state.intNewHiScore = 1;
-    Timer1->stop();
-    m_state.round.intGameOver = 0;
+    m_round.startSession();
     if (onLoaded) onLoaded();
 }
 
@@ -98,12 +79,8 @@ void Merlon::Form_Activate() {
     // again.
     if (m_flow.firstActivation()) {
         subShowAttScreen("Get ready...", [this] {
-            if (intFirstDeal == 1) {
-                intFirstDeal = 0;
-                TimerNewRound->start();
-            }
             m_view.subNewCards();
-            m_events->roundDealt(m_state);
+            m_round.firstTableDealt();
         });
     }
 }
@@ -116,6 +93,7 @@ void Merlon::Form_Unload() {
     ports().cards.cdtTerm();
     m_state.intMenuReturn = 1;
     gameGoes(Interruption::GameWindowClosed);
+    m_round.stopTimers();
     if (onUnloaded) onUnloaded();
 }
 

@@ -1,5 +1,4 @@
-// Take Score, the end of a round by it or by time-out, the game over and New
-// Game, and the title toggle of the bottom panel.
+// The Take Score control, and the title toggle of the bottom panel.
 
 #include "core/game/rounds.h"
 #include "core/game/shared_state.h"
@@ -35,99 +34,7 @@ void Merlon::wireTakeScore() {
 
 void Merlon::cmdtakescore_Click() {
     dropHint();
-    // Ignored while a message screen is up or the castle sound is awaited.
-    if (m_state.intStackEnabled == 0 || !m_flow.takesScore()) return;
-    m_state.intStackEnabled = 0;
-    Timer1->stop();
-    m_events->roundEnds(RoundEnd::TakeScore, m_state, m_view.table());
-    subRoundEnd();
-}
-
-void Merlon::subRoundEndByTimeOut() {
-    m_events->roundEnds(RoundEnd::TimeOut, m_state, m_view.table());
-    subRoundEnd();
-}
-
-void Merlon::subRoundEnd() {
-    if (m_state.round.intRound == kGameOver) {
-        subNewGame();
-        return;
-    }
-    const std::int16_t round = m_state.round.intRound;
-    m_flow.roundCountStarts();
-    subGetScore([this, round] { subCallHiLo([this, round] { roundEndAfterGamble(round); }); });
-}
-
-void Merlon::roundEndAfterGamble(std::int16_t round) {
-    if (round == kRoundOne) {
-        raiseToStartScore(m_state);
-        m_state.shown.setScore(m_state.score.lngScore);
-        redrawPanel();
-    }
-    if (roundEndContinues(m_state)) {
-        subNewRound([this] {
-            m_state.shown.takeScore = "Take Score";
-            redrawPanel();
-            setFocus();
-        });
-        return;
-    }
-    Timer1->stop();
-    subGameOver();
-    if (m_flow.highScoresDue()) subShowHiScores();
-}
-
-void Merlon::subGameOver() {
-    m_state.shown.takeScore = "New Game";
-    redrawPanel();
-    m_state.shown.round = "Game Over";
-    redrawPanel();
-    m_panel->focusTakeScore();
-    m_state.score.clockSteps = 0;
-    m_state.shown.clockSteps = 0;
-    redrawPanel();
-    m_state.shown.setSpeedLeft(0);
-    redrawPanel();
-    m_state.round.intGameOver = 0;
-    m_state.round.intRound = kGameOver;
-    subHighScoreCheck();
-}
-
-void Merlon::subHighScoreCheck() {
-    m_events->gameOver(m_state.score.lngScore);
-    // A final score that does not beat the fifth entry counts as 0; only the
-    // high run is kept.
-    if (scoreMissesTable(m_state)) {
-        m_state.score.lngScore = 0;
-        subNewHiRun();
-        m_state.intNewHiScore = 0;
-    }
-    m_state.round.intGameOver = 1;
-    m_flow.gameOver();
-    repaint();
-}
-
-void Merlon::subNewGame() {
-    subShowAttScreen("Get ready", [this] {
-        subNewRound([this] {
-            m_state.shown.takeScore = "Take Score";
-            redrawPanel();
-            setFocus();
-            m_state.score.lngScore = kStartScore;
-            m_state.shown.setScore(m_state.score.lngScore);
-            redrawPanel();
-            m_state.shown.round = "Round 1";
-            redrawPanel();
-            m_state.round.intRound = kRoundOne;
-        });
-    });
-}
-
-void Merlon::subFlashTakeScore() {
-    m_state.shown.takeScore.clear();
-    redrawPanel(true);
-    m_state.shown.takeScore = "Take Score";
-    redrawPanel(true);
+    m_round.cmdtakescore_Click();
 }
 
 void Merlon::SSPanel1_DblClick() { setWindowTitle(QString::fromStdString(toggledTitle(m_state))); }

@@ -18,7 +18,9 @@ namespace merlonia {
 Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
     : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
       m_writableFolder(std::move(folders.writable)), m_panel(new ScorePanel(this)),
-      m_view(*this, *m_panel, state, ports) {
+      m_view(*this, *m_panel, state, ports),
+      m_round(state, m_flow, m_screen, {ports.time, ports.sound, ports.dialogs, ports.programEnd}, m_programFolder,
+              m_writableFolder) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -33,54 +35,31 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     };
     m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->showTakeScoreOutline(colour); };
     wireTakeScore();
-    buildTimers();
+    TimerHint = &addTimer(kHintShownMs, [this] {
+        m_round.tickUnlessHeld(*TimerHint, [this] {
+            TimerHint->stop();
+            m_view.setHint({});
+        });
+    });
     // What waited for the game to go on runs from the event loop, once the
     // step that let the game go on has done its part (the gamble's window is
     // up, the message shows), as the events held meanwhile did.
     m_flow.onUnblocked = [this] {
-        if (m_held.empty() && !m_closeHeld) return;
+        if (!m_round.hasHeld() && !m_closeHeld) return;
         QMetaObject::invokeMethod(
             this, [this] { runHeld(); }, Qt::QueuedConnection);
     };
 }
 
-void Merlon::buildTimers() {
-    Timer1 = &addTimer(kRoundClockTickMs, [this] { Timer1_Timer(); });
-    for (int k = 0; k < 5; ++k)
-        TimerCastle[k] = &addTimer(kCastleBonusShownMs, [this, k] {
-            tickUnlessHeld(TimerCastle[k], [this, k] { TimerCastle_Timer(k + 1); });
-        });
-    TimerHiRun = &addTimer(kCheersShownMs, [this] { tickUnlessHeld(TimerHiRun, [this] { TimerHiRun_Timer(); }); });
-    TimerNewCard = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCard_Timer(); });
-    TimerError = &addTimer(kSoundAfterEventsMs, [this] { TimerError_Timer(); });
-    TimerNewCastle = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCastle_Timer(); });
-    TimerNewRound = &addTimer(kSoundAfterEventsMs, [this] { TimerNewRound_Timer(); });
-    TimerHint = &addTimer(kHintShownMs, [this] {
-        tickUnlessHeld(TimerHint, [this] {
-            TimerHint->stop();
-            m_view.setHint({});
-        });
-    });
-    TimerCount = &addTimer(kSoundAfterEventsMs, [this] {
-        TimerCount->stop();
-        countOn();
-    });
-}
-
-void Merlon::tickUnlessHeld(Timer* timer, std::function<void()> work) {
-    if (!m_flow.blocksEvents()) {
-        work();
-        return;
-    }
-    // Due once, as an overdue tick is.
-    timer->stop();
-    m_held.push_back(std::move(work));
-}
-
 void Merlon::runHeld() {
     if (m_flow.closed() || m_flow.blocksEvents()) return;
-    for (auto& work : std::exchange(m_held, {})) work();
+    m_round.runHeld();
     if (std::exchange(m_closeHeld, false)) close();
+}
+
+void Merlon::subCardValue(double x, double y, std::int16_t source) {
+    dropHint();
+    m_round.subCardValue(x, y, source);
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {
@@ -92,14 +71,9 @@ void Merlon::closeEvent(QCloseEvent* event) {
     Form::closeEvent(event);
 }
 
-bool Merlon::roundClockRunning() const { return Timer1->isActive(); }
-
 std::string Merlon::appFile(const std::string& name) const {
     return findFile(fs::path(m_state.strAppPath), name).string();
 }
-
-void Merlon::playAsync(const std::string& file) { ports().sound.playAsync(appFile(file)); }
-int Merlon::playTimed(const std::string& file) { return ports().sound.playTimed(appFile(file)); }
 
 void Merlon::paintEvent(QPaintEvent* event) {
     QPainter painter(this);

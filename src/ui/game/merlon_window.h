@@ -1,10 +1,10 @@
 #pragma once
-// The game window: the table view, the score panel below it and the game's
-// flow through rounds, castles, the gamble and the high scores. Its
-// procedures live in several files by topic: the load and activation
-// (merlon_lifecycle.cpp), the presses (merlon_moves.cpp), scoring, castles,
-// rounds, Take Score and timers (merlon_*.cpp), the other windows it opens
-// (merlon_windows.cpp), and the scores file (merlon_scores.cpp).
+// The game window: the table view and the score panel below it, which take
+// the player's input and draw the model; the round controller plays the
+// rules. Its procedures live in several files by topic: the load and
+// activation (merlon_lifecycle.cpp), the Take Score control
+// (merlon_take_score.cpp), the keys (merlon_keys.cpp) and the other windows
+// it opens (merlon_windows.cpp).
 #include <QPointer>
 #include <cstdint>
 #include <functional>
@@ -16,9 +16,11 @@
 
 #include "core/files/data_folders.h"
 #include "core/game/game_flow.h"
+#include "core/game/round_controller.h"
 #include "core/game/scoring.h"
 #include "core/game/shared_state.h"
 #include "core/stats/game_events.h"
+#include "ui/game/game_screen.h"
 #include "ui/game/hint_search.h"
 #include "ui/game/score_panel.h"
 #include "ui/game/table_view.h"
@@ -53,29 +55,14 @@ public:
     ScorePanel& panel() { return *m_panel; }
     const GameFlow& flow() const { return m_flow; }
     const SharedState& sharedState() const { return m_state; }
-    bool roundClockRunning() const;
+    // The round's rules, which the window's input and the other windows
+    // report to.
+    RoundController& round() { return m_round; }
 
-    // Procedures.
+    // A press on the table or the stack picture, in the table's units.
     void subCardValue(double x, double y, std::int16_t source);
-    void subMoveCards(std::int16_t& place);
-    void subUpdateScores();
-    // Pays the end-of-round bonus and counts the display up to it, paced by
-    // its sounds; then runs `then`.
-    void subGetScore(std::function<void()> then);
-    void subShowCastleImg(int castle);
-    void subCastleBonus(int castle);
-    void subNewCastleImg();
-    // The next round's message screen (when it has one) and deal; then runs
-    // `then`.
-    void subNewRound(std::function<void()> then = {});
-
-    // Take Score and the ends of rounds and games.
+    // Take Score, or New Game once the game is over.
     void cmdtakescore_Click();
-    void subRoundEnd();
-    void subRoundEndByTimeOut();
-    void subGameOver();
-    void subNewGame();
-    void subFlashTakeScore();
     void SSPanel1_DblClick();
     // Shows the message screen; `then` runs once it has closed (not when the
     // game window went meanwhile).
@@ -89,14 +76,6 @@ public:
     // For tests of the high-score screen: the flow where a game's end leaves
     // it, without playing the game to it.
     void standAtGameOver();
-    void subReadHiScore();
-    void subNewHiRun();
-    void subSaveHiScores();
-    // What the player reads when subSaveHiScores fails.
-    std::string cannotSaveHiScores(const std::system_error& error) const;
-    void showHiScores(const HiScores& scores);
-
-    std::int16_t intFirstDeal = 0;
 
     // Playing by keys (merlon_keys.cpp): the focus ring, presses, Take
     // Score and the hint.
@@ -106,7 +85,7 @@ public:
     void showHint();
 
     // Who hears of the game's deals, presses and ends (the statistics).
-    void setGameEvents(GameEvents& events) { m_events = &events; }
+    void setGameEvents(GameEvents& events) { m_round.setGameEvents(events); }
 
 protected:
     void Form_Load() override;
@@ -131,10 +110,6 @@ private:
     void gameGoes(Interruption how);
     // Unloads the screens this window opened.
     void closeOwnWindows();
-    // A press handled now, and the presses kept during a castle wait.
-    void handlePress(double x, double y, std::int16_t source);
-    void runQueuedPresses();
-
     // The table keys; true when the key was the table's.
     bool tableKey(std::int16_t keyCode);
     void pressFocused();
@@ -147,38 +122,11 @@ private:
     // The score panel as the model says, changed labels only; now paints
     // them at once.
     void redrawPanel(bool now = false) { m_panel->show(m_state.shown, now); }
-    void buildTimers();
     void wireTakeScore();
-    // The castle sound has played: the castle pays its bonus.
-    void castlePaid(int castle);
-    // The count's steps up to the next sound, then its end.
-    void countOn();
-    // The deal of a new round, after its message; false when the program
-    // ends instead.
-    bool dealNewRound();
-    void roundEndAfterGamble(std::int16_t round);
-    void subFifthCastle();
-    void subFifthCastleGameOver();
-    // A tick of one of the game window's own timers, held while the game
-    // stands still (a round's count, the gamble's result) and run after.
-    void tickUnlessHeld(Timer* timer, std::function<void()> work);
     void runHeld();
-    void subHighScoreCheck();
     // "Missing File ( <path> )" with the four-line reinstall advice.
     void showMissingFile(const std::string& file);
     std::string appFile(const std::string& name) const;
-    void playAsync(const std::string& file);
-    // The sound's length in ms, for the step that waits for it.
-    int playTimed(const std::string& file);
-
-    // One-tick work of the timers.
-    void Timer1_Timer();
-    void TimerCastle_Timer(int castle);
-    void TimerHiRun_Timer();
-    void TimerNewCard_Timer();
-    void TimerError_Timer();
-    void TimerNewCastle_Timer();
-    void TimerNewRound_Timer();
 
     SharedState& m_state;
     std::string m_programFolder;
@@ -190,29 +138,17 @@ private:
     QPointer<HiLo> m_hilo;
     QPointer<Zephhisc> m_hiscores;
 
-    Timer* Timer1 = nullptr;
-    std::array<Timer*, 5> TimerCastle{};
-    Timer* TimerHiRun = nullptr;
-    Timer* TimerNewCard = nullptr;
-    Timer* TimerError = nullptr;
-    Timer* TimerNewCastle = nullptr;
-    Timer* TimerNewRound = nullptr;
+    GameScreen m_screen{*this};
+    RoundController m_round;
     // Not one of the game's: the hint's outline goes after about a second.
     Timer* TimerHint = nullptr;
-    // The count's step that waits for its sound.
-    Timer* TimerCount = nullptr;
     std::unique_ptr<HintSearch> m_hintSearch;
 
-    // What comes after the message screen, the gamble and the count.
+    // What comes after the message screen and the gamble.
     std::function<void()> m_afterMessage;
     std::function<void()> m_afterGamble;
-    std::function<void()> m_afterCount;
-    std::vector<CountStep> m_count;
-    std::size_t m_countAt = 0;
-    int m_castlePending = 0;
-    std::vector<std::function<void()>> m_held;
     bool m_closeHeld = false;
-    GameEvents* m_events = &GameEvents::none();
+    friend class GameScreen;
 };
 
 } // namespace merlonia

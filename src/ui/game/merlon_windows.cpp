@@ -36,6 +36,7 @@ void Merlon::programEnds() {
     if (m_flow.closed()) return;
     // Nothing of the game goes on: no step of it is due any more.
     stopAllTimers();
+    m_round.stopTimers();
     gameGoes(Interruption::ProgramEnds);
 }
 
@@ -84,11 +85,11 @@ void Merlon::subCallHiLo(std::function<void()> then) {
     // The gamble is a step of a round's end.
     m_flow.roundCountStarts();
     m_flow.gambleOffered();
-    m_events->gambleOffered(m_state.score.lngScore);
+    m_round.events().gambleOffered(m_state.score.lngScore);
     auto* hilo = new HiLo(m_state, ports(), m_flow);
     m_hilo = hilo;
     hilo->onScoreChanged = [this] {
-        m_events->gambleDecided(m_state.score.lngScore);
+        m_round.events().gambleDecided(m_state.score.lngScore);
         m_state.shown.setScoreOrZero(m_state.score.lngScore);
         redrawPanel(true);
     };
@@ -126,17 +127,7 @@ void Merlon::subShowHiScores() {
     setEnabled(false);
     m_flow.highScoresShown(m_state.intNewHiScore == 1);
     auto* screen = new Zephhisc(m_state, ports(), m_programFolder);
-    screen->onTableTaken = [this] {
-        m_state.shown.setTopEntry(m_state.hiScores);
-        redrawPanel();
-        // A disk that refuses the file costs the saved table, not the one in
-        // memory: the game goes on with it and the player is told why.
-        try {
-            subSaveHiScores();
-        } catch (const std::system_error& error) {
-            ports().dialogs.messageBox(cannotSaveHiScores(error), Buttons::Ok, Icon::None, "Merlonia");
-        }
-    };
+    screen->onTableTaken = [this] { m_round.highScoresTaken(); };
     screen->onUnloaded = [this, screen] {
         hiScoresClosed(*screen);
         screen->deleteWhenIdle();

@@ -1,0 +1,103 @@
+#include "ui/game/game_screen.h"
+
+#include "adapters/qt/pictures.h"
+#include "core/game/shared_state.h"
+#include "core/pictures/picture_folder.h"
+#include "core/pictures/picture_messages.h"
+#include "core/table/moves.h"
+#include "ports/dialogs.h"
+#include "ports/ports.h"
+#include "ports/program_end.h"
+#include "ui/game/merlon_window.h"
+#include "ui/kit/surface_widget.h"
+
+namespace merlonia {
+
+void GameScreen::redrawPanel(bool now) { m_window.m_panel->show(m_window.m_state.shown, now); }
+void GameScreen::paintNow() { m_window.repaint(); }
+void GameScreen::redrawTable() { m_window.m_view.subRedrawCards(); }
+
+void GameScreen::wipeStackCard() {
+    TableView& view = m_window.m_view;
+    const TableState& table = view.table();
+    view.drawWipe(view.PicStack->surface(), table.lngPosX[kStackPlace], table.lngPosY[kStackPlace]);
+}
+
+void GameScreen::drawStackCard(bool now) {
+    TableView& view = m_window.m_view;
+    const TableState& table = view.table();
+    RetainedSurface& stack = view.PicStack->surface();
+    view.drawFace(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace], m_window.m_state.intCard);
+    view.setStackTooltip(table.pileCount());
+    if (now) stack.refresh();
+}
+
+void GameScreen::showRefusal(int place) { m_window.m_view.showRefusal(place); }
+
+void GameScreen::showCheer(Cheer cheer) {
+    TableView& view = m_window.m_view;
+    if (cheer == Cheer::Wow) view.cheer(view.LbExpress1, QStringLiteral("Wow!"));
+    else if (cheer == Cheer::Awesome) view.cheer(view.LbExpress2, QStringLiteral("Awesome!"));
+}
+
+void GameScreen::clearCheers() { m_window.m_view.clearCheers(); }
+
+void GameScreen::showCastleCleared(int castle) {
+    Ports& ports = m_window.ports();
+    const std::string path = m_window.appFile("castle2.bmp");
+    const Picture picture = loadPicture(path);
+    switch (picture.status) {
+    case PictureStatus::Ok: m_window.m_view.setCastlePicture(castle - 1, picture.image); break;
+    case PictureStatus::MissingFile:
+        // Gone since the load checked it: the castle keeps the picture it
+        // has. A box here would come at every castle cleared while the round
+        // clock runs on.
+        break;
+    case PictureStatus::CannotDecode: {
+        const std::string lines[] = {"A required picture file castle2.bmp", "could not be found. Although you can",
+                                     "continue to play, we recommend to reinstall",
+                                     "Merlonia from the installation diskettes", "or CD-ROM."};
+        ports.dialogs.messageBox(joinLines(lines, 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
+    } break;
+    case PictureStatus::MissingFolder: showMissingDirectory(ports.dialogs, ports.programEnd, m_window.m_state); break;
+    }
+}
+
+void GameScreen::showCastleBonus(int castle, const std::string& text) {
+    m_window.m_view.showCastleBonus(castle, QString::fromStdString(text));
+}
+
+void GameScreen::clearCastleBonus(int castle) { m_window.m_view.clearCastleBonus(castle); }
+
+bool GameScreen::castlePicturesThere() {
+    const auto pictures = gamePictures(m_window.m_programFolder);
+    if (pictures && pictures->size() >= 5) return true;
+    Ports& ports = m_window.ports();
+    ports.dialogs.messageBox("Some image files are missing - you must re-install Merlonia!", Buttons::Ok, Icon::None,
+                             "Merlonia");
+    ports.programEnd.endNow();
+    return false;
+}
+
+bool GameScreen::dealRound() {
+    if (!castlePicturesThere()) return false;
+    TableView& view = m_window.m_view;
+    view.placeCastleImages();
+    view.showCastles();
+    view.subNewCards();
+    view.clearCastleBonuses();
+    return true;
+}
+
+void GameScreen::focusTakeScore() { m_window.m_panel->focusTakeScore(); }
+void GameScreen::focusTable() { m_window.setFocus(); }
+void GameScreen::ignoreInput(bool ignored) { m_window.setInputIgnored(ignored); }
+
+void GameScreen::openMessage(const std::string& message, std::function<void()> then) {
+    m_window.subShowAttScreen(message, std::move(then));
+}
+
+void GameScreen::openGamble(std::function<void()> then) { m_window.subCallHiLo(std::move(then)); }
+void GameScreen::openHighScores() { m_window.subShowHiScores(); }
+
+} // namespace merlonia
