@@ -1,6 +1,5 @@
 #include "fakes/fake_time.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,13 +12,12 @@ namespace {
 constexpr double kMsPerDay = 86400000.0;
 constexpr long long kNever = std::numeric_limits<long long>::max();
 
-// Handles the pending events, and what handling them queued in turn (a
-// window's activation runs as a queued call after its event), so that a wait
-// does not count as stuck while such work is still on its way.
 void settleEvents() {
-    for (int pass = 0; pass < 4; ++pass) QCoreApplication::processEvents();
+    if (FakeTime::settle) FakeTime::settle();
 }
 } // namespace
+
+std::function<void()> FakeTime::settle;
 
 class FakeTime::VirtualTimer final : public Timer {
 public:

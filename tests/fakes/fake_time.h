@@ -44,6 +44,12 @@ public:
 
     class VirtualTimer;
 
+    // What a wait handles before each step: in a window test the pending Qt
+    // events and what handling them queued in turn (its main sets it), so
+    // that a wait does not count as stuck while such work is on its way; in
+    // a core test nothing.
+    static std::function<void()> settle;
+
 private:
     friend class VirtualTimer;
     struct Scheduled {

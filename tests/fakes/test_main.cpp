@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "fakes/fake_time.h"
 #include "ui/kit/game_font.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The windows are tested in the font the program gives them.
     merlonia::useGameFont();
+    // A window's activation runs as a queued call after its event: a few
+    // passes handle it too.
+    merlonia::testing::FakeTime::settle = [] {
+        for (int pass = 0; pass < 4; ++pass) QCoreApplication::processEvents();
+    };
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,303 @@
+// The round's rules through the controller alone: a fake screen stands in
+// for the game window and the windows it opens, virtual time for the clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/game/durations.h"
+#include "core/game/game_flow.h"
+#include "core/game/round_controller.h"
+#include "core/game/rounds.h"
+#include "core/table/moves.h"
+#include "core/table/table.h"
+#include "fakes/core_fakes.h"
+#include "fakes/fake_sound.h"
+#include "fakes/fake_time.h"
+#include "fakes/temp_folder.h"
+
+namespace merlonia::testing {
+namespace {
+
+// What the game window would draw and open, as a log; the windows it opens
+// go through the flow as the real ones do and wait for the test to close
+// them.
+class FakeScreen final : public RoundScreen {
+public:
+    FakeScreen(GameModel& model, GameFlow& flow) : m(model), m_flow(flow) {}
+
+    void redrawPanel(bool now) override {
+        if (now) paintedNow.push_back(m.shown);
+    }
+    void paintNow() override {}
+    void redrawTable() override {}
+    void wipeStackCard() override {}
+    void drawStackCard(bool now) override {
+        if (now) log.push_back("stack slides to " + std::to_string(m.table.lngPosX[kStackPlace]));
+    }
+    void showRefusal(int place) override { log.push_back("refused " + std::to_string(place)); }
+    void showCheer(Cheer cheer) override { log.push_back(cheer == Cheer::Wow ? "Wow!" : "Awesome!"); }
+    void clearCheers() override {}
+    void showCastleCleared(int castle) override { log.push_back("castle " + std::to_string(castle) + " cleared"); }
+    void showCastleBonus(int castle, const std::string& text) override { bonusLabel[castle - 1] = text; }
+    void clearCastleBonus(int castle) override { bonusLabel[castle - 1].clear(); }
+    bool dealRound() override {
+        dealTable(m, m.table, random);
+        return true;
+    }
+    void focusTakeScore() override {}
+    void focusTable() override {}
+    void ignoreInput(bool ignored) override { inputIgnored = ignored; }
+    void openMessage(const std::string& message, std::function<void()> then) override {
+        log.push_back("message: " + message);
+        m_flow.messageShown();
+        m_then = std::move(then);
+    }
+    void openGamble(std::function<void()> then) override {
+        log.push_back("gamble");
+        m_flow.roundCountStarts();
+        m_flow.gambleOffered();
+        m_then = std::move(then);
+    }
+    void openHighScores() override {
+        log.push_back(m.intNewHiScore == 1 ? "high scores: name entry" : "high scores: shown");
+        m_flow.highScoresShown(m.intNewHiScore == 1);
+    }
+
+    // The message screen goes by itself, and lets the stack be pressed
+    // again, as the real one does.
+    void messageCloses() {
+        m.intStackEnabled = 1;
+        m_flow.messageClosed();
+        std::exchange(m_then, {})();
+    }
+    // The offer runs out.
+    void gambleDeclined() {
+        m_flow.offerRanOut();
+        m_flow.gambleOver();
+        std::exchange(m_then, {})();
+    }
+
+    std::vector<std::string> log;
+    std::vector<PanelValues> paintedNow;
+    std::array<std::string, 5> bonusLabel{};
+    bool inputIgnored = false;
+    FakeRandom random;
+
+private:
+    GameModel& m;
+    GameFlow& m_flow;
+    std::function<void()> m_then;
+};
+
+class RoundControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* file :
+             {"takecard.wav", "wrongcrd.wav", "castle1.wav", "newround.wav", "bonus.wav", "stack.wav"})
+            program.write(file);
+        round.startSession();
+        // The window's first activation: "Get ready..." and the first deal.
+        flow.firstActivation();
+        flow.messageShown();
+        flow.messageClosed();
+        screen.dealRound();
+        round.firstTableDealt();
+        time.advance(10); // the new round's sound
+    }
+
+    // Place p holds card p (rank p / 4) and the stack card is the given
+    // card; the castle tops given lie face up.
+    void arrangeIdentityDeck(int stackCard, std::initializer_list<int> openTops = {}) {
+        for (int p = 0; p < kCards; ++p) model.intDeck[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(p);
+        model.intDeck[kStackPlace] = static_cast<std::int16_t>(stackCard);
+        model.table.intStackCard = static_cast<std::int16_t>(stackCard);
+        for (const int top : openTops) model.table.intCardState[static_cast<std::size_t>(top)] = kFaceUp;
+    }
+    void pressPlace(int place) {
+        const auto p = static_cast<std::size_t>(place);
+        round.subCardValue(model.table.lngPosX[p] + 10, model.table.lngPosY[p] + 60, kSourceTable);
+    }
+    void pressStackCard() { round.subCardValue(model.table.lngPosX[kStackPlace] + 30, 40, kSourceStack); }
+    bool opened(const std::string& window) const {
+        return std::find(screen.log.begin(), screen.log.end(), window) != screen.log.end();
+    }
+    std::vector<std::string> soundsSince(std::size_t from) const {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < sound.played.size(); ++i) out.push_back(sound.played[i].file);
+        return out;
+    }
+
+    TempFolder program;
+    TempFolder writable;
+    FakeTime time;
+    FakeSound sound{time};
+    FakeDialogs dialogs;
+    FakeProgramEnd programEnd;
+    GameModel model;
+    GameFlow flow;
+    FakeScreen screen{model, flow};
+    RoundController round{model, flow, screen, {time, sound, dialogs, programEnd}, program.str(), writable.str()};
+};
+
+TEST_F(RoundControllerTest, AWholeGamePlaysThroughBothRoundsToItsHighScores) {
+    EXPECT_EQ(model.shown.round, "Round 1");
+    EXPECT_EQ(model.shown.score, "2,500");
+    EXPECT_EQ(model.shown.speed, "1,200");
+    pressStackCard();
+    EXPECT_TRUE(round.clockRunning());
+    EXPECT_EQ(model.score.lngScore, 2400);
+    EXPECT_EQ(model.shown.score, "2,400");
+
+    // Round 1 ends by Take Score below the start score: the gamble, then
+    // Round 2 at the start score.
+    round.cmdtakescore_Click();
+    EXPECT_FALSE(round.clockRunning());
+    EXPECT_EQ(screen.log.back(), "gamble");
+    screen.gambleDeclined();
+    EXPECT_EQ(model.score.lngScore, kStartScore);
+    EXPECT_EQ(screen.log.back(), "message: Get ready for Round 2");
+    screen.messageCloses();
+    EXPECT_EQ(model.round.intRound, kRoundTwo);
+    EXPECT_EQ(model.shown.round, "Round 2");
+    EXPECT_EQ(flow.state(), FlowState::Play);
+
+    // Round 2 ends below 80,000: the game is over, and a score that misses
+    // the table counts as 0 while the panel keeps showing it.
+    model.hiScores.dblLowHiScore = 90000;
+    time.advance(kRoundClockTickMs); // the clock has not started: nothing moves
+    EXPECT_EQ(model.shown.speed, "1,200");
+    round.cmdtakescore_Click();
+    screen.gambleDeclined();
+    EXPECT_EQ(model.round.intRound, kGameOver);
+    EXPECT_EQ(model.score.lngScore, 0);
+    EXPECT_EQ(model.shown.score, "2,500");
+    EXPECT_EQ(model.shown.round, "Game Over");
+    EXPECT_EQ(model.shown.takeScore, "New Game");
+    EXPECT_EQ(model.shown.speed, "0");
+    EXPECT_EQ(screen.log.back(), "high scores: shown");
+    // The high run alone went to the scores file: one record.
+    EXPECT_EQ(writable.read("Scores.log").size(), 48U);
+
+    // New Game: "Get ready", then Round 1 at the start score.
+    flow.highScoresClosed();
+    model.intStackEnabled = 1; // as the high-score screen leaves it
+    round.cmdtakescore_Click();
+    EXPECT_EQ(screen.log.back(), "message: Get ready");
+    screen.messageCloses();
+    EXPECT_EQ(model.round.intRound, kRoundOne);
+    EXPECT_EQ(model.shown.round, "Round 1");
+    EXPECT_EQ(model.shown.takeScore, "Take Score");
+    EXPECT_EQ(model.shown.score, "2,500");
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(RoundControllerTest, TheCountPaintsEachStepAsItsSoundStarts) {
+    model.round.varCastlesCleared = 3;
+    model.score.intSpeedBonus = 150;
+    model.score.clockSteps = 21;
+    model.shown.clockSteps = 21;
+    model.score.lngScore = 10000;
+    model.table.intStackPos = 27; // two cards left
+    const int x = model.table.lngPosX[kStackPlace];
+    const auto before = sound.played.size();
+    bool counted = false;
+    round.subGetScore([&] { counted = true; });
+    EXPECT_EQ(model.score.lngScore, 10000 + 150 + 2000) << "paid at once";
+    EXPECT_TRUE(screen.inputIgnored);
+    time.advance(499);
+    EXPECT_FALSE(counted) << "five sounds of 100 ms pace the count";
+    time.advance(2);
+    EXPECT_TRUE(counted);
+    EXPECT_FALSE(screen.inputIgnored);
+
+    std::vector<std::string> scores, speeds;
+    for (const PanelValues& shown : screen.paintedNow) {
+        scores.push_back(shown.score);
+        speeds.push_back(shown.speed);
+    }
+    EXPECT_EQ(scores, (std::vector<std::string>{"10,050", "10,100", "10,150", "11,150", "12,150"}));
+    EXPECT_EQ(speeds, (std::vector<std::string>{"100", "50", "0", "0", "0"}));
+    EXPECT_EQ(screen.paintedNow[2].clockSteps, 21) << "the gauge empties after the speed bonus";
+    EXPECT_EQ(screen.paintedNow[3].clockSteps, 0);
+    EXPECT_EQ(soundsSince(before),
+              (std::vector<std::string>{"bonus.wav", "bonus.wav", "bonus.wav", "stack.wav", "stack.wav"}));
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"stack slides to " + std::to_string(x - 2),
+                                                    "stack slides to " + std::to_string(x - 4)}));
+    EXPECT_EQ(model.round.varCastlesCleared, 0);
+}
+
+TEST_F(RoundControllerTest, ACastlePaysItsBonusWhenItsSoundPlaysAndAPressMeanwhileWaits) {
+    // Place 0 holds an Ace onto the stack's Two, place 1 a Two onto it.
+    arrangeIdentityDeck(4, {0, 1});
+    model.intDeck[1] = 5;
+    pressPlace(0);
+    EXPECT_EQ(screen.log.back(), "castle 1 cleared");
+    EXPECT_EQ(screen.bonusLabel[0], "2,000");
+    EXPECT_EQ(model.score.lngScore, 2600) << "the card only, before the castle sound";
+    EXPECT_EQ(flow.state(), FlowState::CastleWait);
+    pressPlace(1); // kept for after the first castle
+    EXPECT_EQ(model.round.varCastlesCleared, 1);
+
+    time.advance(kSoundAfterEventsMs);
+    // The first castle paid 2,000, then the kept press cleared the second.
+    EXPECT_EQ(model.round.varCastlesCleared, 2);
+    EXPECT_EQ(screen.bonusLabel[1], "4,000");
+    EXPECT_EQ(model.score.lngScore, 2500 + 100 + 2000 + 200);
+    time.advance(kSoundAfterEventsMs);
+    EXPECT_EQ(model.score.lngScore, 2500 + 100 + 2000 + 200 + 4000);
+    EXPECT_EQ(model.shown.score, "8,800");
+
+    // The fifth castle shows its score before it is added, and ends the round.
+    model.round.varCastlesCleared = 4;
+    model.table.intCardState[2] = kFaceUp;
+    model.table.intStackCard = 4;
+    pressPlace(2);
+    const std::size_t painted = screen.paintedNow.size();
+    time.advance(kSoundAfterEventsMs);
+    ASSERT_GT(screen.paintedNow.size(), painted);
+    EXPECT_EQ(screen.paintedNow[painted].score, "19,100");
+    EXPECT_FALSE(round.clockRunning());
+    EXPECT_FALSE(opened("gamble")) << "three or more castles: counted first";
+    time.advance(60000);
+    EXPECT_TRUE(opened("gamble"));
+}
+
+TEST_F(RoundControllerTest, TheBonusLabelGoesAfterOneAndAHalfSeconds) {
+    arrangeIdentityDeck(4, {0});
+    pressPlace(0);
+    time.advance(kSoundAfterEventsMs);
+    time.advance(kCastleBonusShownMs - 10);
+    EXPECT_EQ(screen.bonusLabel[0], "2,000");
+    time.advance(20);
+    EXPECT_EQ(screen.bonusLabel[0], "");
+}
+
+TEST_F(RoundControllerTest, TheRoundTimesOutAfter96SecondsAndNotBefore) {
+    pressStackCard();
+    time.advance(kRoundClockTickMs);
+    EXPECT_EQ(model.shown.speed, "1,150");
+    EXPECT_EQ(model.shown.clockSteps, 1);
+    time.advance(96000 - kRoundClockTickMs - 10);
+    EXPECT_TRUE(round.clockRunning());
+    EXPECT_FALSE(opened("gamble"));
+    time.advance(20);
+    EXPECT_FALSE(round.clockRunning());
+    EXPECT_TRUE(opened("gamble"));
+    EXPECT_EQ(model.shown.speed, "") << "a speed bonus of 0 shows blank";
+}
+
+TEST_F(RoundControllerTest, TakeScoreWaitsForACastleAndIsTakenOnce) {
+    arrangeIdentityDeck(4, {0});
+    pressPlace(0);
+    round.cmdtakescore_Click();
+    EXPECT_EQ(flow.state(), FlowState::CastleWait) << "ignored while the castle sound is awaited";
+    time.advance(kSoundAfterEventsMs);
+    round.cmdtakescore_Click();
+    round.cmdtakescore_Click();
+    EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "gamble"), 1);
+}
+
+} // namespace
+} // namespace merlonia::testing
