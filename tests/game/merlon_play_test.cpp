@@ -126,7 +126,7 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
 
 TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
     state.hiScores.intHiRun = 7;
-    for (int n = 1; n <= 7; ++n) game.round().subUpdateScores();
+    for (int n = 1; n <= 7; ++n) game.round().play().subUpdateScores();
     EXPECT_EQ(state.score.lngScore, 2500 + 2800);
     EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
     EXPECT_EQ(state.hiScores.intHiRun, 7) << "a run equal to the high run is not a new one";
@@ -134,9 +134,9 @@ TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
     EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
     f.time.advance(2);
     EXPECT_EQ(text(game.view().LbExpress1), "");
-    game.round().subUpdateScores();
+    game.round().play().subUpdateScores();
     EXPECT_EQ(shownText(&game, "LbHiRun"), "8");
-    for (int n = 9; n <= 14; ++n) game.round().subUpdateScores();
+    for (int n = 9; n <= 14; ++n) game.round().play().subUpdateScores();
     EXPECT_EQ(text(game.view().LbExpress2), "Awesome!");
     EXPECT_EQ(text(game.view().LbExpress1), "");
     f.time.advance(1001);
@@ -348,7 +348,7 @@ const DurationCase kDurations[] = {
     {"Cheers", 1000,
      [](DurationTest& t) {
          t.state.score.intRun = kWowRun - 1;
-         t.game.round().subUpdateScores();
+         t.game.round().play().subUpdateScores();
      },
      [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbExpress1).empty(); }},
     {"SpeedBonusStep", 4000, [](DurationTest& t) { t.pressStackCard(); },

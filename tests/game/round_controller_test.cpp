@@ -117,9 +117,9 @@ protected:
     }
     void pressPlace(int place) {
         const auto p = static_cast<std::size_t>(place);
-        round.subCardValue(model.table.lngPosX[p] + 10, model.table.lngPosY[p] + 60, kSourceTable);
+        round.play().subCardValue(model.table.lngPosX[p] + 10, model.table.lngPosY[p] + 60, kSourceTable);
     }
-    void pressStackCard() { round.subCardValue(model.table.lngPosX[kStackPlace] + 30, 40, kSourceStack); }
+    void pressStackCard() { round.play().subCardValue(model.table.lngPosX[kStackPlace] + 30, 40, kSourceStack); }
     bool opened(const std::string& window) const {
         return std::find(screen.log.begin(), screen.log.end(), window) != screen.log.end();
     }

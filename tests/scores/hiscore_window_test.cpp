@@ -423,7 +423,7 @@ TEST_F(HiScoreScreenTest, AFolderInPlaceOfScoresLogIsNamedWhenReadAndWhenSaved) 
     const std::string message =
         "The file " + (folder.path() / "Scores.log").string() + " is a folder, not a file, so Merlonia cannot use it.";
     const std::size_t before = f.dialogs.boxes.size();
-    game.round().subReadHiScore();
+    game.round().hiScores().subReadHiScore();
     ASSERT_EQ(f.dialogs.boxes.size(), before + 1);
     EXPECT_EQ(f.dialogs.boxes.back().text, message);
     EXPECT_EQ(shownText(&game, "LbHiScore"), "0") << "the default table stands in";

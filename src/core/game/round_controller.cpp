@@ -2,96 +2,41 @@
 
 #include <utility>
 
-#include "core/files/file_messages.h"
-#include "core/files/files.h"
 #include "core/game/durations.h"
 #include "core/game/number_format.h"
 #include "core/game/rounds.h"
-#include "core/scores/scores_file.h"
 #include "core/table/moves.h"
-#include "ports/dialogs.h"
-#include "ports/program_end.h"
-#include "ports/sound.h"
 #include "ports/time_port.h"
 
 namespace merlonia {
 
 RoundController::RoundController(GameModel& model, GameFlow& flow, RoundScreen& screen, RoundPorts ports,
                                  std::string programFolder, std::string writableFolder)
-    : m(model), m_flow(flow), m_screen(screen), m_ports(ports), m_programFolder(std::move(programFolder)),
-      m_writableFolder(std::move(writableFolder)) {
-    m_clock = &makeTimer(kRoundClockTickMs, [this] { clockTick(); });
-    for (std::size_t k = 0; k < m_castleShown.size(); ++k) {
-        m_castleShown[k] = &makeTimer(kCastleBonusShownMs, [this, k] {
-            tickUnlessHeld(*m_castleShown[k], [this, k] {
-                m_screen.clearCastleBonus(static_cast<int>(k) + 1);
-                m_castleShown[k]->stop();
-            });
-        });
-    }
-    m_cheersShown = &makeTimer(kCheersShownMs, [this] {
-        tickUnlessHeld(*m_cheersShown, [this] {
-            m_screen.clearCheers();
-            m_cheersShown->stop();
-        });
-    });
-    m_cardSound = &soundTimer("takecard.wav");
-    m_errorSound = &soundTimer("wrongcrd.wav");
-    m_roundSound = &soundTimer("newround.wav");
-    m_castleSound = &makeTimer(kSoundAfterEventsMs, [this] {
-        m_ports.sound.playAsync(appFile("castle1.wav"));
-        m_castleSound->stop();
-        castleSoundPlayed();
-    });
-    m_countStep = &makeTimer(kSoundAfterEventsMs, [this] {
+    : m(model), m_flow(flow), m_screen(screen), m_timers(ports.time, ports.sound, flow, std::move(programFolder)),
+      m_clock(m_timers.make(kRoundClockTickMs, [this] { clockTick(); })),
+      m_play(model, flow, screen, m_timers, ports.programEnd, m_clock),
+      m_hiScores(model, screen, ports.dialogs, std::move(writableFolder)) {
+    m_roundSound = &m_timers.soundAfterEvents("newround.wav");
+    m_countStep = &m_timers.make(kSoundAfterEventsMs, [this] {
         m_countStep->stop();
         countOn();
     });
+    m_play.onFifthCastle = [this] { subFifthCastle(); };
 }
 
 RoundController::~RoundController() = default;
 
-Timer& RoundController::makeTimer(int intervalMs, std::function<void()> onTick) {
-    m_timers.push_back(m_ports.time.makeTimer(intervalMs, std::move(onTick)));
-    return *m_timers.back();
+void RoundController::setGameEvents(GameEvents& events) {
+    m_events = &events;
+    m_play.setGameEvents(events);
 }
 
-Timer& RoundController::soundTimer(const char* file) {
-    const std::size_t self = m_timers.size();
-    return makeTimer(kSoundAfterEventsMs, [this, file, self] {
-        m_ports.sound.playAsync(appFile(file));
-        m_timers[self]->stop();
-    });
-}
-
-std::string RoundController::appFile(const std::string& name) const {
-    return findFile(fs::path(m_programFolder) / "", name).string();
-}
-
-void RoundController::stopTimers() {
-    for (auto& timer : m_timers) timer->stop();
-}
-
-bool RoundController::clockRunning() const { return m_clock->isActive(); }
-
-void RoundController::tickUnlessHeld(Timer& timer, std::function<void()> work) {
-    if (!m_flow.blocksEvents()) {
-        work();
-        return;
-    }
-    // Due once, as an overdue tick is.
-    timer.stop();
-    m_held.push_back(std::move(work));
-}
-
-void RoundController::runHeld() {
-    for (auto& work : std::exchange(m_held, {})) work();
-}
+bool RoundController::clockRunning() const { return m_clock.isActive(); }
 
 // --- A new window and its first deal.
 
 void RoundController::startSession() {
-    subReadHiScore();
+    m_hiScores.subReadHiScore();
     m.score.lngScore = kStartScore;
     m.shown.setScore(m.score.lngScore);
     m.score.intRun = 0;
@@ -105,7 +50,7 @@ void RoundController::startSession() {
     m.round.intRound = kRoundOne;
     m_flow.loaded();
     m.intNewHiScore = 1;
-    m_clock->stop();
+    m_clock.stop();
     m.round.intGameOver = 0;
     m_firstDeal = true;
 }
@@ -113,133 +58,6 @@ void RoundController::startSession() {
 void RoundController::firstTableDealt() {
     if (std::exchange(m_firstDeal, false)) m_roundSound->start();
     m_events->roundDealt(m);
-}
-
-// --- Presses and moves.
-
-void RoundController::subCardValue(double x, double y, std::int16_t source) {
-    // During a castle wait the flow keeps the press for when the castle is
-    // paid: a second castle must not be cleared inside the first one's wait.
-    if (!m_flow.press({x, y, source})) return;
-    handlePress(x, y, source);
-    runQueuedPresses();
-}
-
-void RoundController::runQueuedPresses() {
-    while (m_flow.hasQueuedPress() && m_flow.state() == FlowState::Play) {
-        const TablePress press = m_flow.takeQueuedPress();
-        handlePress(press.x, press.y, press.source);
-    }
-}
-
-void RoundController::handlePress(double x, double y, std::int16_t source) {
-    if (m.intCardsDealt != 1) return;
-    const PressVerdict verdict = judgePress(m, m.table, x, y, source);
-    m.intI = verdict.place;
-    switch (verdict.outcome) {
-    case PressOutcome::Ignored: return;
-    case PressOutcome::Refused:
-        m_errorSound->start();
-        m_screen.showRefusal(verdict.place);
-        return;
-    case PressOutcome::TurnStack:
-    case PressOutcome::TakeCard: subMoveCards(m.intI); return;
-    }
-}
-
-void RoundController::subMoveCards(std::int16_t& place) {
-    // The first press of a round that gets this far starts the round clock,
-    // even one on the stack card with an empty pile.
-    if (!m_clock->isActive()) m_clock->start();
-    if (place == kStackPlace) {
-        if (m.table.intStackPos < kFirstPilePlace) {
-            m_errorSound->start();
-            m_screen.showRefusal(kStackPlace);
-            return;
-        }
-        m_cardSound->start();
-        m_screen.wipeStackCard();
-        turnStackCard(m, m.table);
-        m_screen.drawStackCard(false);
-        m_screen.redrawTable();
-        m.score.lngScore = scoreAfterStackTurn(m.score.lngScore);
-        m.shown.setScoreOrZero(m.score.lngScore);
-        m.score.intRun = 0;
-        m.shown.setRun(m.score.intRun);
-        redraw();
-        return;
-    }
-
-    const bool castleTop = place <= 4;
-    if (!castleTop) m_cardSound->start();
-    takeTableCard(m, m.table, place);
-    m_screen.drawStackCard(false);
-    m_screen.redrawTable();
-    subUpdateScores();
-    if (!castleTop) return;
-
-    // The castle handling makes its own sound.
-    const int castle = place + 1;
-    m_screen.showCastleCleared(castle);
-    if (m_ports.programEnd.ended()) return;
-    subCastleBonus(castle);
-}
-
-void RoundController::subUpdateScores() {
-    const RunStep step = addRunCard(m);
-    m_events->cardTaken(m.score.intRun);
-    m.shown.setRun(m.score.intRun);
-    redraw();
-    if (step.newHiRun) {
-        m.shown.setHiRun(m.hiScores.intHiRun);
-        redraw(true);
-    }
-    if (step.cheer != Cheer::None) {
-        m_screen.showCheer(step.cheer);
-        m_cheersShown->start();
-    }
-    m.shown.setScore(m.score.lngScore);
-    redraw();
-}
-
-// --- Castles.
-
-void RoundController::subCastleBonus(int castle) {
-    ++m.round.varCastlesCleared;
-    // Each castle pays the bonus it was cleared for.
-    const std::int16_t bonus = castleBonusFor(m.round.varCastlesCleared);
-    m.round.intCastleBonus = bonus;
-    m_screen.showCastleBonus(castle, formatGrouped(bonus));
-    // The castle sound's timer pays the bonus. A press meanwhile waits its
-    // turn (the flow keeps it).
-    m_flow.castleWaitStarts();
-    m_castlePending = castle;
-    m_castleSound->start();
-}
-
-void RoundController::castleSoundPlayed() {
-    if (!m_flow.castleWaiting()) return;
-    m_flow.castleSoundPlayed();
-    castlePaid(m_castlePending);
-}
-
-void RoundController::castlePaid(int castle) {
-    m_castleShown[static_cast<std::size_t>(castle - 1)]->start();
-    const std::int16_t bonus = m.round.intCastleBonus;
-    if (bonus != kFifthCastleBonus) {
-        m.score.lngScore += bonus;
-        m.shown.setScore(m.score.lngScore);
-        redraw();
-        runQueuedPresses();
-        return;
-    }
-    // The fifth castle: the table is cleared and the round ends. Its score
-    // shows before it is added.
-    m_clock->stop();
-    m.shown.setScore(m.score.lngScore + kFifthCastleBonus);
-    redraw(true);
-    m.score.lngScore += kFifthCastleBonus;
-    subFifthCastle();
 }
 
 // --- The round clock and the count of a round's bonus.
@@ -250,7 +68,7 @@ void RoundController::clockTick() {
     m.shown.setSpeed(m.score.intSpeedBonus);
     redraw();
     if (!timedOut) return;
-    m_clock->stop();
+    m_clock.stop();
     m_events->roundEnds(RoundEnd::TimeOut, m, m.table);
     subRoundEnd();
 }
@@ -275,7 +93,7 @@ void RoundController::countOn() {
             redraw();
             m.shown.setScore(step.shownScore);
             redraw(true);
-            soundMs = m_ports.sound.playTimed(appFile("bonus.wav"));
+            soundMs = m_timers.playTimed("bonus.wav");
             break;
         case CountStep::Kind::GaugeEmpty:
             m.score.clockSteps = 0;
@@ -285,7 +103,7 @@ void RoundController::countOn() {
         case CountStep::Kind::PileCard:
             m.shown.setScore(step.shownScore);
             redraw(true);
-            soundMs = m_ports.sound.playTimed(appFile("stack.wav"));
+            soundMs = m_timers.playTimed("stack.wav");
             break;
         case CountStep::Kind::StackSlide:
             m_screen.wipeStackCard();
@@ -315,7 +133,7 @@ void RoundController::cmdtakescore_Click() {
     // Ignored while a message screen is up or the castle sound is awaited.
     if (m.intStackEnabled == 0 || !m_flow.takesScore()) return;
     m.intStackEnabled = 0;
-    m_clock->stop();
+    m_clock.stop();
     m_events->roundEnds(RoundEnd::TakeScore, m, m.table);
     subRoundEnd();
 }
@@ -344,7 +162,7 @@ void RoundController::roundEndAfterGamble(std::int16_t round) {
         });
         return;
     }
-    m_clock->stop();
+    m_clock.stop();
     subGameOver();
     if (m_flow.highScoresDue()) m_screen.openHighScores();
 }
@@ -395,7 +213,7 @@ void RoundController::subHighScoreCheck() {
     // panel keeps showing it); only the high run is kept.
     if (scoreMissesTable(m)) {
         m.score.lngScore = 0;
-        subNewHiRun();
+        m_hiScores.subNewHiRun();
         m.intNewHiScore = 0;
     }
     m.round.intGameOver = 1;
@@ -454,75 +272,11 @@ bool RoundController::dealNewRound() {
         m.shown.setScore(m.score.lngScore);
     }
     redraw();
-    m_clock->stop();
+    m_clock.stop();
     m.round.intCastleBonus = 0;
     m_flow.roundGoesOn();
     m_events->roundDealt(m);
     return true;
-}
-
-// --- The scores file.
-
-void RoundController::subReadHiScore() {
-    HiScores scores;
-    try {
-        scores = readHiScores(scoresFile(m_writableFolder));
-    } catch (const std::system_error& error) {
-        // A file we cannot use (a folder in its place, no permission) still
-        // leaves a table to play against; the player hears why, and it is
-        // written again at the game's end if it can be.
-        scores = defaultHiScores();
-        m_ports.dialogs.messageBox(error.what(), Buttons::Ok, Icon::None, "Merlonia");
-    }
-    showHiScores(scores);
-}
-
-void RoundController::showHiScores(const HiScores& scores) {
-    m.hiScores = scores;
-    m.shown.setHiRun(scores.intHiRun);
-    m.shown.setTopEntry(scores);
-    redraw();
-}
-
-void RoundController::subNewHiRun() {
-    // The game goes on whatever the disk says; the player hears why the
-    // high run was not kept.
-    try {
-        const HiScores held = m.hiScores;
-        const HiScores saved = writeNewHiRun(scoresFile(m_writableFolder), held);
-        // Only another copy of the game's save changes what is shown; the
-        // labels of a table that was not read stay as they are.
-        if (saved.dblHiScore != held.dblHiScore || saved.strHiName != held.strHiName ||
-            saved.intHiRun != held.intHiRun) {
-            showHiScores(saved);
-        }
-    } catch (const std::system_error& error) {
-        m_ports.dialogs.messageBox(cannotSaveMessage("the high run", scoresFile(m_writableFolder), error), Buttons::Ok,
-                                   Icon::None, "Merlonia");
-    }
-}
-
-void RoundController::highScoresTaken() {
-    m.shown.setTopEntry(m.hiScores);
-    redraw();
-    // A disk that refuses the file costs the saved table, not the one in
-    // memory: the game goes on with it and the player is told why.
-    try {
-        subSaveHiScores();
-    } catch (const std::system_error& error) {
-        m_ports.dialogs.messageBox(cannotSaveMessage("the high scores", scoresFile(m_writableFolder), error),
-                                   Buttons::Ok, Icon::None, "Merlonia");
-    }
-}
-
-void RoundController::subSaveHiScores() {
-    // The entry screen's row is the new score; another copy of the game may
-    // have saved since this one read the table, so that row is entered into
-    // the table on disk and the labels show what was saved.
-    const int row = m.intHiPlace - 1;
-    std::optional<int> newRow;
-    if (row >= 0 && row < kHiScoreCount) newRow = row;
-    showHiScores(writeHiScores(scoresFile(m_writableFolder), m.hiScores, newRow));
 }
 
 } // namespace merlonia

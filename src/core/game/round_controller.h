@@ -5,18 +5,18 @@
 // end and the scores file. Each step changes the model, asks the flow what
 // the game may do, and tells the screen what to draw or which window to
 // open; what happens later is a tick of one of its timers.
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/game/game_flow.h"
 #include "core/game/game_model.h"
 #include "core/game/round_screen.h"
+#include "core/game/round_timers.h"
 #include "core/game/scoring.h"
+#include "core/game/table_play.h"
+#include "core/scores/hiscore_keeper.h"
 #include "core/stats/game_events.h"
 
 namespace merlonia {
@@ -25,7 +25,6 @@ class Dialogs;
 class ProgramEnd;
 class Sound;
 class TimePort;
-class Timer;
 
 struct RoundPorts {
     TimePort& time;
@@ -45,24 +44,22 @@ public:
     RoundController& operator=(const RoundController&) = delete;
 
     // Who hears of the game's deals, presses and ends (the statistics).
-    void setGameEvents(GameEvents& events) { m_events = &events; }
+    void setGameEvents(GameEvents& events);
     GameEvents& events() { return *m_events; }
+    // The round's timers, which the window stops with its own.
+    RoundTimers& timers() { return m_timers; }
+    TablePlay& play() { return m_play; }
+    HiScoreKeeper& hiScores() { return m_hiScores; }
 
     // A new game window: the score, the round and the clock as a game
     // starts, the high scores read.
     void startSession();
     // The first deal of the window lies on the table.
     void firstTableDealt();
-    // Nothing of the game goes on (the window went or the program ends).
-    void stopTimers();
     bool clockRunning() const;
 
-    // A press on the table or the stack picture, in the table's units.
-    void subCardValue(double x, double y, std::int16_t source);
-    void subUpdateScores();
     // Take Score, or New Game once the game is over.
     void cmdtakescore_Click();
-
     // Pays the end-of-round bonus and counts the display up to it, paced by
     // its sounds; then runs then.
     void subGetScore(std::function<void()> then);
@@ -70,26 +67,7 @@ public:
     // then.
     void subNewRound(std::function<void()> then = {});
 
-    // A tick of the game's own timers is held while the game stands still
-    // (the count, the gamble's result) and run once it goes on.
-    void tickUnlessHeld(Timer& timer, std::function<void()> work);
-    bool hasHeld() const { return !m_held.empty(); }
-    void runHeld();
-    void dropHeld() { m_held.clear(); }
-
-    // The scores file.
-    void subReadHiScore();
-    // The high-score screen took its table: it is saved, and the panel shows
-    // what was saved.
-    void highScoresTaken();
-
 private:
-    void handlePress(double x, double y, std::int16_t source);
-    void runQueuedPresses();
-    void subMoveCards(std::int16_t& place);
-    void subCastleBonus(int castle);
-    void castleSoundPlayed();
-    void castlePaid(int castle);
     void clockTick();
     void countOn();
     bool dealNewRound();
@@ -101,39 +79,23 @@ private:
     void subHighScoreCheck();
     void subNewGame();
     void subFlashTakeScore();
-    void showHiScores(const HiScores& scores);
-    void subNewHiRun();
-    void subSaveHiScores();
     void redraw(bool now = false) { m_screen.redrawPanel(now); }
-    std::string appFile(const std::string& name) const;
-    Timer& makeTimer(int intervalMs, std::function<void()> onTick);
-    // A one-tick timer that plays a sound once the events before it are done.
-    Timer& soundTimer(const char* file);
 
     GameModel& m;
     GameFlow& m_flow;
     RoundScreen& m_screen;
-    RoundPorts m_ports;
-    std::string m_programFolder;
-    std::string m_writableFolder;
     GameEvents* m_events = &GameEvents::none();
-    std::vector<std::unique_ptr<Timer>> m_timers;
-
-    Timer* m_clock = nullptr;
-    std::array<Timer*, 5> m_castleShown{};
-    Timer* m_cheersShown = nullptr;
-    Timer* m_cardSound = nullptr;
-    Timer* m_errorSound = nullptr;
-    Timer* m_castleSound = nullptr;
+    RoundTimers m_timers;
+    Timer& m_clock;
+    TablePlay m_play;
+    HiScoreKeeper m_hiScores;
     Timer* m_roundSound = nullptr;
     Timer* m_countStep = nullptr;
 
     bool m_firstDeal = true;
-    int m_castlePending = 0;
     std::vector<CountStep> m_count;
     std::size_t m_countAt = 0;
     std::function<void()> m_afterCount;
-    std::vector<std::function<void()>> m_held;
 };
 
 } // namespace merlonia

@@ -1,6 +1,7 @@
 #include "ui/game/game_screen.h"
 
 #include "adapters/qt/pictures.h"
+#include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/pictures/picture_folder.h"
 #include "core/pictures/picture_messages.h"
@@ -44,7 +45,7 @@ void GameScreen::clearCheers() { m_window.m_view.clearCheers(); }
 
 void GameScreen::showCastleCleared(int castle) {
     Ports& ports = m_window.ports();
-    const std::string path = m_window.appFile("castle2.bmp");
+    const std::string path = programFile("castle2.bmp");
     const Picture picture = loadPicture(path);
     switch (picture.status) {
     case PictureStatus::Ok: m_window.m_view.setCastlePicture(castle - 1, picture.image); break;
@@ -68,6 +69,10 @@ void GameScreen::showCastleBonus(int castle, const std::string& text) {
 }
 
 void GameScreen::clearCastleBonus(int castle) { m_window.m_view.clearCastleBonus(castle); }
+
+std::string GameScreen::programFile(const std::string& name) const {
+    return findFile(fs::path(m_window.m_state.strAppPath), name).string();
+}
 
 bool GameScreen::castlePicturesThere() {
     const auto pictures = gamePictures(m_window.m_programFolder);

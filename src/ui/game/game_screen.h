@@ -2,6 +2,8 @@
 // The game window as the round controller sees it: the table view and the
 // score panel drawn from the model, the castle pictures, and the windows a
 // round's end opens.
+#include <string>
+
 #include "core/game/round_screen.h"
 
 namespace merlonia {
@@ -34,6 +36,8 @@ public:
     // The five castle pictures of the program folder: without them the game
     // cannot go on, and the program ends once the player has been told.
     bool castlePicturesThere();
+    // A file of the program folder, whatever the letter case of its name.
+    std::string programFile(const std::string& name) const;
 
 private:
     Merlon& m_window;

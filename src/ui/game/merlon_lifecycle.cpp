@@ -19,24 +19,25 @@ namespace merlonia {
 namespace {
 const char* const kCheckedFiles[] = {"takecard.wav", "wrongcrd.wav", "castle1.wav", "newround.wav",
                                      "bonus.wav",    "stack.wav",    "castle2.bmp"};
-}
 
-void Merlon::showMissingFile(const std::string& file) {
-    m_state.varMsgLine[0] = "A required sound or picture file could not";
-    m_state.varMsgLine[1] = "be found. Although you can continue to play,";
-    m_state.varMsgLine[2] = "we recommend to reinstall Merlonia from";
-    m_state.varMsgLine[3] = "the installation diskettes.";
-    ports().dialogs.messageBox(joinLines(m_state.varMsgLine.data(), 4), Buttons::Ok, Icon::Information,
-                               missingFileTitle(m_state.strAppPath + file));
+// "Missing File ( <path> )" with the four-line reinstall advice.
+void showMissingFile(Ports& ports, SharedState& state, const std::string& file) {
+    state.varMsgLine[0] = "A required sound or picture file could not";
+    state.varMsgLine[1] = "be found. Although you can continue to play,";
+    state.varMsgLine[2] = "we recommend to reinstall Merlonia from";
+    state.varMsgLine[3] = "the installation diskettes.";
+    ports.dialogs.messageBox(joinLines(state.varMsgLine.data(), 4), Buttons::Ok, Icon::Information,
+                             missingFileTitle(state.strAppPath + file));
 }
+} // namespace
 
 void Merlon::Form_Load() {
     // Closed while disabled (the gamble, the high scores), the window comes
     // back enabled when it is loaded again.
     setEnabled(true);
     setInputIgnored(false);
-    m_round.stopTimers();
-    m_round.dropHeld();
+    m_round.timers().stopAll();
+    m_round.timers().dropHeld();
     m_closeHeld = false;
     m_state.intStackEnabled = 1;
     m_state.intTitleToggle = 0;
@@ -48,16 +49,16 @@ void Merlon::Form_Load() {
     // message names the folder alone. A picture that is there but cannot be
     // read is reported the same way rather than leaving the load half done.
     for (int k = 0; k < 5; ++k) {
-        const Picture picture = loadPicture(appFile("castle.bmp"));
+        const Picture picture = loadPicture(m_screen.programFile("castle.bmp"));
         if (picture.status == PictureStatus::Ok) m_view.setCastlePicture(k, picture.image);
-        else showMissingFile("");
+        else showMissingFile(ports(), m_state, "");
     }
     // Where the game window opens is not the game's business; the middle of
     // the screen is what a player expects.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->availableGeometry());
     show();
     for (const char* file : kCheckedFiles) {
-        if (!fileLength(appFile(file))) showMissingFile(file);
+        if (!fileLength(m_screen.programFile(file))) showMissingFile(ports(), m_state, file);
     }
     m_state.hiScores.dblHiScore.fill(0);
     m_state.hiScores.strHiName.fill(std::string());
@@ -93,7 +94,7 @@ void Merlon::Form_Unload() {
     ports().cards.cdtTerm();
     m_state.intMenuReturn = 1;
     gameGoes(Interruption::GameWindowClosed);
-    m_round.stopTimers();
+    m_round.timers().stopAll();
     if (onUnloaded) onUnloaded();
 }
 

@@ -36,7 +36,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->showTakeScoreOutline(colour); };
     wireTakeScore();
     TimerHint = &addTimer(kHintShownMs, [this] {
-        m_round.tickUnlessHeld(*TimerHint, [this] {
+        m_round.timers().tickUnlessHeld(*TimerHint, [this] {
             TimerHint->stop();
             m_view.setHint({});
         });
@@ -45,7 +45,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     // step that let the game go on has done its part (the gamble's window is
     // up, the message shows), as the events held meanwhile did.
     m_flow.onUnblocked = [this] {
-        if (!m_round.hasHeld() && !m_closeHeld) return;
+        if (!m_round.timers().hasHeld() && !m_closeHeld) return;
         QMetaObject::invokeMethod(
             this, [this] { runHeld(); }, Qt::QueuedConnection);
     };
@@ -53,13 +53,13 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
 
 void Merlon::runHeld() {
     if (m_flow.closed() || m_flow.blocksEvents()) return;
-    m_round.runHeld();
+    m_round.timers().runHeld();
     if (std::exchange(m_closeHeld, false)) close();
 }
 
 void Merlon::subCardValue(double x, double y, std::int16_t source) {
     dropHint();
-    m_round.subCardValue(x, y, source);
+    m_round.play().subCardValue(x, y, source);
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {
@@ -69,10 +69,6 @@ void Merlon::closeEvent(QCloseEvent* event) {
         return;
     }
     Form::closeEvent(event);
-}
-
-std::string Merlon::appFile(const std::string& name) const {
-    return findFile(fs::path(m_state.strAppPath), name).string();
 }
 
 void Merlon::paintEvent(QPaintEvent* event) {

@@ -119,14 +119,8 @@ private:
     void dropHint();
     void hintFound(const RoundPosition& position, const SolveResult& result);
 
-    // The score panel as the model says, changed labels only; now paints
-    // them at once.
-    void redrawPanel(bool now = false) { m_panel->show(m_state.shown, now); }
     void wireTakeScore();
     void runHeld();
-    // "Missing File ( <path> )" with the four-line reinstall advice.
-    void showMissingFile(const std::string& file);
-    std::string appFile(const std::string& name) const;
 
     SharedState& m_state;
     std::string m_programFolder;

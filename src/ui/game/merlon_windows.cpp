@@ -36,7 +36,7 @@ void Merlon::programEnds() {
     if (m_flow.closed()) return;
     // Nothing of the game goes on: no step of it is due any more.
     stopAllTimers();
-    m_round.stopTimers();
+    m_round.timers().stopAll();
     gameGoes(Interruption::ProgramEnds);
 }
 
@@ -91,7 +91,7 @@ void Merlon::subCallHiLo(std::function<void()> then) {
     hilo->onScoreChanged = [this] {
         m_round.events().gambleDecided(m_state.score.lngScore);
         m_state.shown.setScoreOrZero(m_state.score.lngScore);
-        redrawPanel(true);
+        m_screen.redrawPanel(true);
     };
     hilo->onUnloaded = [this, hilo](const FlowOutcome& outcome) {
         gambleClosed(outcome);
@@ -127,7 +127,7 @@ void Merlon::subShowHiScores() {
     setEnabled(false);
     m_flow.highScoresShown(m_state.intNewHiScore == 1);
     auto* screen = new Zephhisc(m_state, ports(), m_programFolder);
-    screen->onTableTaken = [this] { m_round.highScoresTaken(); };
+    screen->onTableTaken = [this] { m_round.hiScores().tableTaken(); };
     screen->onUnloaded = [this, screen] {
         hiScoresClosed(*screen);
         screen->deleteWhenIdle();

@@ -1,0 +1,56 @@
+#pragma once
+// Play on the table: a press and the move it makes, the run and its points,
+// and a cleared castle with the bonus its sound pays. The fifth castle hands
+// the round's end to whoever set onFifthCastle.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "core/stats/game_events.h"
+
+namespace merlonia {
+
+class GameFlow;
+class ProgramEnd;
+class RoundScreen;
+class RoundTimers;
+class Timer;
+struct GameModel;
+
+class TablePlay {
+public:
+    // clock is the round clock, which the first move starts.
+    TablePlay(GameModel& model, GameFlow& flow, RoundScreen& screen, RoundTimers& timers, ProgramEnd& programEnd,
+              Timer& clock);
+
+    void setGameEvents(GameEvents& events) { m_events = &events; }
+    std::function<void()> onFifthCastle;
+
+    // A press on the table or the stack picture, in the table's units.
+    void subCardValue(double x, double y, std::int16_t source);
+    // A table card was taken: the run, its points and its cheers.
+    void subUpdateScores();
+
+private:
+    void handlePress(double x, double y, std::int16_t source);
+    void runQueuedPresses();
+    void subMoveCards(std::int16_t& place);
+    void subCastleBonus(int castle);
+    void castleSoundPlayed();
+    void castlePaid(int castle);
+
+    GameModel& m;
+    GameFlow& m_flow;
+    RoundScreen& m_screen;
+    ProgramEnd& m_programEnd;
+    Timer& m_clock;
+    GameEvents* m_events = &GameEvents::none();
+    std::array<Timer*, 5> m_castleShown{};
+    Timer* m_cheersShown = nullptr;
+    Timer* m_cardSound = nullptr;
+    Timer* m_errorSound = nullptr;
+    Timer* m_castleSound = nullptr;
+    int m_castlePending = 0;
+};
+
+} // namespace merlonia
