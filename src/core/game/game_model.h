@@ -53,11 +53,11 @@ struct PanelValues {
     // high scores as the scores file gives it.
     void setScore(std::int32_t value);
     void setScoreOrZero(std::int32_t value);
-    void setRun(std::int16_t run);
+    void setRun(std::int16_t value);
     void setSpeed(std::int16_t speedBonus);
     void setSpeedLeft(int speedLeft);
     void setTopEntry(const HiScores& scores);
-    void setHiRun(std::int16_t hiRun);
+    void setHiRun(std::int16_t value);
 
     friend bool operator==(const PanelValues&, const PanelValues&) = default;
 };

@@ -12,7 +12,6 @@
 #include "ports/program_end.h"
 #include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/gauge.h"
 
 namespace merlonia {
 

@@ -4,9 +4,7 @@
 #include "core/game/shared_state.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
-#include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/gauge.h"
 
 namespace merlonia {
 

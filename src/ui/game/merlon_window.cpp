@@ -4,11 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/files/files.h"
 #include "core/game/durations.h"
 #include "core/game/shared_state.h"
 #include "core/table/moves.h"
-#include "ports/sound.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
 #include "ui/kit/window_scale.h"
