@@ -27,12 +27,6 @@ public:
     // Runs when the box has closed: the start menu comes back.
     std::function<void()> onUnloaded;
 
-    QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
-
     void cmdOK_Click();
     void cmdSysInfo_Click();
 
@@ -44,6 +38,12 @@ protected:
 
 private:
     void drawIcon();
+
+    QLabel* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
 
     SharedState& m_state;
     Registry& m_registry;
