@@ -10,6 +10,7 @@
 #include "core/game/shared_state.h"
 #include "core/menu/password.h"
 #include "fakes/fake_program.h"
+#include "fakes/find_control.h"
 #include "fakes/program_folder.h"
 #include "ui/about/about_window.h"
 #include "ui/menu/menu_window.h"
@@ -85,7 +86,7 @@ protected:
         settle();
         ASSERT_NE(windows.tour(), nullptr);
         windows.tour()->notifyActivated();
-        if (where == Where::SlideShow) windows.tour()->CmdSlide->click();
+        if (where == Where::SlideShow) clickControl(windows.tour(), "CmdSlide");
     }
 
     // The menu as its activation leaves it: enabled, every button shown,
@@ -233,7 +234,7 @@ TEST_F(MenuHandoverTest, TheDisabledMenuDoesNotActivateUnderTheTour) {
     // Closing the tour brings the menu back, and its activation runs then.
     f.dialogs.answers = {kAnswerYes};
     f.dialogs.inputs = {"Secret"};
-    windows.tour()->Cmd_Exit->click();
+    clickControl(windows.tour(), "Cmd_Exit");
     settle();
     ASSERT_FALSE(f.dialogs.boxes.empty());
     EXPECT_EQ(f.dialogs.boxes[0].title, "Password");
@@ -254,7 +255,7 @@ TEST_F(MenuHandoverTest, ClosingTheDisabledMenuIsRefusedWhileTheTourIsOpen) {
     EXPECT_EQ(QApplication::activeWindow(), windows.tour()) << "the tour comes forward";
     EXPECT_EQ(state.intPicture, picture);
 
-    windows.tour()->Cmd_Exit->click();
+    clickControl(windows.tour(), "Cmd_Exit");
     settle();
     EXPECT_TRUE(menuWhole());
     // Enabled again, its frame closes it and ends the program.
