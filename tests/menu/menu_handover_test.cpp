@@ -74,15 +74,16 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     Zephmenu& menu() { return *windows.menu(); }
+    QPushButton* menuButton(const char* name) { return control<QPushButton>(windows.menu(), name); }
 
     void enter(Where where) {
         if (where == Where::AboutBox) {
-            menu().CmdAbout->click();
+            menuButton("CmdAbout")->click();
             settle();
             ASSERT_NE(windows.about(), nullptr);
             return;
         }
-        menu().CmdFirstName->click();
+        menuButton("CmdFirstName")->click();
         settle();
         ASSERT_NE(windows.tour(), nullptr);
         windows.tour()->notifyActivated();
@@ -93,11 +94,12 @@ protected:
     // Start focused.
     bool menuWhole() {
         if (!windows.menu() || !menu().isLoaded() || !menu().isVisible() || !menu().isEnabled()) return false;
-        for (auto* button : {menu().CmdAbout, menu().CmdHelp, menu().CmdFirstName, menu().CmdHighScore, menu().CmdStart,
-                             menu().CmdExit, menu().CmdPassword}) {
+        for (auto* button :
+             {menuButton("CmdAbout"), menuButton("CmdHelp"), menuButton("CmdFirstName"), menuButton("CmdHighScore"),
+              menuButton("CmdStart"), menuButton("CmdExit"), menuButton("CmdPassword")}) {
             if (button->isHidden()) return false;
         }
-        return menu().focusWidget() == menu().CmdStart;
+        return menu().focusWidget() == menuButton("CmdStart");
     }
     static bool anyWindowVisible() {
         for (auto* widget : QApplication::topLevelWidgets()) {
@@ -152,7 +154,7 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
 
         switch (c.what) {
         case What::GameWindowClosed:
-            menu().CmdStart->click();
+            menuButton("CmdStart")->click();
             menu().CmdStart_Click();
             EXPECT_EQ(windows.game(), nullptr);
             break;

@@ -39,17 +39,6 @@ public:
     // The frame's close came while the menu was disabled: it was refused.
     std::function<void()> onCloseRefused;
 
-    QPushButton* CmdAbout = nullptr;
-    QPushButton* CmdHelp = nullptr;
-    QPushButton* CmdFirstName = nullptr;
-    QPushButton* CmdHighScore = nullptr;
-    QPushButton* CmdStart = nullptr;
-    QPushButton* CmdExit = nullptr;
-    QPushButton* CmdPassword = nullptr;
-    QLabel* LbContents = nullptr;
-    QLabel* LbScreen = nullptr;
-    QLabel* Label1 = nullptr;
-
     void CmdStart_Click();
     void CmdExit_Click();
     void CmdHelp_Click();
@@ -70,6 +59,17 @@ protected:
 private:
     void resetControls();
     QPushButton* menuButton(const char* name, const char* caption, int left, int top, int width, const char* colour);
+
+    QPushButton* CmdAbout = nullptr;
+    QPushButton* CmdHelp = nullptr;
+    QPushButton* CmdFirstName = nullptr;
+    QPushButton* CmdHighScore = nullptr;
+    QPushButton* CmdStart = nullptr;
+    QPushButton* CmdExit = nullptr;
+    QPushButton* CmdPassword = nullptr;
+    QLabel* LbContents = nullptr;
+    QLabel* LbScreen = nullptr;
+    QLabel* Label1 = nullptr;
 
     SharedState& m_state;
     Display& m_display;
