@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "core/about/sysinfo.h"
-#include "core/game/shared_state.h"
 #include "fakes/fake_about_ports.h"
 #include "fakes/fake_ports.h"
 #include "fakes/find_control.h"
@@ -24,7 +23,7 @@ namespace {
 class AboutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        about = std::make_unique<About>(state, f.ports, registry, starter);
+        about = std::make_unique<About>(f.ports, registry, starter);
         about->onUnloaded = [this] { ++unloads; };
         about->showForm();
     }
@@ -35,7 +34,6 @@ protected:
     FakePorts f;
     FakeRegistry registry;
     FakeProgramStarter starter;
-    SharedState state;
     std::unique_ptr<About> about;
     int unloads = 0;
 };
@@ -76,12 +74,10 @@ TEST_F(AboutTest, ShowsTitleVersionAndButtonsWhereTheyBelong) {
 TEST_F(AboutTest, OkAndTheFrameCloseItForTheMenu) {
     for (const bool byFrame : {false, true}) {
         SCOPED_TRACE(byFrame ? "frame" : "OK");
-        state.intMenuReturn = 1;
         unloads = 0;
         about->showForm();
         if (byFrame) about->close();
         else clickControl(about.get(), "cmdOK");
-        EXPECT_EQ(state.intMenuReturn, 2);
         EXPECT_EQ(unloads, 1);
         EXPECT_FALSE(about->isVisible());
         EXPECT_FALSE(about->isLoaded());

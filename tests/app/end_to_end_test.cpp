@@ -85,7 +85,6 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     game.close();
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
     f.time.advance(10);
-    EXPECT_EQ(state.intMenuReturn, 1);
     EXPECT_TRUE(menuButton("CmdExit")->hasFocus());
     EXPECT_EQ(quits, 0);
 
@@ -94,6 +93,15 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     std::string scores = "2500  0 ADA       " + zeros(30);
     for (int r = 2; r <= 5; ++r) scores += "0     0 No Name   " + zeros(30);
     EXPECT_EQ(folder.read("Scores.log"), scores);
+
+    // Back from the picture tour in between, the focus is on Start again.
+    menuButton("CmdFirstName")->click();
+    ASSERT_NE(windows.tour(), nullptr);
+    windows.tour()->notifyActivated();
+    windows.tour()->close();
+    f.time.waitUntil([&] { return windows.tour() == nullptr && windows.menu()->isEnabled(); });
+    f.time.advance(10);
+    EXPECT_EQ(windows.menu()->focusWidget(), menuButton("CmdStart"));
 
     // Exit ends the program.
     menuButton("CmdExit")->click();

@@ -174,7 +174,6 @@ TEST_F(StartUpTest, ClosingTheGameWindowEndsTheCardsAndHandsBackToTheMenu) {
     game->onUnloaded = [&] { ++menus; };
     game->close();
     EXPECT_EQ(f.cards.terms, 1);
-    EXPECT_EQ(state.intMenuReturn, 1);
     EXPECT_TRUE(game->flow().closed());
     EXPECT_EQ(menus, 1);
     EXPECT_FALSE(game->isVisible());

@@ -13,6 +13,7 @@
 #include "fakes/find_control.h"
 #include "fakes/program_folder.h"
 #include "ui/about/about_window.h"
+#include "ui/game/merlon_window.h"
 #include "ui/menu/menu_window.h"
 #include "ui/tour/zephtour.h"
 
@@ -208,7 +209,6 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
             EXPECT_EQ(windows.tour(), nullptr);
             EXPECT_EQ(windows.about(), nullptr);
             EXPECT_EQ(state.intPicture, picture);
-            EXPECT_EQ(state.intMenuReturn, 2);
             EXPECT_TRUE(menuWhole());
             break;
         case Outcome::ProgramEnds:
@@ -219,6 +219,30 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
         }
         EXPECT_EQ(f.time.activeTimers(), 0);
     }
+}
+
+// The About box goes with the quit, and the menu that comes back when the
+// quit is refused knows it: Start has the focus, not the Exit a game left.
+TEST_F(MenuHandoverTest, AQuitRefusedUnderTheAboutBoxAfterAGameBringsTheMenuBackOnStart) {
+    // The game will not start with fewer than five pictures.
+    for (const char* name : {"pic4.jpg", "pic5.bmp"}) folder.writePicture(folder.images() / name, 40, 30);
+    menuButton("CmdStart")->click();
+    ASSERT_NE(windows.game(), nullptr);
+    settle();
+    windows.game()->close();
+    f.time.waitUntil([&] { return menu().isLoaded() && menuButton("CmdExit")->isVisible(); });
+    f.time.advance(10);
+    settle();
+    ASSERT_EQ(windows.game(), nullptr);
+    ASSERT_EQ(menu().focusWidget(), menuButton("CmdExit"));
+
+    enter(Where::AboutBox);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    ASSERT_EQ(catcher.quits, 1);
+    settle();
+    EXPECT_EQ(windows.about(), nullptr);
+    EXPECT_TRUE(menuWhole());
 }
 
 TEST_F(MenuHandoverTest, TheDisabledMenuDoesNotActivateUnderTheTour) {

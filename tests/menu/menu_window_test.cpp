@@ -43,7 +43,7 @@ protected:
     }
     // The game window has closed: it loads and shows the menu again.
     void returnFromGame() {
-        state.intMenuReturn = 1;
+        menu->cameBackFrom(MenuReturn::GameWindow);
         menu->showForm();
         menu->notifyActivated();
     }
@@ -52,7 +52,7 @@ protected:
         Form other(f.ports);
         other.load();
         other.notifyActivated();
-        state.intMenuReturn = 2;
+        menu->cameBackFrom(MenuReturn::OtherWindow);
         menu->setEnabled(true);
         menu->showForm();
         menu->notifyActivated();
@@ -91,7 +91,6 @@ protected:
 
 TEST_F(MenuTest, StartHasTheFocusAtFirstAndAfterAnotherWindowExitAfterAGame) {
     open();
-    EXPECT_EQ(state.intMenuReturn, 2);
     EXPECT_EQ(menu->focusWidget(), menuButton("CmdStart"));
     for (auto* button : buttons()) EXPECT_FALSE(button->isHidden()) << button->objectName().toStdString();
 

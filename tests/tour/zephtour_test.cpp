@@ -70,7 +70,6 @@ TEST_F(ZephtourTest, ClosingKeepsThePlaceForTheNextOpening) {
     tourButton("Cmd_Exit")->click();
     EXPECT_FALSE(tour->isVisible());
     EXPECT_EQ(unloads, 1);
-    EXPECT_EQ(state.intMenuReturn, 2);
     EXPECT_EQ(f.time.activeTimers(), 0);
     EXPECT_EQ(tourButton("CmdSlide")->text().toStdString(), "Start Slide");
     EXPECT_TRUE(tourButton("CmdNext")->isEnabled());

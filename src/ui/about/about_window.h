@@ -12,7 +12,6 @@ namespace merlonia {
 
 class ProgramStarter;
 class Registry;
-struct SharedState;
 
 inline constexpr int kAboutWidth = 388;
 inline constexpr int kAboutHeight = 293;
@@ -22,7 +21,7 @@ inline constexpr int kAboutCard = 3;
 class About : public Form {
     Q_OBJECT
 public:
-    About(SharedState& state, Ports& ports, Registry& registry, ProgramStarter& starter);
+    About(Ports& ports, Registry& registry, ProgramStarter& starter);
 
     // Runs when the box has closed: the start menu comes back.
     std::function<void()> onUnloaded;
@@ -45,7 +44,6 @@ private:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
 
-    SharedState& m_state;
     Registry& m_registry;
     ProgramStarter& m_starter;
 };

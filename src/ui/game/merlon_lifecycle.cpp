@@ -109,7 +109,6 @@ void Merlon::Form_Unload() {
     dropHint();
     m_hintSearch.reset();
     ports().cards.cdtTerm();
-    m_state.intMenuReturn = 1;
     gameGoes(Interruption::GameWindowClosed);
     if (onUnloaded) onUnloaded();
 }
