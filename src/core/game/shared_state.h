@@ -14,8 +14,6 @@ struct SharedState : GameModel {
     std::string strAppPath;                  // program folder with a trailing separator
 
     std::int16_t intTitleToggle = 0;
-    // Where the start menu puts its focus when it comes back.
-    std::int16_t intMenuReturn = 0; // 1 after the game window, 2 after another window
     std::array<std::string, 8> varMsgLine{};
     int varLoop = 0;
     double dblPicWidth = 0, dblPicHeight = 0;

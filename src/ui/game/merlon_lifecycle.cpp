@@ -91,7 +91,6 @@ void Merlon::Form_Unload() {
     dropHint();
     m_hintSearch.reset();
     ports().cards.cdtTerm();
-    m_state.intMenuReturn = 1;
     gameGoes(Interruption::GameWindowClosed);
     m_round.timers().stopAll();
     if (onUnloaded) onUnloaded();
