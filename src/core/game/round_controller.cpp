@@ -13,12 +13,12 @@ namespace merlonia {
 RoundController::RoundController(GameModel& model, GameFlow& flow, RoundScreen& screen, RoundPorts ports,
                                  std::string programFolder, std::string writableFolder)
     : m(model), m_flow(flow), m_screen(screen), m_timers(ports.time, ports.sound, flow, std::move(programFolder)),
-      m_clock(m_timers.make(kRoundClockTickMs, [this] { clockTick(); })),
-      m_play(model, flow, screen, m_timers, ports.programEnd, m_clock),
+      Timer1(m_timers.make(kRoundClockTickMs, [this] { clockTick(); })),
+      m_play(model, flow, screen, m_timers, ports.programEnd, Timer1),
       m_hiScores(model, screen, ports.dialogs, std::move(writableFolder)) {
-    m_roundSound = &m_timers.soundAfterEvents("newround.wav");
-    m_countStep = &m_timers.make(kSoundAfterEventsMs, [this] {
-        m_countStep->stop();
+    TimerNewRound = &m_timers.soundAfterEvents("newround.wav");
+    TimerCount = &m_timers.make(kSoundAfterEventsMs, [this] {
+        TimerCount->stop();
         countOn();
     });
     m_play.onFifthCastle = [this] { subFifthCastle(); };
@@ -31,7 +31,7 @@ void RoundController::setGameEvents(GameEvents& events) {
     m_play.setGameEvents(events);
 }
 
-bool RoundController::clockRunning() const { return m_clock.isActive(); }
+bool RoundController::clockRunning() const { return Timer1.isActive(); }
 
 // --- A new window and its first deal.
 
@@ -50,14 +50,13 @@ void RoundController::startSession() {
     m.round.intRound = kRoundOne;
     m_flow.loaded();
     m.intNewHiScore = 1;
-    m_clock.stop();
+    Timer1.stop();
     m.round.intGameOver = 0;
     m_firstDeal = true;
 }
 
-void RoundController::firstTableDealt() {
-    if (std::exchange(m_firstDeal, false)) m_roundSound->start();
-    m_events->roundDealt(m);
+void RoundController::firstDealStarts() {
+    if (std::exchange(m_firstDeal, false)) TimerNewRound->start();
 }
 
 // --- The round clock and the count of a round's bonus.
@@ -68,7 +67,7 @@ void RoundController::clockTick() {
     m.shown.setSpeed(m.score.intSpeedBonus);
     redraw();
     if (!timedOut) return;
-    m_clock.stop();
+    Timer1.stop();
     m_events->roundEnds(RoundEnd::TimeOut, m, m.table);
     subRoundEnd();
 }
@@ -115,8 +114,8 @@ void RoundController::countOn() {
             break;
         }
         if (soundMs > 0) {
-            m_countStep->setIntervalMs(soundMs);
-            m_countStep->start();
+            TimerCount->setIntervalMs(soundMs);
+            TimerCount->start();
             return;
         }
     }
@@ -133,7 +132,7 @@ void RoundController::cmdtakescore_Click() {
     // Ignored while a message screen is up or the castle sound is awaited.
     if (m.intStackEnabled == 0 || !m_flow.takesScore()) return;
     m.intStackEnabled = 0;
-    m_clock.stop();
+    Timer1.stop();
     m_events->roundEnds(RoundEnd::TakeScore, m, m.table);
     subRoundEnd();
 }
@@ -162,7 +161,7 @@ void RoundController::roundEndAfterGamble(std::int16_t round) {
         });
         return;
     }
-    m_clock.stop();
+    Timer1.stop();
     subGameOver();
     if (m_flow.highScoresDue()) m_screen.openHighScores();
 }
@@ -257,7 +256,7 @@ void RoundController::subNewRound(std::function<void()> then) {
 }
 
 bool RoundController::dealNewRound() {
-    m_roundSound->start();
+    TimerNewRound->start();
     if (!m_screen.dealRound()) return false;
     m.score.intRun = 0;
     m.shown.setRun(m.score.intRun);
@@ -272,7 +271,7 @@ bool RoundController::dealNewRound() {
         m.shown.setScore(m.score.lngScore);
     }
     redraw();
-    m_clock.stop();
+    Timer1.stop();
     m.round.intCastleBonus = 0;
     m_flow.roundGoesOn();
     m_events->roundDealt(m);

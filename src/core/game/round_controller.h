@@ -54,8 +54,8 @@ public:
     // A new game window: the score, the round and the clock as a game
     // starts, the high scores read.
     void startSession();
-    // The first deal of the window lies on the table.
-    void firstTableDealt();
+    // The window's first deal is made: the new round's sound, once.
+    void firstDealStarts();
     bool clockRunning() const;
 
     // Take Score, or New Game once the game is over.
@@ -86,11 +86,11 @@ private:
     RoundScreen& m_screen;
     GameEvents* m_events = &GameEvents::none();
     RoundTimers m_timers;
-    Timer& m_clock;
+    Timer& Timer1;
     TablePlay m_play;
     HiScoreKeeper m_hiScores;
-    Timer* m_roundSound = nullptr;
-    Timer* m_countStep = nullptr;
+    Timer* TimerNewRound = nullptr;
+    Timer* TimerCount = nullptr;
 
     bool m_firstDeal = true;
     std::vector<CountStep> m_count;

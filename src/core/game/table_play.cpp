@@ -15,26 +15,26 @@ namespace merlonia {
 
 TablePlay::TablePlay(GameModel& model, GameFlow& flow, RoundScreen& screen, RoundTimers& timers, ProgramEnd& programEnd,
                      Timer& clock)
-    : m(model), m_flow(flow), m_screen(screen), m_programEnd(programEnd), m_clock(clock) {
-    for (std::size_t k = 0; k < m_castleShown.size(); ++k) {
-        m_castleShown[k] = &timers.make(kCastleBonusShownMs, [this, &timers, k] {
-            timers.tickUnlessHeld(*m_castleShown[k], [this, k] {
+    : m(model), m_flow(flow), m_screen(screen), m_programEnd(programEnd), Timer1(clock) {
+    for (std::size_t k = 0; k < TimerCastle.size(); ++k) {
+        TimerCastle[k] = &timers.make(kCastleBonusShownMs, [this, &timers, k] {
+            timers.tickUnlessHeld(*TimerCastle[k], [this, k] {
                 m_screen.clearCastleBonus(static_cast<int>(k) + 1);
-                m_castleShown[k]->stop();
+                TimerCastle[k]->stop();
             });
         });
     }
-    m_cheersShown = &timers.make(kCheersShownMs, [this, &timers] {
-        timers.tickUnlessHeld(*m_cheersShown, [this] {
+    TimerHiRun = &timers.make(kCheersShownMs, [this, &timers] {
+        timers.tickUnlessHeld(*TimerHiRun, [this] {
             m_screen.clearCheers();
-            m_cheersShown->stop();
+            TimerHiRun->stop();
         });
     });
-    m_cardSound = &timers.soundAfterEvents("takecard.wav");
-    m_errorSound = &timers.soundAfterEvents("wrongcrd.wav");
-    m_castleSound = &timers.make(kSoundAfterEventsMs, [this, &timers] {
+    TimerNewCard = &timers.soundAfterEvents("takecard.wav");
+    TimerError = &timers.soundAfterEvents("wrongcrd.wav");
+    TimerNewCastle = &timers.make(kSoundAfterEventsMs, [this, &timers] {
         timers.playAsync("castle1.wav");
-        m_castleSound->stop();
+        TimerNewCastle->stop();
         castleSoundPlayed();
     });
 }
@@ -61,7 +61,7 @@ void TablePlay::handlePress(double x, double y, std::int16_t source) {
     switch (verdict.outcome) {
     case PressOutcome::Ignored: return;
     case PressOutcome::Refused:
-        m_errorSound->start();
+        TimerError->start();
         m_screen.showRefusal(verdict.place);
         return;
     case PressOutcome::TurnStack:
@@ -72,14 +72,14 @@ void TablePlay::handlePress(double x, double y, std::int16_t source) {
 void TablePlay::subMoveCards(std::int16_t& place) {
     // The first press of a round that gets this far starts the round clock,
     // even one on the stack card with an empty pile.
-    if (!m_clock.isActive()) m_clock.start();
+    if (!Timer1.isActive()) Timer1.start();
     if (place == kStackPlace) {
         if (m.table.intStackPos < kFirstPilePlace) {
-            m_errorSound->start();
+            TimerError->start();
             m_screen.showRefusal(kStackPlace);
             return;
         }
-        m_cardSound->start();
+        TimerNewCard->start();
         m_screen.wipeStackCard();
         turnStackCard(m, m.table);
         m_screen.drawStackCard(false);
@@ -93,7 +93,7 @@ void TablePlay::subMoveCards(std::int16_t& place) {
     }
 
     const bool castleTop = place <= 4;
-    if (!castleTop) m_cardSound->start();
+    if (!castleTop) TimerNewCard->start();
     takeTableCard(m, m.table, place);
     m_screen.drawStackCard(false);
     m_screen.redrawTable();
@@ -118,7 +118,7 @@ void TablePlay::subUpdateScores() {
     }
     if (step.cheer != Cheer::None) {
         m_screen.showCheer(step.cheer);
-        m_cheersShown->start();
+        TimerHiRun->start();
     }
     m.shown.setScore(m.score.lngScore);
     m_screen.redrawPanel(false);
@@ -134,7 +134,7 @@ void TablePlay::subCastleBonus(int castle) {
     // turn (the flow keeps it).
     m_flow.castleWaitStarts();
     m_castlePending = castle;
-    m_castleSound->start();
+    TimerNewCastle->start();
 }
 
 void TablePlay::castleSoundPlayed() {
@@ -144,7 +144,7 @@ void TablePlay::castleSoundPlayed() {
 }
 
 void TablePlay::castlePaid(int castle) {
-    m_castleShown[static_cast<std::size_t>(castle - 1)]->start();
+    TimerCastle[static_cast<std::size_t>(castle - 1)]->start();
     const std::int16_t bonus = m.round.intCastleBonus;
     if (bonus != kFifthCastleBonus) {
         m.score.lngScore += bonus;
@@ -155,7 +155,7 @@ void TablePlay::castlePaid(int castle) {
     }
     // The fifth castle: the table is cleared and the round ends. Its score
     // shows before it is added.
-    m_clock.stop();
+    Timer1.stop();
     m.shown.setScore(m.score.lngScore + kFifthCastleBonus);
     m_screen.redrawPanel(true);
     m.score.lngScore += kFifthCastleBonus;

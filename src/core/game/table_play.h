@@ -43,13 +43,13 @@ private:
     GameFlow& m_flow;
     RoundScreen& m_screen;
     ProgramEnd& m_programEnd;
-    Timer& m_clock;
+    Timer& Timer1;
     GameEvents* m_events = &GameEvents::none();
-    std::array<Timer*, 5> m_castleShown{};
-    Timer* m_cheersShown = nullptr;
-    Timer* m_cardSound = nullptr;
-    Timer* m_errorSound = nullptr;
-    Timer* m_castleSound = nullptr;
+    std::array<Timer*, 5> TimerCastle{};
+    Timer* TimerHiRun = nullptr;
+    Timer* TimerNewCard = nullptr;
+    Timer* TimerError = nullptr;
+    Timer* TimerNewCastle = nullptr;
     int m_castlePending = 0;
 };
 

@@ -79,8 +79,9 @@ void Merlon::Form_Activate() {
     // again.
     if (m_flow.firstActivation()) {
         subShowAttScreen("Get ready...", [this] {
+            m_round.firstDealStarts();
             m_view.subNewCards();
-            m_round.firstTableDealt();
+            m_round.events().roundDealt(m_state);
         });
     }
 }

@@ -102,8 +102,8 @@ protected:
         flow.firstActivation();
         flow.messageShown();
         flow.messageClosed();
+        round.firstDealStarts();
         screen.dealRound();
-        round.firstTableDealt();
         time.advance(10); // the new round's sound
     }
 
