@@ -85,9 +85,6 @@ public:
     // Game over: disables this window and opens the high-score screen
     // without waiting for it.
     void subShowHiScores();
-    // For tests of the high-score screen: the flow where a game's end leaves
-    // it, without playing the game to it.
-    void standAtGameOver();
     void subReadHiScore();
     void subNewHiRun();
     void subSaveHiScores();

@@ -151,11 +151,6 @@ void Merlon::subShowHiScores() {
     screen->showForm();
 }
 
-void Merlon::standAtGameOver() {
-    if (m_flow.state() == FlowState::Play) m_flow.roundCountStarts();
-    m_flow.gameOver();
-}
-
 void Merlon::hiScoresClosed(Zephhisc& screen) {
     m_hiscores = nullptr;
     const FlowOutcome outcome = m_flow.highScoresClosed();
