@@ -65,7 +65,7 @@ protected:
     InlineHintSearch& inlineHints() {
         auto search = std::make_unique<InlineHintSearch>();
         InlineHintSearch& ref = *search;
-        game.setHintSearch(std::move(search));
+        game.keys().setHintSearch(std::move(search));
         return ref;
     }
 };

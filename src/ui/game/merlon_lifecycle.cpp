@@ -106,8 +106,7 @@ void Merlon::Form_Activate() {
 void Merlon::Form_Unload() {
     // A search still running is cancelled and waited for before its solver
     // goes.
-    dropHint();
-    m_hintSearch.reset();
+    m_keys.unload();
     ports().cards.cdtTerm();
     m_state.intMenuReturn = 1;
     gameGoes(Interruption::GameWindowClosed);

@@ -34,7 +34,7 @@ void Merlon::wireTakeScore() {
 }
 
 void Merlon::cmdtakescore_Click() {
-    dropHint();
+    m_keys.dropHint();
     // Ignored while a message screen is up or the castle sound is awaited.
     if (m_state.intStackEnabled == 0 || !m_flow.takesScore()) return;
     m_state.intStackEnabled = 0;

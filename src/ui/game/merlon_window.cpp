@@ -18,7 +18,7 @@ namespace merlonia {
 Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
     : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
       m_writableFolder(std::move(folders.writable)), m_panel(new ScorePanel(this)),
-      m_view(*this, *m_panel, state, ports) {
+      m_view(*this, *m_panel, state, ports), m_keys(m_view, state, m_flow, ports.dialogs, lentToKeys()) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -55,16 +55,28 @@ void Merlon::buildTimers() {
     TimerError = &addTimer(kSoundAfterEventsMs, [this] { TimerError_Timer(); });
     TimerNewCastle = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCastle_Timer(); });
     TimerNewRound = &addTimer(kSoundAfterEventsMs, [this] { TimerNewRound_Timer(); });
-    TimerHint = &addTimer(kHintShownMs, [this] {
-        tickUnlessHeld(TimerHint, [this] {
-            TimerHint->stop();
-            m_view.setHint({});
-        });
-    });
     TimerCount = &addTimer(kSoundAfterEventsMs, [this] {
         TimerCount->stop();
         countOn();
     });
+}
+
+TableKeys::Window Merlon::lentToKeys() {
+    return {
+        .press = [this](double x, double y, std::int16_t source) { subCardValue(x, y, source); },
+        .takeScore = [this] { cmdtakescore_Click(); },
+        .ringMoved = [this] { announceFocusRing(*this); },
+        .addTimer = [this](int intervalMs, std::function<void()> tick) -> Timer& {
+            return addHeldTimer(intervalMs, std::move(tick));
+        },
+    };
+}
+
+Timer& Merlon::addHeldTimer(int intervalMs, std::function<void()> work) {
+    // The tick needs its own timer, which exists only once addTimer returns.
+    auto timer = std::make_shared<Timer*>();
+    *timer = &addTimer(intervalMs, [this, timer, work = std::move(work)] { tickUnlessHeld(*timer, work); });
+    return **timer;
 }
 
 void Merlon::tickUnlessHeld(Timer* timer, std::function<void()> work) {
@@ -81,6 +93,11 @@ void Merlon::runHeld() {
     if (m_flow.closed() || m_flow.blocksEvents()) return;
     for (auto& work : std::exchange(m_held, {})) work();
     if (std::exchange(m_closeHeld, false)) close();
+}
+
+void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
+    if (shift & kCtrlMask) return;
+    if (m_keys.key(keyCode)) keyCode = 0;
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,8 @@
 // procedures live in several files by topic: the load and activation
 // (merlon_lifecycle.cpp), the presses (merlon_moves.cpp), scoring, castles,
 // rounds, Take Score and timers (merlon_*.cpp), the other windows it opens
-// (merlon_windows.cpp), and the scores file (merlon_scores.cpp).
+// (merlon_windows.cpp), and the scores file (merlon_scores.cpp). The keys
+// and the hint are a part of their own (TableKeys).
 #include <QPointer>
 #include <cstdint>
 #include <functional>
@@ -18,8 +19,8 @@
 #include "core/game/game_flow.h"
 #include "core/game/scoring.h"
 #include "core/stats/game_events.h"
-#include "ui/game/hint_search.h"
 #include "ui/game/score_panel.h"
+#include "ui/game/table_keys.h"
 #include "ui/game/table_view.h"
 #include "ui/kit/form.h"
 
@@ -50,6 +51,7 @@ public:
 
     TableView& view() { return m_view; }
     ScorePanel& panel() { return *m_panel; }
+    TableKeys& keys() { return m_keys; }
     const GameFlow& flow() const { return m_flow; }
     const SharedState& sharedState() const { return m_state; }
     bool roundClockRunning() const;
@@ -94,13 +96,6 @@ public:
 
     std::int16_t intFirstDeal = 0;
 
-    // Playing by keys (merlon_keys.cpp): the focus ring, presses, Take
-    // Score and the hint.
-    // The hint's search; a test hands one that answers at once.
-    void setHintSearch(std::unique_ptr<HintSearch> search);
-    // H: outlines the first press of the best line for about a second.
-    void showHint();
-
     // Who hears of the game's deals, presses and ends (the statistics).
     void setGameEvents(GameEvents& events) { m_events = &events; }
 
@@ -131,14 +126,8 @@ private:
     void handlePress(double x, double y, std::int16_t source);
     void runQueuedPresses();
 
-    // The table keys; true when the key was the table's.
-    bool tableKey(std::int16_t keyCode);
-    void pressFocused();
-    void pressPlace(int place);
-    void takeScoreByKey();
-    // A press or the round's end: the hint's search and outline are stale.
-    void dropHint();
-    void hintFound(const RoundPosition& position, const SolveResult& result);
+    // What the keys press through.
+    TableKeys::Window lentToKeys();
 
     void buildTimers();
     void wireTakeScore();
@@ -155,6 +144,8 @@ private:
     // A tick of one of the game window's own timers, held while the game
     // stands still (a round's count, the gamble's result) and run after.
     void tickUnlessHeld(Timer* timer, std::function<void()> work);
+    // A timer whose ticks go through tickUnlessHeld.
+    Timer& addHeldTimer(int intervalMs, std::function<void()> work);
     void runHeld();
     void subHighScoreCheck();
     // "Missing File ( <path> )" with the four-line reinstall advice.
@@ -190,11 +181,9 @@ private:
     Timer* TimerError = nullptr;
     Timer* TimerNewCastle = nullptr;
     Timer* TimerNewRound = nullptr;
-    // Not one of the game's: the hint's outline goes after about a second.
-    Timer* TimerHint = nullptr;
     // The count's step that waits for its sound.
     Timer* TimerCount = nullptr;
-    std::unique_ptr<HintSearch> m_hintSearch;
+    TableKeys m_keys;
 
     // What comes after the message screen, the gamble and the count.
     std::function<void()> m_afterMessage;
