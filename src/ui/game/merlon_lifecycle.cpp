@@ -36,7 +36,6 @@ void Merlon::Form_Load() {
     setEnabled(true);
     setInputIgnored(false);
     m_held.clear();
-    m_closeHeld = false;
     m_state.intStackEnabled = 1;
     intFirstDeal = 1;
     m_state.intTitleToggle = 0;
@@ -92,7 +91,7 @@ void Merlon::Form_Activate() {
     // system delivers late, during a later message screen, must not deal
     // again.
     if (m_flow.firstActivation()) {
-        subShowAttScreen("Get ready...", [this] {
+        m_windows.subShowAttScreen("Get ready...", [this] {
             if (intFirstDeal == 1) {
                 intFirstDeal = 0;
                 TimerNewRound->start();
@@ -109,7 +108,7 @@ void Merlon::Form_Unload() {
     m_keys.unload();
     ports().cards.cdtTerm();
     m_state.intMenuReturn = 1;
-    gameGoes(Interruption::GameWindowClosed);
+    m_windows.gameGoes(Interruption::GameWindowClosed);
     if (onUnloaded) onUnloaded();
 }
 
