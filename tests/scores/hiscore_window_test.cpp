@@ -69,8 +69,8 @@ protected:
             ADD_FAILURE() << "no gamble at the round's end";
             return nullptr;
         }
-        // The gamble has drawn its cards: the next draw is the screen's
-        // picture, and the one after it the next game's.
+        // The gamble has drawn its cards: what the test chose is the
+        // screen's picture alone.
         if (firstPicture) {
             f.random.sequence = {0.0}; // pic1.bmp, first of the sorted list
             f.random.next = 0;
