@@ -1,0 +1,375 @@
+// Playing the table: presses, scoring, castles, the round clock and sounds.
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include "core/game/durations.h"
+#include "core/game/number_format.h"
+#include "core/game/scoring.h"
+#include "fakes/shown_text.h"
+#include "ui/game/merlon_fixture.h"
+
+namespace merlonia::testing {
+namespace {
+
+// Rank r of suit s.
+constexpr int card(int rank, int suit = 0) { return 4 * rank + suit; }
+
+TEST_F(MerlonTest, TakingACardScoresAndClicksAfterThePress) {
+    arrangeIdentityDeck(card(4)); // a Five: place 20 holds card 20, a Six
+    const auto before = f.sound.played.size();
+    QTest::mousePress(&game, Qt::RightButton, {}, QPoint(placeX(20) + 10, placeY(20) + 60));
+    EXPECT_EQ(game.view().table().intCardState[20], kTaken);
+    EXPECT_EQ(game.view().table().intCardState[13], kFaceUp);
+    EXPECT_EQ(game.view().table().intStackCard, 20);
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,600");
+    EXPECT_EQ(shownText(&game, "LbRun"), "1");
+    EXPECT_TRUE(game.roundClockRunning());
+    EXPECT_TRUE(soundsSince(before).empty()); // the sound comes after the handler
+    f.time.advance(5);
+    EXPECT_EQ(soundsSince(before), std::vector<std::string>{"takecard.wav"});
+}
+
+TEST_F(MerlonTest, ARefusedPressBuzzesAndAGoodOneRightAfterCutsItOff) {
+    arrangeIdentityDeck(card(4)); // a Five
+    const auto before = f.sound.played.size();
+    pressPlace(24); // a Seven: refused
+    pressPlace(22); // a Six, at once
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,600");
+    f.time.advance(5);
+    // The card sound starts last and so replaces the buzz.
+    EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"wrongcrd.wav", "takecard.wav"}));
+    for (std::size_t i = before; i < f.sound.played.size(); ++i) EXPECT_FALSE(f.sound.played[i].sync);
+}
+
+TEST_F(MerlonTest, ARefusedCardIsOutlinedInRedForAboutAThirdOfASecondAndNothingElseChanges) {
+    arrangeIdentityDeck(card(4)); // a Five
+    const auto edgeIsRed = [this] {
+        const QRgb edge = game.grab().toImage().pixel(placeX(24) + 1, placeY(24) + 48);
+        return qRed(edge) > 200 && qGreen(edge) < 80 && qBlue(edge) < 80;
+    };
+    EXPECT_FALSE(edgeIsRed());
+    pressPlace(24); // a Seven: refused
+    EXPECT_EQ(game.view().refusal(), 24);
+    EXPECT_TRUE(edgeIsRed());
+    f.time.advance(299);
+    EXPECT_TRUE(edgeIsRed());
+    f.time.advance(1);
+    EXPECT_FALSE(game.view().refusal());
+    EXPECT_FALSE(edgeIsRed());
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
+    EXPECT_EQ(game.view().table().intCardState[24], kFaceUp);
+    EXPECT_FALSE(game.roundClockRunning()) << "a refused press starts no clock";
+
+    // Refused again at once, it shows for its own full time; taken meanwhile,
+    // its outline goes with it.
+    pressPlace(24);
+    f.time.advance(200);
+    pressPlace(24);
+    f.time.advance(200);
+    EXPECT_EQ(game.view().refusal(), 24);
+    pressPlace(20); // a Six
+    EXPECT_EQ(game.view().refusal(), 24);
+    game.view().table().intCardState[24] = kTaken;
+    game.view().subRedrawCards();
+    EXPECT_FALSE(game.view().refusal());
+}
+
+TEST_F(MerlonTest, CastlePicturesStandOverTheirCastlesAndPressesOnThemOrTheirLabelsDoNothing) {
+    const int lefts[] = {5, 144, 284, 424, 564};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(game.view().PanCastle[k]->geometry(), QRect(lefts[k], 24, 72, 64)) << k;
+        EXPECT_EQ(game.view().LbCastle[k]->pos(), QPoint(lefts[k], 88)) << k;
+    }
+    const auto before = f.sound.played.size();
+    QTest::mousePress(game.view().PanCastle[1], Qt::LeftButton, {}, QPoint(30, 30));
+    // Over the face-down top card of castle 4: the label takes the press.
+    QTest::mousePress(game.view().LbCastle[3], Qt::LeftButton, {}, QPoint(30, 8));
+    f.time.advance(5);
+    EXPECT_TRUE(soundsSince(before).empty());
+    QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(100, 50)); // the table between two castles
+    f.time.advance(5);
+    EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
+}
+
+TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
+    auto& table = game.view().table();
+    state.lngScore = 101;
+    pressStackCard();
+    EXPECT_EQ(shownText(&game, "LbScore"), "1");
+    const auto wipeAt =
+        std::find_if(f.cards.draws.begin(), f.cards.draws.end(), [](const CardDraw& d) { return d.mode == kModeWipe; });
+    ASSERT_NE(wipeAt, f.cards.draws.end());
+    const CardDraw wipe = *wipeAt;
+    EXPECT_EQ(std::next(wipeAt)->x, 50); // the new stack card, 2 pixels further left
+    EXPECT_EQ(wipe.mode, kModeWipe);
+    EXPECT_EQ(wipe.x, 52);
+    EXPECT_EQ(wipe.colour, kLightGrey);
+    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "24 CARDS LEFT");
+    pressStackCard();
+    EXPECT_EQ(state.lngScore, 0);
+    EXPECT_EQ(shownText(&game, "LbScore"), "0");
+    for (int turn = 3; turn <= 24; ++turn) pressStackCard();
+    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "1 CARD LEFT");
+    pressStackCard();
+    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "0 CARDS LEFT");
+    EXPECT_EQ(table.lngPosX[kStackPlace], 2);
+    state.lngScore = 500;
+    f.time.advance(5);
+    const auto before = f.sound.played.size();
+    pressStackCard();
+    f.time.advance(5);
+    EXPECT_EQ(state.lngScore, 500);
+    EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
+    EXPECT_EQ(shownText(&game, "LbRun"), "0");
+}
+
+TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
+    state.intHiRun = 7;
+    for (int n = 1; n <= 7; ++n) game.subUpdateScores();
+    EXPECT_EQ(state.lngScore, 2500 + 2800);
+    EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
+    EXPECT_EQ(state.intHiRun, 7) << "a run equal to the high run is not a new one";
+    f.time.advance(999);
+    EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
+    f.time.advance(2);
+    EXPECT_EQ(text(game.view().LbExpress1), "");
+    game.subUpdateScores();
+    EXPECT_EQ(shownText(&game, "LbHiRun"), "8");
+    for (int n = 9; n <= 14; ++n) game.subUpdateScores();
+    EXPECT_EQ(text(game.view().LbExpress2), "Awesome!");
+    EXPECT_EQ(text(game.view().LbExpress1), "");
+    f.time.advance(1001);
+    EXPECT_EQ(text(game.view().LbExpress2), "");
+}
+
+TEST_F(MerlonTest, CastlesClearedInTheOrderThreeOneFive) {
+    arrangeIdentityDeck(card(6, 1)); // a Seven
+    auto& table = game.view().table();
+    for (int p = 0; p < 5; ++p) table.intCardState[p] = kFaceUp;
+    state.intDeck[2] = card(7);    // an Eight on castle 3
+    state.intDeck[0] = card(6, 2); // a Seven on castle 1
+    state.intDeck[4] = card(5);    // a Six on castle 5
+    const auto before = f.sound.played.size();
+    // Each castle pays once its sound has played, a millisecond on.
+    pressPlace(2);
+    f.time.advance(1);
+    EXPECT_EQ(text(game.view().LbCastle[2]), "2,000");
+    f.time.advance(699);
+    pressPlace(0);
+    f.time.advance(1);
+    EXPECT_EQ(text(game.view().LbCastle[0]), "4,000");
+    pressPlace(4);
+    f.time.advance(1);
+    EXPECT_EQ(text(game.view().LbCastle[4]), "6,000");
+    EXPECT_EQ(state.lngScore, 2500 + 100 + 200 + 300 + 12000);
+    EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"castle1.wav", "castle1.wav", "castle1.wav"}));
+    EXPECT_EQ(state.varCastlesCleared, 3);
+    // Each label clears 1.5 seconds after it was set.
+    f.time.advance(1500 - 700 - 1);
+    EXPECT_EQ(text(game.view().LbCastle[2]), "");
+    EXPECT_EQ(text(game.view().LbCastle[0]), "4,000");
+    f.time.advance(702);
+    EXPECT_EQ(text(game.view().LbCastle[0]), "");
+    EXPECT_EQ(text(game.view().LbCastle[4]), "");
+    EXPECT_EQ(soundsSince(before).size(), 3u) << "a castle top makes no card sound";
+}
+
+TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIsReported) {
+    arrangeIdentityDeck(card(1, 1)); // a Two
+    auto& table = game.view().table();
+    for (int p = 0; p < 2; ++p) table.intCardState[p] = kFaceUp;
+    state.intDeck[1] = card(12); // a King on castle 2
+    const QImage before = game.view().PanCastle[0]->pixmap().toImage();
+
+    // Deleted while playing: no box, the picture stays, play goes on.
+    folder.remove("castle2.bmp");
+    pressPlace(0); // card 0, an Ace, on the Two
+    f.time.advance(1);
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+    EXPECT_EQ(game.view().PanCastle[0]->pixmap().toImage(), before);
+    EXPECT_EQ(text(game.view().LbCastle[0]), "2,000");
+
+    // There but not a picture: the box names the file, and play goes on.
+    folder.writeText(folder.path() / "castle2.bmp", "BM but nothing after");
+    pressPlace(1); // the King on the Ace
+    f.time.advance(1);
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes[0].title, "Missing File ( " + folder.str() + "/castle2.bmp )");
+    EXPECT_EQ(f.dialogs.boxes[0].text, "A required picture file castle2.bmp\rcould not be found. Although you can\r"
+                                       "continue to play, we recommend to reinstall\rMerlonia from the installation "
+                                       "diskettes\ror CD-ROM.");
+    EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
+    EXPECT_EQ(text(game.view().LbCastle[1]), "4,000");
+    EXPECT_FALSE(f.programEnd.ended());
+}
+
+// The end-of-round count, run to its end.
+void countUp(Merlon& game, FakeTime& time) {
+    bool counted = false;
+    game.subGetScore([&] { counted = true; });
+    time.waitUntil([&] { return counted; });
+}
+
+TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
+    auto& table = game.view().table();
+    state.varCastlesCleared = 3;
+    state.intCastleBonus = 6000;
+    table.intStackPos = 35; // 10 cards left
+    state.intSpeedBonus = 700;
+    state.clockSteps = 10;
+    game.panel().showClock(10);
+    state.lngScore = 20000;
+    game.panel().showScore(state.lngScore);
+    const auto before = f.sound.played.size();
+    const int x = table.lngPosX[kStackPlace];
+    countUp(game, f.time);
+    EXPECT_EQ(state.lngScore, 30700);
+    EXPECT_EQ(shownText(&game, "LbScore"), "30,700");
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "0");
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
+    const auto sounds = soundsSince(before);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "bonus.wav"), 14);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "stack.wav"), 10);
+    for (std::size_t i = before; i < f.sound.played.size(); ++i) EXPECT_TRUE(f.sound.played[i].sync);
+    EXPECT_EQ(table.lngPosX[kStackPlace], x - 20);
+    EXPECT_EQ(table.intStackCard, state.intDeck[35]);
+    EXPECT_EQ(state.varCastlesCleared, 0);
+    EXPECT_EQ(state.intCastleBonus, 0);
+}
+
+TEST_F(MerlonTest, TheCountTakesTheSpeedBonusAwayAsABareNumberWhileTheScoreRises) {
+    state.varCastlesCleared = 3;
+    state.intSpeedBonus = 1200;
+    state.lngScore = 20000;
+    game.panel().showScore(state.lngScore);
+    // Each step of the speed bonus is paced by its sound: read between them.
+    std::vector<std::string> speeds;
+    std::vector<std::string> scores;
+    for (int step = 0; step < 3; ++step) {
+        f.time.at(50 + 100 * step, [&] {
+            speeds.push_back(shownText(&game, "LbSpeed"));
+            scores.push_back(shownText(&game, "LbScore"));
+        });
+    }
+    countUp(game, f.time);
+    EXPECT_EQ(speeds, (std::vector<std::string>{"1150", "1100", "1050"}));
+    ASSERT_EQ(scores.size(), 3U);
+    EXPECT_LT(scores[0], scores[1]);
+    EXPECT_LT(scores[1], scores[2]);
+    EXPECT_EQ(shownText(&game, "LbScore"), formatGrouped(state.lngScore)) << "the count ends on the score";
+}
+
+TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
+    state.varCastlesCleared = 2;
+    state.intCastleBonus = 4000;
+    state.clockSteps = 7;
+    game.panel().showClock(7);
+    const auto before = f.sound.played.size();
+    countUp(game, f.time);
+    EXPECT_EQ(state.lngScore, 2500);
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 7);
+    EXPECT_EQ(state.varCastlesCleared, 0);
+    EXPECT_EQ(state.intCastleBonus, 0);
+    // Time-out with an empty pile: no countdown at all.
+    state.varCastlesCleared = 3;
+    state.intSpeedBonus = 0;
+    game.view().table().intStackPos = 25;
+    countUp(game, f.time);
+    EXPECT_EQ(f.sound.played.size(), before);
+    EXPECT_EQ(state.lngScore, 2500);
+}
+
+TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
+    f.time.advance(200000);
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 0) << "an idle round loses nothing";
+    pressStackCard();
+    f.time.advance(4000);
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 1);
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "1,150");
+    f.time.advance(22 * 4000);
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 23);
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "50");
+    EXPECT_EQ(state.intRound, 0);
+    // The 24th tick ends the round: no bonus with no castle cleared, the
+    // gamble, then Round 2 after its message.
+    f.time.waitUntil([this] { return state.intRound == 2; });
+    EXPECT_EQ(shownText(&game, "LbRound"), "Round 2");
+    EXPECT_FALSE(game.roundClockRunning());
+    EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "1,200");
+}
+
+// Every duration of the game window a player can time, on both sides of its
+// edge: a thing started at 0 is still on 10 ms before the edge and over 10 ms
+// after it.
+class DurationTest;
+struct DurationCase {
+    const char* name;
+    long long edgeMs;
+    void (*start)(DurationTest&);
+    bool (*on)(DurationTest&);
+};
+
+class DurationTest : public MerlonTest, public ::testing::WithParamInterface<DurationCase> {
+public:
+    using MerlonTest::arrangeIdentityDeck;
+    using MerlonTest::f;
+    using MerlonTest::game;
+    using MerlonTest::pressPlace;
+    using MerlonTest::pressStackCard;
+    using MerlonTest::state;
+    static std::string shown(const QLabel* label) { return label->text().toStdString(); }
+    Form other{f.ports};
+};
+
+TEST_P(DurationTest, IsOnJustBeforeItsEdgeAndOverJustAfter) {
+    const DurationCase& c = GetParam();
+    c.start(*this);
+    f.time.advance(c.edgeMs - 10);
+    EXPECT_TRUE(c.on(*this)) << "over too early";
+    f.time.advance(20);
+    EXPECT_FALSE(c.on(*this)) << "still on after " << c.edgeMs << " ms";
+}
+
+const DurationCase kDurations[] = {
+    {"CastleBonusLabel", 1500,
+     [](DurationTest& t) {
+         t.arrangeIdentityDeck(card(1)); // an Ace on castle 1's top, over a Two
+         t.game.view().table().intCardState[0] = kFaceUp;
+         t.pressPlace(0);
+         t.f.time.advance(kSoundAfterEventsMs); // the castle pays after its sound
+     },
+     [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbCastle[0]).empty(); }},
+    {"Cheers", 1000,
+     [](DurationTest& t) {
+         t.state.intRun = kWowRun - 1;
+         t.game.subUpdateScores();
+     },
+     [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbExpress1).empty(); }},
+    {"SpeedBonusStep", 4000, [](DurationTest& t) { t.pressStackCard(); },
+     [](DurationTest& t) { return shownText(&t.game, "LbSpeed") == "1,200"; }},
+    {"RoundClock", 96000, [](DurationTest& t) { t.pressStackCard(); },
+     [](DurationTest& t) { return t.game.flow().state() == FlowState::Play; }},
+    {"GambleOffer", 3500, [](DurationTest& t) { t.game.windows().subCallHiLo({}); },
+     [](DurationTest& t) { return t.game.flow().state() == FlowState::Offer; }},
+    // Clicked back to after 3 s, the screen keeps the time it had.
+    {"ReactivatedMessageScreen", kScreenShownMs,
+     [](DurationTest& t) {
+         t.other.load();
+         t.game.windows().subShowAttScreen("Get ready", {});
+         t.f.time.at(3000, [&t] {
+             t.other.notifyActivated();
+             for (auto* widget : QApplication::topLevelWidgets())
+                 if (auto* screen = qobject_cast<Form*>(widget); screen && widget->objectName() == "Zephmess")
+                     screen->notifyActivated();
+         });
+     },
+     [](DurationTest& t) { return t.game.flow().messageUp(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Game, DurationTest, ::testing::ValuesIn(kDurations),
+                         [](const ::testing::TestParamInfo<DurationCase>& each) { return each.param.name; });
+
+} // namespace
+} // namespace merlonia::testing
