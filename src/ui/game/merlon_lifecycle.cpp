@@ -36,7 +36,6 @@ void Merlon::Form_Load() {
     setEnabled(true);
     setInputIgnored(false);
     m_held.clear();
-    m_closeHeld = false;
     m_state.intStackEnabled = 1;
     intFirstDeal = 1;
     m_state.intTitleToggle = 0;
@@ -92,7 +91,7 @@ void Merlon::Form_Activate() {
     // system delivers late, during a later message screen, must not deal
     // again.
     if (m_flow.firstActivation()) {
-        subShowAttScreen("Get ready...", [this] {
+        m_windows.subShowAttScreen("Get ready...", [this] {
             if (intFirstDeal == 1) {
                 intFirstDeal = 0;
                 TimerNewRound->start();
@@ -106,10 +105,9 @@ void Merlon::Form_Activate() {
 void Merlon::Form_Unload() {
     // A search still running is cancelled and waited for before its solver
     // goes.
-    dropHint();
-    m_hintSearch.reset();
+    m_keys.unload();
     ports().cards.cdtTerm();
-    gameGoes(Interruption::GameWindowClosed);
+    m_windows.gameGoes(Interruption::GameWindowClosed);
     if (onUnloaded) onUnloaded();
 }
 

@@ -11,7 +11,7 @@
 namespace merlonia {
 
 void Merlon::subCardValue(double x, double y, std::int16_t source) {
-    dropHint();
+    m_keys.dropHint();
     // During a castle wait the flow keeps the press for when the castle is
     // paid: a second castle must not be cleared inside the first one's wait.
     if (!m_flow.press({x, y, source})) return;

@@ -16,7 +16,7 @@ void Merlon::subNewRound(std::function<void()> then) {
         if (dealNewRound() && then) then();
         return;
     }
-    subShowAttScreen(announcement, [this, then = std::move(then)] {
+    m_windows.subShowAttScreen(announcement, [this, then = std::move(then)] {
         if (dealNewRound() && then) then();
     });
 }
@@ -51,14 +51,14 @@ void Merlon::subFifthCastle() {
     m_events->roundEnds(RoundEnd::FifthCastle, m_state, m_view.table());
     m_flow.roundCountStarts();
     subGetScore([this] {
-        subCallHiLo([this] {
+        m_windows.subCallHiLo([this] {
             if (roundEndContinues(m_state)) {
                 subFlashTakeScore();
                 subNewRound();
                 return;
             }
             subFifthCastleGameOver();
-            if (m_flow.highScoresDue()) subShowHiScores();
+            if (m_flow.highScoresDue()) m_windows.subShowHiScores();
         });
     });
 }

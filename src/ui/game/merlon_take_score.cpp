@@ -34,7 +34,7 @@ void Merlon::wireTakeScore() {
 }
 
 void Merlon::cmdtakescore_Click() {
-    dropHint();
+    m_keys.dropHint();
     // Ignored while a message screen is up or the castle sound is awaited.
     if (m_state.intStackEnabled == 0 || !m_flow.takesScore()) return;
     m_state.intStackEnabled = 0;
@@ -55,7 +55,7 @@ void Merlon::subRoundEnd() {
     }
     const std::int16_t round = m_state.intRound;
     m_flow.roundCountStarts();
-    subGetScore([this, round] { subCallHiLo([this, round] { roundEndAfterGamble(round); }); });
+    subGetScore([this, round] { m_windows.subCallHiLo([this, round] { roundEndAfterGamble(round); }); });
 }
 
 void Merlon::roundEndAfterGamble(std::int16_t round) {
@@ -72,7 +72,7 @@ void Merlon::roundEndAfterGamble(std::int16_t round) {
     }
     Timer1->stop();
     subGameOver();
-    if (m_flow.highScoresDue()) subShowHiScores();
+    if (m_flow.highScoresDue()) m_windows.subShowHiScores();
 }
 
 void Merlon::subGameOver() {
@@ -102,7 +102,7 @@ void Merlon::subHighScoreCheck() {
 }
 
 void Merlon::subNewGame() {
-    subShowAttScreen("Get ready", [this] {
+    m_windows.subShowAttScreen("Get ready", [this] {
         subNewRound([this] {
             m_panel->showTakeScoreCaption(QStringLiteral("Take Score"));
             setFocus();

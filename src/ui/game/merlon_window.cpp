@@ -7,7 +7,9 @@
 #include "core/files/files.h"
 #include "core/game/durations.h"
 #include "core/game/shared_state.h"
+#include "core/scores/hiscore_state.h"
 #include "core/table/moves.h"
+#include "ports/dialogs.h"
 #include "ports/sound.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
@@ -18,7 +20,8 @@ namespace merlonia {
 Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
     : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
       m_writableFolder(std::move(folders.writable)), m_panel(new ScorePanel(this)),
-      m_view(*this, *m_panel, state, ports) {
+      m_view(*this, *m_panel, state, ports), m_keys(m_view, state, m_flow, ports.dialogs, lentToKeys()),
+      m_windows(*this, state, ports, m_flow, m_programFolder, ownWindowReports()) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -38,7 +41,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     // step that let the game go on has done its part (the gamble's window is
     // up, the message shows), as the events held meanwhile did.
     m_flow.onUnblocked = [this] {
-        if (m_held.empty() && !m_closeHeld) return;
+        if (m_held.empty() && !m_windows.closeHeld()) return;
         QMetaObject::invokeMethod(
             this, [this] { runHeld(); }, Qt::QueuedConnection);
     };
@@ -55,16 +58,62 @@ void Merlon::buildTimers() {
     TimerError = &addTimer(kSoundAfterEventsMs, [this] { TimerError_Timer(); });
     TimerNewCastle = &addTimer(kSoundAfterEventsMs, [this] { TimerNewCastle_Timer(); });
     TimerNewRound = &addTimer(kSoundAfterEventsMs, [this] { TimerNewRound_Timer(); });
-    TimerHint = &addTimer(kHintShownMs, [this] {
-        tickUnlessHeld(TimerHint, [this] {
-            TimerHint->stop();
-            m_view.setHint({});
-        });
-    });
     TimerCount = &addTimer(kSoundAfterEventsMs, [this] {
         TimerCount->stop();
         countOn();
     });
+}
+
+Merlon::~Merlon() { programEnds(); }
+
+void Merlon::programEnds() {
+    if (m_flow.closed()) return;
+    // Nothing of the game goes on: no step of it is due any more.
+    stopAllTimers();
+    m_windows.gameGoes(Interruption::ProgramEnds);
+}
+
+TableKeys::Window Merlon::lentToKeys() {
+    return {
+        .press = [this](double x, double y, std::int16_t source) { subCardValue(x, y, source); },
+        .takeScore = [this] { cmdtakescore_Click(); },
+        .ringMoved = [this] { announceFocusRing(*this); },
+        .addTimer = [this](int intervalMs, std::function<void()> tick) -> Timer& {
+            return addHeldTimer(intervalMs, std::move(tick));
+        },
+    };
+}
+
+OwnWindows::Reports Merlon::ownWindowReports() {
+    return {
+        .messageClosed = [this] { m_view.showCastles(); },
+        .gambleOffered = [this] { m_events->gambleOffered(m_state.lngScore); },
+        .gambleDecided =
+            [this] {
+                m_events->gambleDecided(m_state.lngScore);
+                m_panel->showScoreOrZero(m_state.lngScore, true);
+            },
+        .tableTaken =
+            [this] {
+                m_panel->showTopEntry(hiScoresOf(m_state));
+                // A disk that refuses the file costs the saved table, not the
+                // one in memory: the game goes on with it and the player is
+                // told why.
+                try {
+                    subSaveHiScores();
+                } catch (const std::system_error& error) {
+                    ports().dialogs.messageBox(cannotSaveHiScores(error), Buttons::Ok, Icon::None, "Merlonia");
+                }
+            },
+        .cameBack = [this] { m_panel->focusTakeScore(); },
+    };
+}
+
+Timer& Merlon::addHeldTimer(int intervalMs, std::function<void()> work) {
+    // The tick needs its own timer, which exists only once addTimer returns.
+    auto timer = std::make_shared<Timer*>();
+    *timer = &addTimer(intervalMs, [this, timer, work = std::move(work)] { tickUnlessHeld(*timer, work); });
+    return **timer;
 }
 
 void Merlon::tickUnlessHeld(Timer* timer, std::function<void()> work) {
@@ -80,13 +129,17 @@ void Merlon::tickUnlessHeld(Timer* timer, std::function<void()> work) {
 void Merlon::runHeld() {
     if (m_flow.closed() || m_flow.blocksEvents()) return;
     for (auto& work : std::exchange(m_held, {})) work();
-    if (std::exchange(m_closeHeld, false)) close();
+    if (m_windows.takeHeldClose()) close();
+}
+
+void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
+    if (shift & kCtrlMask) return;
+    if (m_keys.key(keyCode)) keyCode = 0;
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {
-    if (m_flow.closeAsked() == Verdict::Deferred) {
+    if (m_windows.holdsClose()) {
         event->ignore();
-        m_closeHeld = true;
         return;
     }
     Form::closeEvent(event);

@@ -3,9 +3,9 @@
 // flow through rounds, castles, the gamble and the high scores. Its
 // procedures live in several files by topic: the load and activation
 // (merlon_lifecycle.cpp), the presses (merlon_moves.cpp), scoring, castles,
-// rounds, Take Score and timers (merlon_*.cpp), the other windows it opens
-// (merlon_windows.cpp), and the scores file (merlon_scores.cpp).
-#include <QPointer>
+// rounds, Take Score and timers (merlon_*.cpp), and the scores file
+// (merlon_scores.cpp). The keys and the hint (TableKeys) and the windows it
+// opens (OwnWindows) are parts of their own.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,17 +18,15 @@
 #include "core/game/game_flow.h"
 #include "core/game/scoring.h"
 #include "core/stats/game_events.h"
-#include "ui/game/hint_search.h"
+#include "ui/game/own_windows.h"
 #include "ui/game/score_panel.h"
+#include "ui/game/table_keys.h"
 #include "ui/game/table_view.h"
 #include "ui/kit/form.h"
 
 namespace merlonia {
 
-class HiLo;
 class Timer;
-class Zephhisc;
-class Zephmess;
 struct HiScores;
 
 class Merlon : public Form {
@@ -50,6 +48,8 @@ public:
 
     TableView& view() { return m_view; }
     ScorePanel& panel() { return *m_panel; }
+    TableKeys& keys() { return m_keys; }
+    OwnWindows& windows() { return m_windows; }
     const GameFlow& flow() const { return m_flow; }
     const SharedState& sharedState() const { return m_state; }
     bool roundClockRunning() const;
@@ -76,18 +76,6 @@ public:
     void subNewGame();
     void subFlashTakeScore();
     void SSPanel1_DblClick();
-    // Shows the message screen; `then` runs once it has closed (not when the
-    // game window went meanwhile).
-    void subShowAttScreen(const std::string& message, std::function<void()> then);
-    // The Hi-Lo gamble that ends a round; `then` runs once its window has
-    // gone.
-    void subCallHiLo(std::function<void()> then);
-    // Game over: disables this window and opens the high-score screen
-    // without waiting for it.
-    void subShowHiScores();
-    // For tests of the high-score screen: the flow where a game's end leaves
-    // it, without playing the game to it.
-    void standAtGameOver();
     void subReadHiScore();
     void subNewHiRun();
     void subSaveHiScores();
@@ -96,13 +84,6 @@ public:
     void showHiScores(const HiScores& scores);
 
     std::int16_t intFirstDeal = 0;
-
-    // Playing by keys (merlon_keys.cpp): the focus ring, presses, Take
-    // Score and the hint.
-    // The hint's search; a test hands one that answers at once.
-    void setHintSearch(std::unique_ptr<HintSearch> search);
-    // H: outlines the first press of the best line for about a second.
-    void showHint();
 
     // Who hears of the game's deals, presses and ends (the statistics).
     void setGameEvents(GameEvents& events) { m_events = &events; }
@@ -119,29 +100,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // What the other windows of the game report back.
-    void messageScreenClosed();
-    void gambleClosed(const FlowOutcome& outcome);
-    void hiScoresClosed(Zephhisc& screen);
-    // Where the flow says the game window comes back, it is enabled with
-    // Take Score focused; false when it does not come back.
-    bool comeBack(WindowBack back);
-    // The game window goes, or the program ends.
-    void gameGoes(Interruption how);
-    // Unloads the screens this window opened.
-    void closeOwnWindows();
+    // What the keys press through, and what the other windows report back.
+    TableKeys::Window lentToKeys();
+    OwnWindows::Reports ownWindowReports();
     // A press handled now, and the presses kept during a castle wait.
     void handlePress(double x, double y, std::int16_t source);
     void runQueuedPresses();
-
-    // The table keys; true when the key was the table's.
-    bool tableKey(std::int16_t keyCode);
-    void pressFocused();
-    void pressPlace(int place);
-    void takeScoreByKey();
-    // A press or the round's end: the hint's search and outline are stale.
-    void dropHint();
-    void hintFound(const RoundPosition& position, const SolveResult& result);
 
     void buildTimers();
     void wireTakeScore();
@@ -158,6 +122,8 @@ private:
     // A tick of one of the game window's own timers, held while the game
     // stands still (a round's count, the gamble's result) and run after.
     void tickUnlessHeld(Timer* timer, std::function<void()> work);
+    // A timer whose ticks go through tickUnlessHeld.
+    Timer& addHeldTimer(int intervalMs, std::function<void()> work);
     void runHeld();
     void subHighScoreCheck();
     // "Missing File ( <path> )" with the four-line reinstall advice.
@@ -182,9 +148,6 @@ private:
     GameFlow m_flow;
     ScorePanel* m_panel;
     TableView m_view;
-    QPointer<Zephmess> m_message;
-    QPointer<HiLo> m_hilo;
-    QPointer<Zephhisc> m_hiscores;
 
     Timer* Timer1 = nullptr;
     std::array<Timer*, 5> TimerCastle{};
@@ -193,21 +156,17 @@ private:
     Timer* TimerError = nullptr;
     Timer* TimerNewCastle = nullptr;
     Timer* TimerNewRound = nullptr;
-    // Not one of the game's: the hint's outline goes after about a second.
-    Timer* TimerHint = nullptr;
     // The count's step that waits for its sound.
     Timer* TimerCount = nullptr;
-    std::unique_ptr<HintSearch> m_hintSearch;
+    TableKeys m_keys;
+    OwnWindows m_windows;
 
-    // What comes after the message screen, the gamble and the count.
-    std::function<void()> m_afterMessage;
-    std::function<void()> m_afterGamble;
+    // What comes after the count.
     std::function<void()> m_afterCount;
     std::vector<CountStep> m_count;
     std::size_t m_countAt = 0;
     int m_castlePending = 0;
     std::vector<std::function<void()>> m_held;
-    bool m_closeHeld = false;
     GameEvents* m_events = &GameEvents::none();
 };
 
