@@ -79,6 +79,9 @@ void AppWindows::startGame() {
     m_game->onUnloaded = [this] {
         m_game.data()->deleteWhenIdle();
         m_game = nullptr;
+        // Told even while the program ends: a refused quit brings the menu
+        // back, and its focus follows the window that went last.
+        m_menu->cameBackFrom(MenuReturn::GameWindow);
         if (!m_quitting) m_menu->showForm();
     };
     m_game->showForm();
@@ -86,10 +89,11 @@ void AppWindows::startGame() {
 
 void AppWindows::openAbout() {
     if (m_about) return;
-    m_about = new About(m_state, m_ports, m_windowPorts.registry, m_windowPorts.starter);
+    m_about = new About(m_ports, m_windowPorts.registry, m_windowPorts.starter);
     m_about->onUnloaded = [this] {
         m_about.data()->deleteWhenIdle();
         m_about = nullptr;
+        m_menu->cameBackFrom(MenuReturn::OtherWindow);
         if (!m_quitting) showMenuAgain();
     };
     m_about->showForm();
@@ -101,6 +105,7 @@ void AppWindows::openTour() {
     m_tour->onUnloaded = [this] {
         m_tour.data()->deleteWhenIdle();
         m_tour = nullptr;
+        m_menu->cameBackFrom(MenuReturn::OtherWindow);
         if (!m_quitting) showMenuAgain();
     };
     m_tour->showForm();

@@ -28,6 +28,12 @@ Zephhisc* openHiScoreScreen() {
     return nullptr;
 }
 
+// A menu button the player can press now, found as a screen reader finds it.
+QPushButton* pressableMenuButton(const Zephmenu* menu, const char* name) {
+    auto* button = menu ? menu->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
 QLineEdit* enteredName() {
     Zephhisc* screen = openHiScoreScreen();
     return screen ? screen->findChild<QLineEdit*>(QStringLiteral("TxbHighScore")) : nullptr;
@@ -80,9 +86,9 @@ void TestPlayer::tick() {
     Merlon* game = m_windows.game();
     switch (m_step) {
     case 0: // the menu, once its buttons show
-        if (menu && menu->CmdStart->isVisible() && menu->CmdStart->isEnabled()) {
+        if (QPushButton* start = pressableMenuButton(menu, "CmdStart")) {
             m_step = 1;
-            busyWith(m_busy, [&] { menu->CmdStart->click(); });
+            busyWith(m_busy, [&] { start->click(); });
         }
         break;
     case 1: // take the score as soon as a deal lies on the table, twice
@@ -116,9 +122,9 @@ void TestPlayer::tick() {
         }
         break;
     case 4: // and the program
-        if (menu && menu->isLoaded() && menu->CmdExit->isVisible() && menu->CmdExit->isEnabled()) {
+        if (QPushButton* exit = menu && menu->isLoaded() ? pressableMenuButton(menu, "CmdExit") : nullptr) {
             m_step = 5;
-            busyWith(m_busy, [&] { menu->CmdExit->click(); });
+            busyWith(m_busy, [&] { exit->click(); });
         }
         break;
     default: break;

@@ -32,6 +32,8 @@ protected:
     SharedState state;
     int quits = 0;
     AppWindows windows{state, f.ports, windowPorts(), folder.str(), [this] { ++quits; }};
+
+    QPushButton* menuButton(const char* name) const { return control<QPushButton>(windows.menu(), name); }
 };
 
 TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
@@ -40,15 +42,15 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     f.dialogs.answers = {kAnswerYes};
     f.dialogs.inputs = {"Secret"};
     windows.start();
-    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
+    f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible(); });
     ASSERT_FALSE(f.dialogs.boxes.empty());
     EXPECT_EQ(f.dialogs.boxes[0].title, "Password");
     EXPECT_EQ(f.dialogs.boxes[0].text.substr(0, 29), "You need to enter a password.");
-    EXPECT_TRUE(windows.menu()->CmdPassword->isEnabled());
+    EXPECT_TRUE(menuButton("CmdPassword")->isEnabled());
 
     // Start Game: the menu gives way to the game window, which deals after
     // "Get ready...".
-    windows.menu()->CmdStart->click();
+    menuButton("CmdStart")->click();
     ASSERT_NE(windows.game(), nullptr);
     Merlon& game = *windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
@@ -81,10 +83,9 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
 
     // Closing the game window brings the menu back with Exit focused.
     game.close();
-    f.time.waitUntil([&] { return windows.menu()->isLoaded() && windows.menu()->CmdExit->isVisible(); });
+    f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
     f.time.advance(10);
-    EXPECT_EQ(state.intMenuReturn, 1);
-    EXPECT_TRUE(windows.menu()->CmdExit->hasFocus());
+    EXPECT_TRUE(menuButton("CmdExit")->hasFocus());
     EXPECT_EQ(quits, 0);
 
     // What the run left behind, byte for byte.
@@ -93,8 +94,17 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     for (int r = 2; r <= 5; ++r) scores += "0     0 No Name   " + zeros(30);
     EXPECT_EQ(folder.read("Scores.log"), scores);
 
+    // Back from the picture tour in between, the focus is on Start again.
+    menuButton("CmdFirstName")->click();
+    ASSERT_NE(windows.tour(), nullptr);
+    windows.tour()->notifyActivated();
+    windows.tour()->close();
+    f.time.waitUntil([&] { return windows.tour() == nullptr && windows.menu()->isEnabled(); });
+    f.time.advance(10);
+    EXPECT_EQ(windows.menu()->focusWidget(), menuButton("CmdStart"));
+
     // Exit ends the program.
-    windows.menu()->CmdExit->click();
+    menuButton("CmdExit")->click();
     EXPECT_EQ(quits, 1);
 }
 
@@ -102,8 +112,8 @@ TEST_F(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) 
     folder.writeText(folder.path() / "name.log", "Ada@'s Picture Show");
     folder.writeText(folder.path() / "Inf.log", zeros(18) + "Secret    " + zeros(20));
     windows.start();
-    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
-    windows.menu()->CmdStart->click();
+    f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible(); });
+    menuButton("CmdStart")->click();
     Merlon* game = windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
     f.time.at(1000, [&] { game->close(); }); // while the gamble is on offer
@@ -112,7 +122,7 @@ TEST_F(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows.game(), nullptr);
     EXPECT_EQ(state.intRound, 0) << "no new round after the window closed";
-    f.time.waitUntil([&] { return windows.menu()->isLoaded() && windows.menu()->CmdExit->isVisible(); });
+    f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
     for (auto* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible() && widget->windowTitle().contains("High/Low"));
 }
@@ -133,23 +143,23 @@ TEST_F(EndToEndTest, EveryWindowDrawsItsTextInTheGameFont) {
     folder.writeText(folder.path() / "name.log", "Ada@'s Picture Show");
     folder.writeText(folder.path() / "Inf.log", zeros(18) + "Secret    " + zeros(20));
     windows.start();
-    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
+    f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible(); });
     EXPECT_EQ(strayFonts(), std::vector<std::string>{}) << "the start menu";
 
-    windows.menu()->CmdFirstName->click();
+    menuButton("CmdFirstName")->click();
     ASSERT_NE(windows.tour(), nullptr);
     windows.tour()->notifyActivated();
     EXPECT_EQ(strayFonts(), std::vector<std::string>{}) << "the picture tour";
     windows.tour()->close();
-    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible() && windows.menu()->isEnabled(); });
+    f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible() && windows.menu()->isEnabled(); });
 
-    windows.menu()->CmdAbout->click();
+    menuButton("CmdAbout")->click();
     ASSERT_NE(windows.about(), nullptr);
     EXPECT_EQ(strayFonts(), std::vector<std::string>{}) << "the About box";
     windows.about()->close();
-    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible() && windows.menu()->isEnabled(); });
+    f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible() && windows.menu()->isEnabled(); });
 
-    windows.menu()->CmdStart->click();
+    menuButton("CmdStart")->click();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
     for (int round = 0; round < 2; ++round) {
         windows.game()->cmdtakescore_Click();

@@ -10,8 +10,10 @@
 #include "core/game/shared_state.h"
 #include "core/menu/password.h"
 #include "fakes/fake_program.h"
+#include "fakes/find_control.h"
 #include "fakes/program_folder.h"
 #include "ui/about/about_window.h"
+#include "ui/game/merlon_window.h"
 #include "ui/menu/menu_window.h"
 #include "ui/tour/zephtour.h"
 
@@ -73,30 +75,32 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     Zephmenu& menu() { return *windows.menu(); }
+    QPushButton* menuButton(const char* name) { return control<QPushButton>(windows.menu(), name); }
 
     void enter(Where where) {
         if (where == Where::AboutBox) {
-            menu().CmdAbout->click();
+            menuButton("CmdAbout")->click();
             settle();
             ASSERT_NE(windows.about(), nullptr);
             return;
         }
-        menu().CmdFirstName->click();
+        menuButton("CmdFirstName")->click();
         settle();
         ASSERT_NE(windows.tour(), nullptr);
         windows.tour()->notifyActivated();
-        if (where == Where::SlideShow) windows.tour()->CmdSlide->click();
+        if (where == Where::SlideShow) clickControl(windows.tour(), "CmdSlide");
     }
 
     // The menu as its activation leaves it: enabled, every button shown,
     // Start focused.
     bool menuWhole() {
         if (!windows.menu() || !menu().isLoaded() || !menu().isVisible() || !menu().isEnabled()) return false;
-        for (auto* button : {menu().CmdAbout, menu().CmdHelp, menu().CmdFirstName, menu().CmdHighScore, menu().CmdStart,
-                             menu().CmdExit, menu().CmdPassword}) {
+        for (auto* button :
+             {menuButton("CmdAbout"), menuButton("CmdHelp"), menuButton("CmdFirstName"), menuButton("CmdHighScore"),
+              menuButton("CmdStart"), menuButton("CmdExit"), menuButton("CmdPassword")}) {
             if (button->isHidden()) return false;
         }
-        return menu().focusWidget() == menu().CmdStart;
+        return menu().focusWidget() == menuButton("CmdStart");
     }
     static bool anyWindowVisible() {
         for (auto* widget : QApplication::topLevelWidgets()) {
@@ -151,7 +155,7 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
 
         switch (c.what) {
         case What::GameWindowClosed:
-            menu().CmdStart->click();
+            menuButton("CmdStart")->click();
             menu().CmdStart_Click();
             EXPECT_EQ(windows.game(), nullptr);
             break;
@@ -205,7 +209,6 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
             EXPECT_EQ(windows.tour(), nullptr);
             EXPECT_EQ(windows.about(), nullptr);
             EXPECT_EQ(state.intPicture, picture);
-            EXPECT_EQ(state.intMenuReturn, 2);
             EXPECT_TRUE(menuWhole());
             break;
         case Outcome::ProgramEnds:
@@ -216,6 +219,30 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
         }
         EXPECT_EQ(f.time.activeTimers(), 0);
     }
+}
+
+// The About box goes with the quit, and the menu that comes back when the
+// quit is refused knows it: Start has the focus, not the Exit a game left.
+TEST_F(MenuHandoverTest, AQuitRefusedUnderTheAboutBoxAfterAGameBringsTheMenuBackOnStart) {
+    // The game will not start with fewer than five pictures.
+    for (const char* name : {"pic4.jpg", "pic5.bmp"}) folder.writePicture(folder.images() / name, 40, 30);
+    menuButton("CmdStart")->click();
+    ASSERT_NE(windows.game(), nullptr);
+    settle();
+    windows.game()->close();
+    f.time.waitUntil([&] { return menu().isLoaded() && menuButton("CmdExit")->isVisible(); });
+    f.time.advance(10);
+    settle();
+    ASSERT_EQ(windows.game(), nullptr);
+    ASSERT_EQ(menu().focusWidget(), menuButton("CmdExit"));
+
+    enter(Where::AboutBox);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    ASSERT_EQ(catcher.quits, 1);
+    settle();
+    EXPECT_EQ(windows.about(), nullptr);
+    EXPECT_TRUE(menuWhole());
 }
 
 TEST_F(MenuHandoverTest, TheDisabledMenuDoesNotActivateUnderTheTour) {
@@ -233,7 +260,7 @@ TEST_F(MenuHandoverTest, TheDisabledMenuDoesNotActivateUnderTheTour) {
     // Closing the tour brings the menu back, and its activation runs then.
     f.dialogs.answers = {kAnswerYes};
     f.dialogs.inputs = {"Secret"};
-    windows.tour()->Cmd_Exit->click();
+    clickControl(windows.tour(), "Cmd_Exit");
     settle();
     ASSERT_FALSE(f.dialogs.boxes.empty());
     EXPECT_EQ(f.dialogs.boxes[0].title, "Password");
@@ -254,7 +281,7 @@ TEST_F(MenuHandoverTest, ClosingTheDisabledMenuIsRefusedWhileTheTourIsOpen) {
     EXPECT_EQ(QApplication::activeWindow(), windows.tour()) << "the tour comes forward";
     EXPECT_EQ(state.intPicture, picture);
 
-    windows.tour()->Cmd_Exit->click();
+    clickControl(windows.tour(), "Cmd_Exit");
     settle();
     EXPECT_TRUE(menuWhole());
     // Enabled again, its frame closes it and ends the program.

@@ -41,9 +41,10 @@ TEST(SeparateFolders, AGameKeepsItsFilesInTheUserFolderAndLeavesTheDataAlone) {
     f.dialogs.answers = {kAnswerYes};
     f.dialogs.inputs = {"Secret"};
     windows.start();
-    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
-    EXPECT_FALSE(windows.menu()->CmdHighScore->isEnabled()) << "no scores in the user folder yet";
-    windows.menu()->CmdStart->click();
+    f.time.waitUntil([&] { return control<QPushButton>(windows.menu(), "CmdStart")->isVisible(); });
+    EXPECT_FALSE(control<QPushButton>(windows.menu(), "CmdHighScore")->isEnabled())
+        << "no scores in the user folder yet";
+    control<QPushButton>(windows.menu(), "CmdStart")->click();
     Merlon& game = *windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
     for (int round = 0; round < 2; ++round) {

@@ -35,8 +35,6 @@ struct SharedState {
     std::int16_t intCastleBonus = 0;
     std::int16_t intGameOver = 0;
     std::int16_t intTitleToggle = 0;
-    // Where the start menu puts its focus when it comes back.
-    std::int16_t intMenuReturn = 0; // 1 after the game window, 2 after another window
     std::array<std::string, 8> varMsgLine{};
     std::array<double, 5> dblHiScore{};
     std::array<std::string, 5> strHiName{};

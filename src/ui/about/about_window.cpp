@@ -11,7 +11,6 @@
 
 #include "core/about/app_identity.h"
 #include "core/about/sysinfo.h"
-#include "core/game/shared_state.h"
 #include "ports/card_faces.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/game_font.h"
@@ -49,8 +48,8 @@ QFont roomyFont(const QFont& font, const QString& caption, int buttonWidth) {
 
 } // namespace
 
-About::About(SharedState& state, Ports& ports, Registry& registry, ProgramStarter& starter)
-    : Form(ports), m_state(state), m_registry(registry), m_starter(starter) {
+About::About(Ports& ports, Registry& registry, ProgramStarter& starter)
+    : Form(ports), m_registry(registry), m_starter(starter) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About MyApp"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -113,8 +112,6 @@ void About::cmdSysInfo_Click() {
 }
 
 void About::Form_Unload() {
-    // Set before the menu comes back, so that it finds it when it activates.
-    m_state.intMenuReturn = 2;
     if (onUnloaded) onUnloaded();
 }
 

@@ -12,7 +12,6 @@ namespace merlonia {
 
 class ProgramStarter;
 class Registry;
-struct SharedState;
 
 inline constexpr int kAboutWidth = 388;
 inline constexpr int kAboutHeight = 293;
@@ -22,16 +21,10 @@ inline constexpr int kAboutCard = 3;
 class About : public Form {
     Q_OBJECT
 public:
-    About(SharedState& state, Ports& ports, Registry& registry, ProgramStarter& starter);
+    About(Ports& ports, Registry& registry, ProgramStarter& starter);
 
     // Runs when the box has closed: the start menu comes back.
     std::function<void()> onUnloaded;
-
-    QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
 
     void cmdOK_Click();
     void cmdSysInfo_Click();
@@ -45,7 +38,12 @@ protected:
 private:
     void drawIcon();
 
-    SharedState& m_state;
+    QLabel* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+
     Registry& m_registry;
     ProgramStarter& m_starter;
 };

@@ -107,7 +107,6 @@ void Merlon::Form_Unload() {
     // goes.
     m_keys.unload();
     ports().cards.cdtTerm();
-    m_state.intMenuReturn = 1;
     m_windows.gameGoes(Interruption::GameWindowClosed);
     if (onUnloaded) onUnloaded();
 }

@@ -32,15 +32,6 @@ public:
     void goToContents();
     int currentTopic() const { return m_current; }
 
-    QListWidget* TopicList = nullptr; // every topic of the file
-    QLabel* LbTitle = nullptr;
-    QScrollArea* Page = nullptr; // the topic's text with its links below it
-    QLabel* TxtTopic = nullptr;
-    QLabel* LbSeeAlso = nullptr;    // "See also:", left out under the contents' own text
-    QListWidget* SeeList = nullptr; // the topic's links
-    QPushButton* CmdBack = nullptr;
-    QPushButton* CmdContents = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -49,6 +40,15 @@ private:
     void display(int number);
     void showFailure(const std::string& file);
     void fitListsToContent();
+
+    QListWidget* TopicList = nullptr; // every topic of the file
+    QLabel* LbTitle = nullptr;
+    QScrollArea* Page = nullptr; // the topic's text with its links below it
+    QLabel* TxtTopic = nullptr;
+    QLabel* LbSeeAlso = nullptr;    // "See also:", left out under the contents' own text
+    QListWidget* SeeList = nullptr; // the topic's links
+    QPushButton* CmdBack = nullptr;
+    QPushButton* CmdContents = nullptr;
 
     HelpFile m_file;
     int m_current = 0;

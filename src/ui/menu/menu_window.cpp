@@ -153,9 +153,8 @@ void Zephmenu::Form_Load() {
     resetControls();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->availableGeometry());
 
-    // The menu's return code is 0 only until the first load of the run.
-    const bool firstLoad = m_state.intMenuReturn == 0;
-    if (firstLoad) m_state.intMenuReturn = 2;
+    const bool firstLoad = !m_loadedBefore;
+    m_loadedBefore = true;
     const DisplayCheck display =
         checkDisplay(m_display.bitsPerPixel(), firstLoad, m_state, ports().dialogs, ports().programEnd);
     if (display.programEnded) return;
@@ -180,8 +179,8 @@ void Zephmenu::Form_Activate() {
     for (auto* button : {CmdAbout, CmdHelp, CmdFirstName, CmdHighScore, CmdStart, CmdExit, CmdPassword}) {
         button->setVisible(true);
     }
-    if (m_state.intMenuReturn == 1) CmdExit->setFocus();
-    else if (m_state.intMenuReturn == 2) CmdStart->setFocus();
+    if (m_return == MenuReturn::GameWindow) CmdExit->setFocus();
+    else CmdStart->setFocus();
 }
 
 void Zephmenu::Form_Unload() {

@@ -1,6 +1,7 @@
 #pragma once
 // The start menu: the program's first window and the one it comes back to
 // after a game, the picture tour or the About box.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,12 @@ struct SharedState;
 
 inline constexpr int kZephmenuWidth = 322;
 inline constexpr int kZephmenuHeight = 320;
+
+// The window the menu comes back from, which decides where its focus goes.
+enum class MenuReturn : std::uint8_t {
+    GameWindow,  // the focus goes to Exit: the player has had a game
+    OtherWindow, // the picture tour or the About box: to Start
+};
 
 // The windows the menu opens; whoever owns the windows provides them.
 struct MenuActions {
@@ -39,16 +46,10 @@ public:
     // The frame's close came while the menu was disabled: it was refused.
     std::function<void()> onCloseRefused;
 
-    QPushButton* CmdAbout = nullptr;
-    QPushButton* CmdHelp = nullptr;
-    QPushButton* CmdFirstName = nullptr;
-    QPushButton* CmdHighScore = nullptr;
-    QPushButton* CmdStart = nullptr;
-    QPushButton* CmdExit = nullptr;
-    QPushButton* CmdPassword = nullptr;
-    QLabel* LbContents = nullptr;
-    QLabel* LbScreen = nullptr;
-    QLabel* Label1 = nullptr;
+    // The window the menu gave way to has gone: the menu's activations put
+    // the focus where that window calls for. Before any has come back, on
+    // Start.
+    void cameBackFrom(MenuReturn from) { m_return = from; }
 
     void CmdStart_Click();
     void CmdExit_Click();
@@ -71,12 +72,26 @@ private:
     void resetControls();
     QPushButton* menuButton(const char* name, const char* caption, int left, int top, int width, const char* colour);
 
+    QPushButton* CmdAbout = nullptr;
+    QPushButton* CmdHelp = nullptr;
+    QPushButton* CmdFirstName = nullptr;
+    QPushButton* CmdHighScore = nullptr;
+    QPushButton* CmdStart = nullptr;
+    QPushButton* CmdExit = nullptr;
+    QPushButton* CmdPassword = nullptr;
+    QLabel* LbContents = nullptr;
+    QLabel* LbScreen = nullptr;
+    QLabel* Label1 = nullptr;
+
     SharedState& m_state;
     Display& m_display;
     HelpViewer& m_help;
     std::string m_folder;
     std::string m_writable;
     MenuActions m_actions;
+    MenuReturn m_return = MenuReturn::OtherWindow;
+    // The screen's advice is given on the first load of a run only.
+    bool m_loadedBefore = false;
 };
 
 } // namespace merlonia

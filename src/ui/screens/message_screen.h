@@ -25,9 +25,6 @@ public:
     // The screen has gone: the game window comes back.
     std::function<void()> onUnloaded;
 
-    QLabel* Image1 = nullptr;
-    QLabel* LbMessage = nullptr;
-
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -37,6 +34,9 @@ protected:
 
 private:
     void showPicture();
+
+    QLabel* Image1 = nullptr;
+    QLabel* LbMessage = nullptr;
 
     // The screen's own time: it closes when this runs out.
     Timer* m_shown = nullptr;

@@ -270,7 +270,6 @@ void Zephtour::Form_Unload() {
     Timer1->stop();
     setBrowsingEnabled(true);
     CmdSlide->setText(QStringLiteral("Start Slide"));
-    m_state.intMenuReturn = 2;
     if (onUnloaded) onUnloaded();
 }
 

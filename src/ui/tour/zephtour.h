@@ -27,6 +27,35 @@ public:
     // The start menu is enabled again and activated.
     std::function<void()> onUnloaded;
 
+    void CmdNext_Click();
+    void CmdPrevious_Click();
+    void CmdSlide_Click();
+    void Cmd_Exit_Click();
+    void CmdPrintPic_Click();
+    void Timer1_Timer();
+
+    // The picture on show, by its file name ("" before the first).
+    const std::string& pictureName() const { return strPictureName; }
+    // Label1's text exactly as read, line breaks as in the file.
+    std::string infoText() const { return m_infoText; }
+    // The picture list read at load.
+    const std::vector<std::string>& pictures() const { return m_pictures; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void Form_Rescaled() override;
+
+private:
+    void subReadPictureInfo();
+    void showPicture(int index);
+    // Image1 fitted and placed for the picture's natural size.
+    void placeImage();
+    // The largest side a picture is decoded at: as shown on this screen.
+    int decodedSide() const;
+    void setBrowsingEnabled(bool enabled);
+
     QLabel* Label1 = nullptr;
     // Label1's place: it scrolls a text too long for it.
     QScrollArea* Label1Area = nullptr;
@@ -40,37 +69,11 @@ public:
     QPushButton* CmdPrintPic = nullptr;
     Timer* Timer1 = nullptr;
 
-    void CmdNext_Click();
-    void CmdPrevious_Click();
-    void CmdSlide_Click();
-    void Cmd_Exit_Click();
-    void CmdPrintPic_Click();
-    void Timer1_Timer();
-    void subReadPictureInfo();
-
     // The window's own variables.
     std::string strImagePath;
     int intFileCount = 0;
     std::string strPictureName;
     std::string strInfoFile;
-    // Label1's text exactly as read, line breaks as in the file.
-    std::string infoText() const { return m_infoText; }
-    // The picture list read at load.
-    const std::vector<std::string>& pictures() const { return m_pictures; }
-
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload() override;
-    void Form_Rescaled() override;
-
-private:
-    void showPicture(int index);
-    // Image1 fitted and placed for the picture's natural size.
-    void placeImage();
-    // The largest side a picture is decoded at: as shown on this screen.
-    int decodedSide() const;
-    void setBrowsingEnabled(bool enabled);
 
     SharedState& m_state;
     Printer& m_printer;

@@ -30,7 +30,7 @@ protected:
     void pollMessages() {
         for (auto* widget : QApplication::topLevelWidgets()) {
             if (auto* screen = qobject_cast<Zephmess*>(widget); screen && screen->isVisible()) {
-                const std::string text = screen->LbMessage->text().toStdString();
+                const std::string text = shownText(screen, "LbMessage");
                 if (messages.empty() || messages.back() != text) messages.push_back(text);
             }
         }

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "fakes/find_control.h"
 #include "fakes/program_folder.h"
+#include "fakes/shown_text.h"
 #include "ui/menu/help_window.h"
 
 namespace merlonia::testing {
@@ -23,30 +25,32 @@ TEST(HelpWindow, OpensAtTheTopicAndFollowsLinksBackAndToTheContents) {
                                                     "@topic 2 Rules\nTake <b>cards</b>.\n\nQuickly.\n@see 3\n"
                                                     "@topic 3 Keys\nF1.\n");
     HelpWindow window;
+    auto* topics = control<QListWidget>(&window, "TopicList");
+    auto* links = control<QListWidget>(&window, "SeeList");
     window.openHelp((folder.path() / "Photavo.hlp").string(), 2);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.LbTitle->text().toStdString(), "Rules");
-    EXPECT_EQ(window.TxtTopic->text().toStdString(), "Take <b>cards</b>.\n\nQuickly.");
-    EXPECT_EQ(window.TopicList->count(), 3);
-    ASSERT_EQ(window.SeeList->count(), 1);
-    EXPECT_EQ(window.SeeList->item(0)->text().toStdString(), "Keys");
+    EXPECT_EQ(shownText(&window, "LbTitle"), "Rules");
+    EXPECT_EQ(shownText(&window, "TxtTopic"), "Take <b>cards</b>.\n\nQuickly.");
+    EXPECT_EQ(topics->count(), 3);
+    ASSERT_EQ(links->count(), 1);
+    EXPECT_EQ(links->item(0)->text().toStdString(), "Keys");
 
-    emit window.SeeList->itemClicked(window.SeeList->item(0));
+    emit links->itemClicked(links->item(0));
     EXPECT_EQ(window.currentTopic(), 3);
-    window.CmdContents->click();
+    control<QPushButton>(&window, "CmdContents")->click();
     EXPECT_EQ(window.currentTopic(), 1);
-    window.CmdBack->click();
+    control<QPushButton>(&window, "CmdBack")->click();
     EXPECT_EQ(window.currentTopic(), 3);
-    window.CmdBack->click();
+    control<QPushButton>(&window, "CmdBack")->click();
     EXPECT_EQ(window.currentTopic(), 2);
-    EXPECT_FALSE(window.CmdBack->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(&window, "CmdBack")->isEnabled());
 
     // A topic the file does not have opens the contents.
     window.openHelp((folder.path() / "Photavo.hlp").string(), 9);
     EXPECT_EQ(window.currentTopic(), 1);
 
     // Escape closes it, from the list of topics as from anywhere.
-    QTest::keyClick(window.TopicList, Qt::Key_Escape);
+    QTest::keyClick(topics, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -60,30 +64,33 @@ TEST(HelpWindow, TheContentsListTheTopicsUnderItsTextAndEveryListShowsAllItsRows
     const std::string file = gameHelpFile();
     if (file.empty() || !std::filesystem::exists(file)) GTEST_SKIP() << "no built help file";
     HelpWindow window;
+    auto* topics = control<QListWidget>(&window, "TopicList");
+    auto* links = control<QListWidget>(&window, "SeeList");
+    auto* text = control<QLabel>(&window, "TxtTopic");
+    auto* seeAlso = control<QLabel>(&window, "LbSeeAlso");
     window.openHelp(file, 1);
     QCoreApplication::sendPostedEvents();
-    ASSERT_EQ(window.LbTitle->text().toStdString(), "Contents");
-    ASSERT_TRUE(window.TxtTopic->text().endsWith("Choose a topic:"));
-    EXPECT_FALSE(window.LbSeeAlso->isVisible()) << "the text itself asks for the topic";
-    EXPECT_EQ(window.SeeList->count(), window.TopicList->count() - 1);
-    EXPECT_TRUE(window.SeeList->isVisible());
+    ASSERT_EQ(shownText(&window, "LbTitle"), "Contents");
+    ASSERT_TRUE(text->text().endsWith("Choose a topic:"));
+    EXPECT_FALSE(seeAlso->isVisible()) << "the text itself asks for the topic";
+    EXPECT_EQ(links->count(), topics->count() - 1);
+    EXPECT_TRUE(links->isVisible());
     // Right under the text, each row in view without scrolling the list.
-    EXPECT_LT(window.SeeList->y() - (window.TxtTopic->y() + window.TxtTopic->height()), 24);
+    EXPECT_LT(links->y() - (text->y() + text->height()), 24);
     const auto allRowsShown = [](QListWidget* list) {
         int rows = 0;
         for (int row = 0; row < list->count(); ++row) rows += list->sizeHintForRow(row);
         return list->viewport()->height() >= rows && list->verticalScrollBar()->maximum() == 0;
     };
-    EXPECT_TRUE(allRowsShown(window.SeeList));
-    EXPECT_TRUE(allRowsShown(window.TopicList));
-    EXPECT_GE(window.TopicList->viewport()->width(), window.TopicList->sizeHintForColumn(0))
-        << "the longest title is not cut";
+    EXPECT_TRUE(allRowsShown(links));
+    EXPECT_TRUE(allRowsShown(topics));
+    EXPECT_GE(topics->viewport()->width(), topics->sizeHintForColumn(0)) << "the longest title is not cut";
 
     window.showTopic(2); // How to Play: its links under "See also:"
     QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(window.LbSeeAlso->isVisible());
-    EXPECT_EQ(window.SeeList->count(), 2);
-    EXPECT_TRUE(allRowsShown(window.SeeList));
+    EXPECT_TRUE(seeAlso->isVisible());
+    EXPECT_EQ(links->count(), 2);
+    EXPECT_TRUE(allRowsShown(links));
 }
 
 TEST(HelpWindow, OpensCentredOverTheActiveWindowAndStaysWhereItIsOnceOpen) {
@@ -111,12 +118,12 @@ TEST(HelpWindow, AMissingOrDamagedFileIsSaidPlainly) {
     HelpWindow window;
     const std::string path = (folder.path() / "Photavo.hlp").string();
     window.openHelp(path, 1);
-    EXPECT_EQ(window.LbTitle->text().toStdString(), "The help file Photavo.hlp could not be opened.");
-    EXPECT_EQ(window.TopicList->count(), 0);
+    EXPECT_EQ(shownText(&window, "LbTitle"), "The help file Photavo.hlp could not be opened.");
+    EXPECT_EQ(control<QListWidget>(&window, "TopicList")->count(), 0);
 
     folder.writeText(path, "not a help file");
     window.openHelp(path, 1);
-    EXPECT_EQ(window.LbTitle->text().toStdString(), "The help file Photavo.hlp could not be opened.");
+    EXPECT_EQ(shownText(&window, "LbTitle"), "The help file Photavo.hlp could not be opened.");
 }
 
 } // namespace

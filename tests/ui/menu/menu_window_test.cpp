@@ -11,8 +11,10 @@
 #include "core/menu/password.h"
 #include "fakes/fake_menu_ports.h"
 #include "fakes/fake_ports.h"
+#include "fakes/find_control.h"
 #include "fakes/program_folder.h"
 #include "fakes/scale_guard.h"
+#include "fakes/shown_text.h"
 #include "ui/menu/menu_window.h"
 
 namespace merlonia::testing {
@@ -41,7 +43,7 @@ protected:
     }
     // The game window has closed: it loads and shows the menu again.
     void returnFromGame() {
-        state.intMenuReturn = 1;
+        menu->cameBackFrom(MenuReturn::GameWindow);
         menu->showForm();
         menu->notifyActivated();
     }
@@ -50,14 +52,16 @@ protected:
         Form other(f.ports);
         other.load();
         other.notifyActivated();
-        state.intMenuReturn = 2;
+        menu->cameBackFrom(MenuReturn::OtherWindow);
         menu->setEnabled(true);
         menu->showForm();
         menu->notifyActivated();
     }
+    QPushButton* menuButton(const char* name) const { return control<QPushButton>(menu.get(), name); }
+    QLabel* menuLabel(const char* name) const { return control<QLabel>(menu.get(), name); }
     std::vector<QPushButton*> buttons() const {
-        return {menu->CmdAbout, menu->CmdHelp, menu->CmdFirstName, menu->CmdHighScore,
-                menu->CmdStart, menu->CmdExit, menu->CmdPassword};
+        return {menuButton("CmdAbout"), menuButton("CmdHelp"), menuButton("CmdFirstName"), menuButton("CmdHighScore"),
+                menuButton("CmdStart"), menuButton("CmdExit"), menuButton("CmdPassword")};
     }
     bool anyButtonShown() const {
         for (auto* button : buttons()) {
@@ -75,10 +79,6 @@ protected:
         if (!target || target->window() != menu.get()) target = menu.get();
         QTest::keyClick(target, key, modifiers);
     }
-    static std::string text(const QWidget* widget) {
-        if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
-        return static_cast<const QPushButton*>(widget)->text().toStdString();
-    }
 
     FakePorts f;
     FakeDisplay display;
@@ -91,36 +91,35 @@ protected:
 
 TEST_F(MenuTest, StartHasTheFocusAtFirstAndAfterAnotherWindowExitAfterAGame) {
     open();
-    EXPECT_EQ(state.intMenuReturn, 2);
-    EXPECT_EQ(menu->focusWidget(), menu->CmdStart);
+    EXPECT_EQ(menu->focusWidget(), menuButton("CmdStart"));
     for (auto* button : buttons()) EXPECT_FALSE(button->isHidden()) << button->objectName().toStdString();
 
-    menu->CmdStart->click();
+    menuButton("CmdStart")->click();
     EXPECT_EQ(games, 1);
     returnFromGame();
-    EXPECT_EQ(menu->focusWidget(), menu->CmdExit);
+    EXPECT_EQ(menu->focusWidget(), menuButton("CmdExit"));
     EXPECT_TRUE(menu->isEnabled());
-    EXPECT_TRUE(menu->CmdStart->isEnabled());
-    EXPECT_TRUE(menu->CmdHelp->isEnabled());
+    EXPECT_TRUE(menuButton("CmdStart")->isEnabled());
+    EXPECT_TRUE(menuButton("CmdHelp")->isEnabled());
 
     returnFromOtherWindow();
-    EXPECT_EQ(menu->focusWidget(), menu->CmdStart);
+    EXPECT_EQ(menu->focusWidget(), menuButton("CmdStart"));
     EXPECT_TRUE(f.dialogs.boxes.empty());
 }
 
 TEST_F(MenuTest, LoadingShowsTheScreenSettingAndThePersonsName) {
     open();
-    EXPECT_EQ(text(menu->LbScreen), "Screen Setting: 24 bit color");
-    EXPECT_EQ(text(menu->CmdFirstName), "Mara");
+    EXPECT_EQ(shownText(menu.get(), "LbScreen"), "Screen Setting: 24 bit color");
+    EXPECT_EQ(menuButton("CmdFirstName")->text().toStdString(), "Mara");
     EXPECT_EQ(state.strShowTitle, "Mara's Picture Show");
-    EXPECT_EQ(text(menu->LbContents),
+    EXPECT_EQ(shownText(menu.get(), "LbContents"),
               "Click on the 'Start Game' button to start Merlonia. If you would like to erase the high scores or "
               "change your password, click on the 'Password' button. To watch Mara's pictures click on the 'Mara' "
               "button.");
-    EXPECT_EQ(menu->LbContents->textFormat(), Qt::PlainText);
+    EXPECT_EQ(menuLabel("LbContents")->textFormat(), Qt::PlainText);
     EXPECT_EQ(menu->windowTitle().toStdString(), "Merlonia Start Menu");
     EXPECT_EQ(menu->size(), QSize(322, 320));
-    EXPECT_EQ(menu->CmdHighScore->geometry(), QRect(176, 200, 129, 25));
+    EXPECT_EQ(menuButton("CmdHighScore")->geometry(), QRect(176, 200, 129, 25));
 }
 
 TEST_F(MenuTest, AFourBitScreenEndsTheProgramBeforeAnyButtonShows) {
@@ -137,11 +136,11 @@ TEST_F(MenuTest, AFourBitScreenEndsTheProgramBeforeAnyButtonShows) {
 TEST_F(MenuTest, AnEightBitScreenIsAdvisedOncePerRun) {
     display.bits = 8;
     open();
-    EXPECT_EQ(text(menu->LbScreen), "Screen Setting: 8 bit color (256 colors)");
-    menu->CmdStart->click();
+    EXPECT_EQ(shownText(menu.get(), "LbScreen"), "Screen Setting: 8 bit color (256 colors)");
+    menuButton("CmdStart")->click();
     returnFromGame();
     EXPECT_EQ(boxesTitled("Merlonia Screen Setting"), 1);
-    EXPECT_EQ(text(menu->LbScreen), "Screen Setting: 8 bit color (256 colors)");
+    EXPECT_EQ(shownText(menu.get(), "LbScreen"), "Screen Setting: 8 bit color (256 colors)");
     EXPECT_FALSE(f.programEnd.ended());
 }
 
@@ -158,64 +157,65 @@ TEST_F(MenuTest, DecliningTheFirstPasswordEndsTheProgramWithTheButtonsHidden) {
 
 TEST_F(MenuTest, OnePressOfStartStartsOneGameWithEitherButton) {
     open();
-    QTest::mouseClick(menu->CmdStart, Qt::LeftButton);
+    QTest::mouseClick(menuButton("CmdStart"), Qt::LeftButton);
     EXPECT_EQ(games, 1);
 
     returnFromGame();
-    QTest::mouseRelease(menu->CmdStart, Qt::RightButton);
+    QTest::mouseRelease(menuButton("CmdStart"), Qt::RightButton);
     EXPECT_EQ(games, 2);
-    for (auto* button : {menu->CmdHelp, menu->CmdFirstName, menu->CmdStart, menu->CmdExit, menu->CmdPassword}) {
+    for (auto* button : {menuButton("CmdHelp"), menuButton("CmdFirstName"), menuButton("CmdStart"),
+                         menuButton("CmdExit"), menuButton("CmdPassword")}) {
         EXPECT_FALSE(button->isEnabledTo(menu.get())) << button->objectName().toStdString();
     }
-    EXPECT_TRUE(menu->CmdAbout->isEnabledTo(menu.get()));
+    EXPECT_TRUE(menuButton("CmdAbout")->isEnabledTo(menu.get()));
     EXPECT_FALSE(menu->isEnabled());
 
     returnFromGame();
-    QTest::mouseRelease(menu->CmdStart, Qt::MiddleButton);
+    QTest::mouseRelease(menuButton("CmdStart"), Qt::MiddleButton);
     EXPECT_EQ(games, 2);
 }
 
 TEST_F(MenuTest, ErasingDisablesBothButtonsAndOnlyPasswordComesBack) {
     open();
-    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
+    EXPECT_FALSE(menuButton("CmdHighScore")->isEnabled());
     f.dialogs.inputs = {"Secret"};
     f.dialogs.answers = {kAnswerYes};
-    menu->CmdPassword->click();
-    EXPECT_TRUE(menu->CmdHighScore->isEnabled());
-    EXPECT_EQ(menu->focusWidget(), menu->CmdHighScore);
+    menuButton("CmdPassword")->click();
+    EXPECT_TRUE(menuButton("CmdHighScore")->isEnabled());
+    EXPECT_EQ(menu->focusWidget(), menuButton("CmdHighScore"));
 
-    menu->CmdHighScore->click();
+    menuButton("CmdHighScore")->click();
     EXPECT_FALSE(folder.path().empty());
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Scores.log"));
-    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
-    EXPECT_FALSE(menu->CmdPassword->isEnabled());
+    EXPECT_FALSE(menuButton("CmdHighScore")->isEnabled());
+    EXPECT_FALSE(menuButton("CmdPassword")->isEnabled());
 
     returnFromOtherWindow();
-    EXPECT_TRUE(menu->CmdPassword->isEnabled());
-    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
+    EXPECT_TRUE(menuButton("CmdPassword")->isEnabled());
+    EXPECT_FALSE(menuButton("CmdHighScore")->isEnabled());
 
     // After a game the load finds no scores; the stored password still
     // makes Password usable.
-    menu->CmdStart->click();
+    menuButton("CmdStart")->click();
     returnFromGame();
-    EXPECT_TRUE(menu->CmdPassword->isEnabled());
-    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
+    EXPECT_TRUE(menuButton("CmdPassword")->isEnabled());
+    EXPECT_FALSE(menuButton("CmdHighScore")->isEnabled());
 }
 
 TEST_F(MenuTest, AWrongPasswordPutsTheFocusOnStart) {
     open();
-    menu->CmdExit->setFocus();
+    menuButton("CmdExit")->setFocus();
     f.dialogs.inputs = {"secret"};
     f.dialogs.answers = {kAnswerNo};
-    menu->CmdPassword->click();
+    menuButton("CmdPassword")->click();
     EXPECT_EQ(f.dialogs.boxes.back().title, "Wrong Password");
-    EXPECT_EQ(menu->focusWidget(), menu->CmdStart);
-    EXPECT_FALSE(menu->CmdHighScore->isEnabled());
+    EXPECT_EQ(menu->focusWidget(), menuButton("CmdStart"));
+    EXPECT_FALSE(menuButton("CmdHighScore")->isEnabled());
 }
 
 TEST_F(MenuTest, HelpOpensAtTheFirstTopicByButtonOrF1ButNotWithAlt) {
     open();
-    menu->CmdHelp->click();
+    menuButton("CmdHelp")->click();
     pressKey(Qt::Key_F1);
     pressKey(Qt::Key_F1, Qt::AltModifier);
     ASSERT_EQ(help.opened.size(), 2u);
@@ -226,13 +226,13 @@ TEST_F(MenuTest, HelpOpensAtTheFirstTopicByButtonOrF1ButNotWithAlt) {
 
 TEST_F(MenuTest, TheTourKeepsTheMenuOnScreenTheAboutBoxHidesIt) {
     open();
-    menu->CmdFirstName->click();
+    menuButton("CmdFirstName")->click();
     EXPECT_EQ(tours, 1);
     EXPECT_FALSE(menu->isEnabled());
     EXPECT_TRUE(menu->isVisible());
 
     returnFromOtherWindow();
-    menu->CmdAbout->click();
+    menuButton("CmdAbout")->click();
     EXPECT_EQ(abouts, 1);
     EXPECT_FALSE(menu->isEnabled());
     EXPECT_FALSE(menu->isVisible());
@@ -243,13 +243,14 @@ TEST_F(MenuTest, EveryTextFollowsAFactorChosenWhileTheMenuIsHidden) {
     open();
     const auto heights = [this] {
         std::vector<int> out;
-        for (QWidget* text : {static_cast<QWidget*>(menu->LbContents), static_cast<QWidget*>(menu->LbScreen),
-                              static_cast<QWidget*>(menu->Label1), static_cast<QWidget*>(menu->CmdStart)})
+        for (QWidget* text :
+             {static_cast<QWidget*>(menuLabel("LbContents")), static_cast<QWidget*>(menuLabel("LbScreen")),
+              static_cast<QWidget*>(menuLabel("Label1")), static_cast<QWidget*>(menuButton("CmdStart"))})
             out.push_back(QFontInfo(text->font()).pixelSize());
         return out;
     };
     const std::vector<int> atOne = heights();
-    menu->CmdAbout->click(); // the About box hides the menu
+    menuButton("CmdAbout")->click(); // the About box hides the menu
     WindowScale::instance().setFactor(1.5);
     returnFromOtherWindow();
     QCoreApplication::processEvents();
@@ -259,7 +260,7 @@ TEST_F(MenuTest, EveryTextFollowsAFactorChosenWhileTheMenuIsHidden) {
 
 TEST_F(MenuTest, ExitAndTheFrameUnloadTheMenu) {
     open();
-    menu->CmdExit->click();
+    menuButton("CmdExit")->click();
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(menu->isLoaded());
     EXPECT_FALSE(menu->isVisible());

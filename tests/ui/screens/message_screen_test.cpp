@@ -46,7 +46,7 @@ TEST_F(StartUpTest, GetReadyShowsForAboutFiveSecondsThenTheTableIsDealt) {
     bool gameHidden = false;
     bool messageUp = false;
     f.time.at(3000, [&] {
-        if (auto* screen = messageScreen()) message = screen->LbMessage->text().toStdString();
+        if (auto* screen = messageScreen()) message = shownText(screen, "LbMessage");
         gameHidden = !game->isVisible() && !game->isEnabled();
         messageUp = game->flow().messageUp();
     });
@@ -102,15 +102,15 @@ TEST_F(StartUpTest, APictureThatDoesNotDecodeIsReportedAndTheMessageStillShows) 
         folder.writeText(folder.images() / name, "not a picture");
     f.random.sequence = {0.45}; // the third of five: c.gif; then a deal
     for (int card = 0; card < 52; ++card) f.random.sequence.push_back((card + 0.5) / 52);
-    std::string shownText;
+    std::string message;
     f.time.at(1000, [&] {
-        if (auto* screen = messageScreen()) shownText = screen->LbMessage->text().toStdString();
+        if (auto* screen = messageScreen()) message = shownText(screen, "LbMessage");
     });
     start();
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     EXPECT_EQ(f.dialogs.boxes[0].title, "Missing File ( " + (folder.images() / "c.gif").string() + " )");
     EXPECT_EQ(f.dialogs.boxes[0].text.substr(0, 29), "A required picture file c.gif");
-    EXPECT_EQ(shownText, "Get ready...");
+    EXPECT_EQ(message, "Get ready...");
     EXPECT_EQ(state.intCardsDealt, 1);
 }
 
@@ -123,8 +123,9 @@ TEST_F(StartUpTest, APictureIsFittedIntoTheFrameAndCentred) {
     std::string name;
     f.time.at(1000, [&] {
         if (auto* screen = messageScreen()) {
-            geometry = screen->Image1->geometry();
-            name = QAccessible::queryAccessibleInterface(screen->Image1)->text(QAccessible::Name).toStdString();
+            QLabel* picture = control<QLabel>(screen, "Image1");
+            geometry = picture->geometry();
+            name = QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name).toStdString();
         }
     });
     start();
@@ -173,7 +174,6 @@ TEST_F(StartUpTest, ClosingTheGameWindowEndsTheCardsAndHandsBackToTheMenu) {
     game->onUnloaded = [&] { ++menus; };
     game->close();
     EXPECT_EQ(f.cards.terms, 1);
-    EXPECT_EQ(state.intMenuReturn, 1);
     EXPECT_TRUE(game->flow().closed());
     EXPECT_EQ(menus, 1);
     EXPECT_FALSE(game->isVisible());
@@ -207,18 +207,18 @@ TEST_F(StartUpTest, F10AndAltKeysNeverReachTheControls) {
 
 TEST_F(StartUpTest, AMessageIsShownAsItsCharactersNeverAsMarkup) {
     start();
-    std::string shownText;
+    std::string message;
     Qt::TextFormat format = Qt::RichText;
     f.time.at(1000, [&] {
         if (auto* screen = messageScreen()) {
-            shownText = screen->LbMessage->text().toStdString();
-            format = screen->LbMessage->textFormat();
+            message = shownText(screen, "LbMessage");
+            format = control<QLabel>(screen, "LbMessage")->textFormat();
         }
     });
     bool closed = false;
     game->windows().subShowAttScreen("<b>Round</b> 2", [&] { closed = true; });
     f.time.waitUntil([&] { return closed; });
-    EXPECT_EQ(shownText, "<b>Round</b> 2");
+    EXPECT_EQ(message, "<b>Round</b> 2");
     EXPECT_EQ(format, Qt::PlainText);
 }
 

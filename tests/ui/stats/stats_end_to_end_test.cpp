@@ -81,6 +81,7 @@ protected:
     void goOn(Merlon& game) {
         f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
     }
+    QPushButton* menuButton(const char* name) const { return control<QPushButton>(windows.menu(), name); }
     // Every gamble offered from now on is taken, betting High.
     void takeEveryGamble() {
         for (long long ms = 50; ms < 400'000; ms += 50) {
@@ -109,8 +110,8 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     windows.setGameEvents(recorder);
     windows.start();
     keys.addMenuEntry(windows.menu());
-    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
-    windows.menu()->CmdStart->click();
+    f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible(); });
+    menuButton("CmdStart")->click();
     Merlon& game = *windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
 
@@ -191,7 +192,7 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     EXPECT_EQ(statsWindow.figure("LbGames")->accessibleName().toStdString(), "Games: 2 started, 2 finished");
     EXPECT_EQ(control<StatsChart>(&statsWindow, "Chart")->games().size(), 2u);
     game.close();
-    f.time.waitUntil([&] { return windows.menu()->isLoaded() && windows.menu()->CmdExit->isVisible(); });
+    f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
     // The start menu has it on its context menu, its buttons left in place.
     ASSERT_EQ(windows.menu()->actions().size(), 1);
     EXPECT_EQ(windows.menu()->actions()[0]->text().toStdString(), "Statistics\tCtrl+I");
@@ -202,8 +203,8 @@ TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
     state.strPassword = "Secret";
     folder.writeText(folder.path() / "Inf.log", std::string(18, '\0') + "Secret    " + std::string(20, '\0'));
     windows.start();
-    f.time.waitUntil([&] { return windows.menu()->CmdStart->isVisible(); });
-    windows.menu()->CmdStart->click();
+    f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible(); });
+    menuButton("CmdStart")->click();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
     windows.game()->cmdtakescore_Click();
     statsWindow.open();

@@ -10,6 +10,7 @@
 #include "core/game/shared_state.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_printer.h"
+#include "fakes/find_control.h"
 #include "fakes/program_folder.h"
 #include "ui/tour/zephtour.h"
 
@@ -33,7 +34,9 @@ protected:
         tour->notifyActivated();
         return *tour;
     }
-    std::string shown() const { return tour->strPictureName; }
+    std::string shown() const { return tour->pictureName(); }
+    QPushButton* tourButton(const char* name) const { return control<QPushButton>(tour.get(), name); }
+    QLabel* tourLabel(const char* name) const { return control<QLabel>(tour.get(), name); }
 
     FakePorts f;
     FakePrinter printer;

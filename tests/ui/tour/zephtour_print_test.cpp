@@ -29,13 +29,13 @@ TEST_F(ZephtourTest, CancelPrintsNothingOtherwiseThePageIsPrinted) {
     folder.writeText(folder.images() / "b.log", "A tall tower by the sea.");
     open(); // b.gif, 200 x 500
     printer.setupAnswer = PrintSetup::Cancel;
-    tour->CmdPrintPic->click();
+    tourButton("CmdPrintPic")->click();
     EXPECT_EQ(printer.setups, 1);
     EXPECT_TRUE(printer.printed.empty());
 
     for (PrintSetup answer : {PrintSetup::Ok, PrintSetup::NoDefaultPrinter}) {
         printer.setupAnswer = answer;
-        tour->CmdPrintPic->click();
+        tourButton("CmdPrintPic")->click();
     }
     ASSERT_EQ(printer.printed.size(), 2u);
     const auto& page = printer.printed[0];
@@ -49,24 +49,24 @@ TEST_F(ZephtourTest, CancelPrintsNothingOtherwiseThePageIsPrinted) {
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_DOUBLE_EQ(texts[1].y, 3500);
     EXPECT_EQ(texts[2].text, "A tall tower by the sea.");
-    EXPECT_TRUE(tour->Image2->pixmap().isNull()) << "cleared again";
-    EXPECT_FALSE(tour->Image2->isVisible());
+    EXPECT_TRUE(tourLabel("Image2")->pixmap().isNull()) << "cleared again";
+    EXPECT_FALSE(tourLabel("Image2")->isVisible());
 }
 
 TEST_F(ZephtourTest, APictureThatCannotBeReadIsLeftOutOfThePage) {
     open(); // b.gif, no information file
     folder.remove("images/b.gif");
-    tour->CmdPrintPic->click();
+    tourButton("CmdPrintPic")->click();
     ASSERT_EQ(printer.printed.size(), 1u);
     EXPECT_TRUE(ofKind(printer.printed[0], Kind::Picture).empty());
     auto texts = ofKind(printer.printed[0], Kind::Text);
     ASSERT_EQ(texts.size(), 2u) << "no information, no lines";
     EXPECT_DOUBLE_EQ(texts[1].y, 7 * 49) << "the picture control's own height";
 
-    tour->CmdNext->click(); // c.bmp, 100 x 80: printed, then gone
-    tour->CmdPrintPic->click();
+    tourButton("CmdNext")->click(); // c.bmp, 100 x 80: printed, then gone
+    tourButton("CmdPrintPic")->click();
     folder.remove("images/c.bmp");
-    tour->CmdPrintPic->click();
+    tourButton("CmdPrintPic")->click();
     ASSERT_EQ(printer.printed.size(), 3u);
     texts = ofKind(printer.printed[2], Kind::Text);
     EXPECT_DOUBLE_EQ(texts[1].y, 7 * 80) << "the height of the picture printed last";
@@ -84,7 +84,7 @@ TEST_F(ZephtourTest, APageReallyPrintsToAPdfFile) {
     QCoreApplication::processEvents();
     tour->notifyActivated();
     ASSERT_EQ(shown(), "b.gif");
-    tour->CmdPrintPic->click();
+    tourButton("CmdPrintPic")->click();
 
     ASSERT_TRUE(std::filesystem::exists(pdf));
     QFile file(QString::fromStdString(pdf.string()));
