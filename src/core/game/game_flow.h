@@ -124,8 +124,7 @@ public:
     void cardShown();
     void betPlaced(Bet bet);
     Bet bet() const { return m_bet; }
-    // The gamble's window is closed by its frame, or its offer ran out.
-    FlowOutcome gambleWindowClosed();
+    // The offer ran out before the player accepted it.
     void offerRanOut();
     bool awaitsBet() const { return m_flow == FlowState::Choosing || m_flow == FlowState::Flashing; }
     bool inGamble() const;
@@ -149,6 +148,8 @@ public:
 
 private:
     void enter(FlowState next);
+    // The gamble's window is closed before the bet: it decides nothing.
+    FlowOutcome gambleWindowClosed();
 
     FlowState m_flow = FlowState::Closed;
     bool m_firstActivationDone = false;

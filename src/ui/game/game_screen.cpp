@@ -99,10 +99,10 @@ void GameScreen::focusTable() { m_window.setFocus(); }
 void GameScreen::ignoreInput(bool ignored) { m_window.setInputIgnored(ignored); }
 
 void GameScreen::openMessage(const std::string& message, std::function<void()> then) {
-    m_window.subShowAttScreen(message, std::move(then));
+    m_window.m_windows.subShowAttScreen(message, std::move(then));
 }
 
-void GameScreen::openGamble(std::function<void()> then) { m_window.subCallHiLo(std::move(then)); }
-void GameScreen::openHighScores() { m_window.subShowHiScores(); }
+void GameScreen::openGamble(std::function<void()> then) { m_window.m_windows.subCallHiLo(std::move(then)); }
+void GameScreen::openHighScores() { m_window.m_windows.subShowHiScores(); }
 
 } // namespace merlonia

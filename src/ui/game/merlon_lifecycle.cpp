@@ -37,7 +37,6 @@ void Merlon::Form_Load() {
     setInputIgnored(false);
     m_round.timers().stopAll();
     m_round.timers().dropHeld();
-    m_closeHeld = false;
     m_state.intStackEnabled = 1;
     m_state.intTitleToggle = 0;
     m_state.varCardBack = kCardBack;
@@ -78,7 +77,7 @@ void Merlon::Form_Activate() {
     // system delivers late, during a later message screen, must not deal
     // again.
     if (m_flow.firstActivation()) {
-        subShowAttScreen("Get ready...", [this] {
+        m_windows.subShowAttScreen("Get ready...", [this] {
             m_round.firstDealStarts();
             m_view.subNewCards();
             m_round.events().roundDealt(m_state);
@@ -89,10 +88,9 @@ void Merlon::Form_Activate() {
 void Merlon::Form_Unload() {
     // A search still running is cancelled and waited for before its solver
     // goes.
-    dropHint();
-    m_hintSearch.reset();
+    m_keys.unload();
     ports().cards.cdtTerm();
-    gameGoes(Interruption::GameWindowClosed);
+    m_windows.gameGoes(Interruption::GameWindowClosed);
     m_round.timers().stopAll();
     if (onUnloaded) onUnloaded();
 }

@@ -31,7 +31,7 @@ void Merlon::wireTakeScore() {
 }
 
 void Merlon::cmdtakescore_Click() {
-    dropHint();
+    m_keys.dropHint();
     m_round.cmdtakescore_Click();
 }
 

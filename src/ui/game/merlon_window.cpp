@@ -7,6 +7,7 @@
 #include "core/game/durations.h"
 #include "core/game/shared_state.h"
 #include "core/table/moves.h"
+#include "ports/dialogs.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
 #include "ui/kit/window_scale.h"
@@ -18,7 +19,9 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
       m_writableFolder(std::move(folders.writable)), m_panel(new ScorePanel(this)),
       m_view(*this, *m_panel, state, ports),
       m_round(state, m_flow, m_screen, {ports.time, ports.sound, ports.dialogs, ports.programEnd}, m_programFolder,
-              m_writableFolder) {
+              m_writableFolder),
+      m_keys(m_view, state, m_flow, ports.dialogs, lentToKeys()),
+      m_windows(*this, state, ports, m_flow, m_programFolder, ownWindowReports()) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -33,40 +36,82 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     };
     m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->showTakeScoreOutline(colour); };
     wireTakeScore();
-    TimerHint = &addTimer(kHintShownMs, [this] {
-        m_round.timers().tickUnlessHeld(*TimerHint, [this] {
-            TimerHint->stop();
-            m_view.setHint({});
-        });
-    });
     // What waited for the game to go on runs from the event loop, once the
     // step that let the game go on has done its part (the gamble's window is
     // up, the message shows), as the events held meanwhile did.
     m_flow.onUnblocked = [this] {
-        if (!m_round.timers().hasHeld() && !m_closeHeld) return;
+        if (!m_round.timers().hasHeld() && !m_windows.closeHeld()) return;
         QMetaObject::invokeMethod(
             this, [this] { runHeld(); }, Qt::QueuedConnection);
     };
 }
 
+Merlon::~Merlon() { programEnds(); }
+
+void Merlon::programEnds() {
+    if (m_flow.closed()) return;
+    // Nothing of the game goes on: no step of it is due any more.
+    stopAllTimers();
+    m_round.timers().stopAll();
+    m_windows.gameGoes(Interruption::ProgramEnds);
+}
+
+TableKeys::Window Merlon::lentToKeys() {
+    return {
+        .press = [this](double x, double y, std::int16_t source) { subCardValue(x, y, source); },
+        .takeScore = [this] { cmdtakescore_Click(); },
+        .ringMoved = [this] { announceFocusRing(*this); },
+        .addTimer = [this](int intervalMs, std::function<void()> tick) -> Timer& {
+            return addHeldTimer(intervalMs, std::move(tick));
+        },
+    };
+}
+
+OwnWindows::Reports Merlon::ownWindowReports() {
+    return {
+        .messageClosed = [this] { m_view.showCastles(); },
+        .gambleOffered = [this] { m_round.events().gambleOffered(m_state.score.lngScore); },
+        .gambleDecided =
+            [this] {
+                m_round.events().gambleDecided(m_state.score.lngScore);
+                m_state.shown.setScoreOrZero(m_state.score.lngScore);
+                m_screen.redrawPanel(true);
+            },
+        .tableTaken = [this] { m_round.hiScores().tableTaken(); },
+        .cameBack = [this] { m_panel->focusTakeScore(); },
+    };
+}
+
+Timer& Merlon::addHeldTimer(int intervalMs, std::function<void()> work) {
+    // The tick needs its own timer, which exists only once addTimer returns.
+    auto timer = std::make_shared<Timer*>();
+    *timer = &addTimer(intervalMs,
+                       [this, timer, work = std::move(work)] { m_round.timers().tickUnlessHeld(**timer, work); });
+    return **timer;
+}
+
 void Merlon::runHeld() {
     if (m_flow.closed() || m_flow.blocksEvents()) return;
     m_round.timers().runHeld();
-    if (std::exchange(m_closeHeld, false)) close();
+    if (m_windows.takeHeldClose()) close();
 }
 
-void Merlon::subCardValue(double x, double y, std::int16_t source) {
-    dropHint();
-    m_round.play().subCardValue(x, y, source);
+void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
+    if (shift & kCtrlMask) return;
+    if (m_keys.key(keyCode)) keyCode = 0;
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {
-    if (m_flow.closeAsked() == Verdict::Deferred) {
+    if (m_windows.holdsClose()) {
         event->ignore();
-        m_closeHeld = true;
         return;
     }
     Form::closeEvent(event);
+}
+
+void Merlon::subCardValue(double x, double y, std::int16_t source) {
+    m_keys.dropHint();
+    m_round.play().subCardValue(x, y, source);
 }
 
 void Merlon::paintEvent(QPaintEvent* event) {

@@ -1,18 +1,15 @@
 #pragma once
 // The game window: the table view and the score panel below it, which take
 // the player's input and draw the model; the round controller plays the
-// rules. Its procedures live in several files by topic: the load and
-// activation (merlon_lifecycle.cpp), the Take Score control
-// (merlon_take_score.cpp), the keys (merlon_keys.cpp) and the other windows
-// it opens (merlon_windows.cpp).
-#include <QPointer>
+// rules, and GameScreen is what it sees of the window. Its procedures live
+// in several files by topic: the load and activation (merlon_lifecycle.cpp)
+// and the Take Score control (merlon_take_score.cpp). The keys and the hint
+// (TableKeys) and the windows it opens (OwnWindows) are parts of their own.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "core/files/data_folders.h"
 #include "core/game/game_flow.h"
@@ -21,17 +18,15 @@
 #include "core/game/shared_state.h"
 #include "core/stats/game_events.h"
 #include "ui/game/game_screen.h"
-#include "ui/game/hint_search.h"
+#include "ui/game/own_windows.h"
 #include "ui/game/score_panel.h"
+#include "ui/game/table_keys.h"
 #include "ui/game/table_view.h"
 #include "ui/kit/form.h"
 
 namespace merlonia {
 
-class HiLo;
 class Timer;
-class Zephhisc;
-class Zephmess;
 struct HiScores;
 
 class Merlon : public Form {
@@ -53,6 +48,8 @@ public:
 
     TableView& view() { return m_view; }
     ScorePanel& panel() { return *m_panel; }
+    TableKeys& keys() { return m_keys; }
+    OwnWindows& windows() { return m_windows; }
     const GameFlow& flow() const { return m_flow; }
     const SharedState& sharedState() const { return m_state; }
     // The round's rules, which the window's input and the other windows
@@ -64,25 +61,6 @@ public:
     // Take Score, or New Game once the game is over.
     void cmdtakescore_Click();
     void SSPanel1_DblClick();
-    // Shows the message screen; `then` runs once it has closed (not when the
-    // game window went meanwhile).
-    void subShowAttScreen(const std::string& message, std::function<void()> then);
-    // The Hi-Lo gamble that ends a round; `then` runs once its window has
-    // gone.
-    void subCallHiLo(std::function<void()> then);
-    // Game over: disables this window and opens the high-score screen
-    // without waiting for it.
-    void subShowHiScores();
-    // For tests of the high-score screen: the flow where a game's end leaves
-    // it, without playing the game to it.
-    void standAtGameOver();
-
-    // Playing by keys (merlon_keys.cpp): the focus ring, presses, Take
-    // Score and the hint.
-    // The hint's search; a test hands one that answers at once.
-    void setHintSearch(std::unique_ptr<HintSearch> search);
-    // H: outlines the first press of the best line for about a second.
-    void showHint();
 
     // Who hears of the game's deals, presses and ends (the statistics).
     void setGameEvents(GameEvents& events) { m_round.setGameEvents(events); }
@@ -99,27 +77,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // What the other windows of the game report back.
-    void messageScreenClosed();
-    void gambleClosed(const FlowOutcome& outcome);
-    void hiScoresClosed(Zephhisc& screen);
-    // Where the flow says the game window comes back, it is enabled with
-    // Take Score focused; false when it does not come back.
-    bool comeBack(WindowBack back);
-    // The game window goes, or the program ends.
-    void gameGoes(Interruption how);
-    // Unloads the screens this window opened.
-    void closeOwnWindows();
-    // The table keys; true when the key was the table's.
-    bool tableKey(std::int16_t keyCode);
-    void pressFocused();
-    void pressPlace(int place);
-    void takeScoreByKey();
-    // A press or the round's end: the hint's search and outline are stale.
-    void dropHint();
-    void hintFound(const RoundPosition& position, const SolveResult& result);
-
+    // What the keys press through, and what the other windows report back.
+    TableKeys::Window lentToKeys();
+    OwnWindows::Reports ownWindowReports();
     void wireTakeScore();
+    // A timer whose ticks wait, as the rules' own do, while the game stands
+    // still (a round's count, the gamble's result).
+    Timer& addHeldTimer(int intervalMs, std::function<void()> work);
     void runHeld();
 
     SharedState& m_state;
@@ -128,20 +92,12 @@ private:
     GameFlow m_flow;
     ScorePanel* m_panel;
     TableView m_view;
-    QPointer<Zephmess> m_message;
-    QPointer<HiLo> m_hilo;
-    QPointer<Zephhisc> m_hiscores;
 
     GameScreen m_screen{*this};
     RoundController m_round;
-    // Not one of the game's: the hint's outline goes after about a second.
-    Timer* TimerHint = nullptr;
-    std::unique_ptr<HintSearch> m_hintSearch;
+    TableKeys m_keys;
+    OwnWindows m_windows;
 
-    // What comes after the message screen and the gamble.
-    std::function<void()> m_afterMessage;
-    std::function<void()> m_afterGamble;
-    bool m_closeHeld = false;
     friend class GameScreen;
 };
 

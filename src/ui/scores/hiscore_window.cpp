@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <cassert>
 #include <system_error>
 
 #include "core/game/durations.h"
@@ -202,7 +203,8 @@ void Zephhisc::Form_Unload() {
 }
 
 void Zephhisc::takeTable() {
-    if (!m_entryMode) return;
+    // The flow keeps a score only from the screen that takes a name.
+    assert(m_entryMode && "a table taken back from a screen that only shows it");
     // However the screen goes (Ok, Enter, its frame, the game window closed,
     // the program ending), the new row keeps the name as typed, even none:
     // the rows are taken back as they stand.

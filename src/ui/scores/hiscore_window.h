@@ -27,7 +27,8 @@ public:
     Zephhisc(SharedState& state, Ports& ports, std::string programFolder);
 
     // The table with the name entered is taken back into the shared state,
-    // when the game's flow says the score is kept; then onTableTaken.
+    // when the game's flow says the score is kept (only ever while the
+    // screen takes a name); then onTableTaken.
     void takeTable();
     // The table was taken back into the shared state: the game window
     // writes it and shows its top entry.

@@ -85,7 +85,7 @@ TEST_F(GameFlowTest, AGambleLeftEarlyBetsNothing) {
         flow.roundCountStarts();
         flow.gambleOffered();
         if (c.accepted) flow.gambleAccepted();
-        const FlowOutcome outcome = c.gameClosed ? flow.gameWindowClosed() : flow.gambleWindowClosed();
+        const FlowOutcome outcome = c.gameClosed ? flow.gameWindowClosed() : flow.gambleOver();
         EXPECT_EQ(outcome.verdict, Abandoned);
         EXPECT_EQ(outcome.back, c.back);
         EXPECT_FALSE(flow.awaitsBet());

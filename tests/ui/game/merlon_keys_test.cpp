@@ -65,7 +65,7 @@ protected:
     InlineHintSearch& inlineHints() {
         auto search = std::make_unique<InlineHintSearch>();
         InlineHintSearch& ref = *search;
-        game.setHintSearch(std::move(search));
+        game.keys().setHintSearch(std::move(search));
         return ref;
     }
 };
@@ -147,7 +147,7 @@ TEST_F(MerlonKeysTest, TheGambleTakesLowByItsKeyAndSpaceNeverBets) {
         key(*gamble(), Qt::Key_Down); // Low
     });
     bool over = false;
-    game.subCallHiLo([&] { over = true; });
+    game.windows().subCallHiLo([&] { over = true; });
     f.time.waitUntil([&] { return over; });
     EXPECT_EQ(state.score.lngScore, 4500);
 }
@@ -177,7 +177,7 @@ TEST_F(MerlonKeysTest, AStrayClickOnTheGameWindowLeavesTheKeysWithTheGambleAndEs
     });
     f.time.at(100 + 190 + 10, [&] { typed(Qt::Key_L); });
     bool over = false;
-    game.subCallHiLo([&] { over = true; });
+    game.windows().subCallHiLo([&] { over = true; });
     f.time.waitUntil([&] { return over; });
     EXPECT_TRUE(gambleHasKeys);
     EXPECT_EQ(state.score.lngScore, 4500) << "Escape left the offer, Space took it, L bet Low";

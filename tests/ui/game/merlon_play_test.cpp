@@ -355,13 +355,13 @@ const DurationCase kDurations[] = {
      [](DurationTest& t) { return shownText(&t.game, "LbSpeed") == "1,200"; }},
     {"RoundClock", 96000, [](DurationTest& t) { t.pressStackCard(); },
      [](DurationTest& t) { return t.game.flow().state() == FlowState::Play; }},
-    {"GambleOffer", 3500, [](DurationTest& t) { t.game.subCallHiLo({}); },
+    {"GambleOffer", 3500, [](DurationTest& t) { t.game.windows().subCallHiLo({}); },
      [](DurationTest& t) { return t.game.flow().state() == FlowState::Offer; }},
     // Clicked back to after 3 s, the screen keeps the time it had.
     {"ReactivatedMessageScreen", kScreenShownMs,
      [](DurationTest& t) {
          t.other.load();
-         t.game.subShowAttScreen("Get ready", {});
+         t.game.windows().subShowAttScreen("Get ready", {});
          t.f.time.at(3000, [&t] {
              t.other.notifyActivated();
              for (auto* widget : QApplication::topLevelWidgets())

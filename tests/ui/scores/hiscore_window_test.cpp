@@ -8,10 +8,12 @@
 #include <filesystem>
 
 #include "core/files/files.h"
+#include "core/game/rounds.h"
 #include "fakes/find_control.h"
 #include "fakes/label_ink.h"
 #include "fakes/scale_guard.h"
 #include "fakes/shown_text.h"
+#include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_fixture.h"
 #include "ui/scores/hiscore_window.h"
 
@@ -48,15 +50,42 @@ protected:
         for (std::size_t i = 0; i < 5; ++i) table += record(std::to_string(std::lround(scores[i])), "0", names[i]);
         folder.writeText(folder.path() / "Scores.log", table);
     }
-    // What the game's end leaves behind before it opens the screen.
+    // Plays to the game's end with that final score, in no virtual time:
+    // Take Score in the bonus round with no castle cleared (so no count to
+    // wait for) and the gamble closed by its frame. A game already over
+    // starts a new one first, by New Game and its message screen.
     Zephhisc* openScreen(std::int32_t finalScore, bool entersTable) {
+        if (game.flow().state() == FlowState::GameOver) {
+            game.cmdtakescore_Click();
+            f.time.waitUntil([this] { return game.flow().state() == FlowState::Play; });
+            f.time.advance(10);
+        }
+        state.round.intRound = kBonusRound;
+        state.round.varCastlesCleared = 0;
         state.score.lngScore = finalScore;
-        state.intNewHiScore = entersTable ? 1 : 0;
-        state.round.intGameOver = 1;
-        state.intStackEnabled = 0;
-        game.standAtGameOver();
-        game.subShowHiScores();
+        game.cmdtakescore_Click();
+        HiLo* offer = gamble();
+        if (!offer) {
+            ADD_FAILURE() << "no gamble at the round's end";
+            return nullptr;
+        }
+        // The gamble has drawn its cards: what the test chose is the
+        // screen's picture alone.
+        if (firstPicture) {
+            f.random.sequence = {0.0}; // pic1.bmp, first of the sorted list
+            f.random.next = 0;
+        }
+        offer->close();
+        f.time.waitUntil([this] { return screen() || f.programEnd.ended(); });
+        f.random.sequence.clear();
+        EXPECT_EQ(game.flow().state(), entersTable ? FlowState::NameEntry : FlowState::HighScoreDisplay);
         return screen();
+    }
+    static HiLo* gamble() {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<HiLo*>(widget); found && found->isLoaded()) return found;
+        }
+        return nullptr;
     }
     // A row's score (LbHiS) or name (LbHiN) label, 0 the top row.
     static QLabel* rowLabel(const Zephhisc* s, const char* column, int row) {
@@ -73,11 +102,9 @@ protected:
                           rowLabel(s, "LbHiN", r)->text().toStdString());
         return out;
     }
-    void selectFirstPicture() {
-        f.random.sequence = {0.0}; // pic1.bmp, first of the sorted list
-        f.random.next = 0;
-    }
+    void selectFirstPicture() { firstPicture = true; }
     std::string picturePath(const std::string& name) const { return (folder.images() / name).string(); }
+    bool firstPicture = false;
 };
 
 TEST_F(HiScoreScreenTest, ANewScoreTakesItsRowAndTheTypedNameIsSavedInCapitals) {

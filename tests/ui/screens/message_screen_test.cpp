@@ -162,7 +162,7 @@ TEST_F(StartUpTest, ALateActivationDuringALaterMessageScreenDealsNoSecondTable) 
         game->notifyActivated(); // while "Get ready" is up
     });
     bool closed = false;
-    game->subShowAttScreen("Get ready", [&] { closed = true; });
+    game->windows().subShowAttScreen("Get ready", [&] { closed = true; });
     f.time.waitUntil([&] { return closed; });
     EXPECT_EQ(f.random.seeds, deals);
     EXPECT_EQ(game->flow().state(), FlowState::Play);
@@ -216,7 +216,7 @@ TEST_F(StartUpTest, AMessageIsShownAsItsCharactersNeverAsMarkup) {
         }
     });
     bool closed = false;
-    game->subShowAttScreen("<b>Round</b> 2", [&] { closed = true; });
+    game->windows().subShowAttScreen("<b>Round</b> 2", [&] { closed = true; });
     f.time.waitUntil([&] { return closed; });
     EXPECT_EQ(message, "<b>Round</b> 2");
     EXPECT_EQ(format, Qt::PlainText);

@@ -1,12 +1,11 @@
-// The game window's side of the windows it opens: the message screen, the
-// gamble and the high-score screen. Each reports back here; none of them
-// touches this window's controls.
+#include "ui/game/own_windows.h"
+
+#include <utility>
+
 #include "core/game/shared_state.h"
-#include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ports/program_end.h"
 #include "ui/gamble/hilo_window.h"
-#include "ui/game/merlon_window.h"
 #include "ui/scores/hiscore_window.h"
 #include "ui/screens/message_screen.h"
 
@@ -25,89 +24,81 @@ void release(QPointer<Window>& window) {
 }
 } // namespace
 
-Merlon::~Merlon() {
-    programEnds();
+OwnWindows::OwnWindows(Form& game, SharedState& state, Ports& ports, GameFlow& flow, std::string programFolder,
+                       Reports reports)
+    : m_game(game), m_state(state), m_ports(ports), m_flow(flow), m_programFolder(std::move(programFolder)),
+      m_reports(std::move(reports)) {}
+
+OwnWindows::~OwnWindows() {
     release(m_hiscores);
     release(m_hilo);
     release(m_message);
 }
 
-void Merlon::programEnds() {
-    if (m_flow.closed()) return;
-    // Nothing of the game goes on: no step of it is due any more.
-    stopAllTimers();
-    m_round.timers().stopAll();
-    gameGoes(Interruption::ProgramEnds);
-}
-
-void Merlon::closeOwnWindows() {
+void OwnWindows::closeOwnWindows() {
     for (Form* window : {static_cast<Form*>(m_hiscores.data()), static_cast<Form*>(m_hilo.data()),
                          static_cast<Form*>(m_message.data())}) {
         if (window && window->isLoaded()) window->unload();
     }
 }
 
-void Merlon::subShowAttScreen(const std::string& message, std::function<void()> then) {
+void OwnWindows::subShowAttScreen(const std::string& message, std::function<void()> then) {
     m_flow.messageShown();
-    hide();
-    setEnabled(false);
-    auto* screen = new Zephmess(m_state, ports(), m_programFolder);
+    m_game.hide();
+    m_game.setEnabled(false);
+    auto* screen = new Zephmess(m_state, m_ports, m_programFolder);
     m_message = screen;
     screen->onUnloaded = [this, screen] {
         messageScreenClosed();
         screen->deleteWhenIdle();
     };
     screen->load();
-    if (ports().programEnd.ended()) return;
+    if (m_ports.programEnd.ended()) return;
     // The screen closes itself; the game goes on from there.
     m_afterMessage = std::move(then);
     screen->setMessage(message);
     screen->showForm();
 }
 
-void Merlon::messageScreenClosed() {
+void OwnWindows::messageScreenClosed() {
     m_message = nullptr;
     // A game window closed meanwhile is not brought back.
     if (m_flow.closed()) {
         m_afterMessage = nullptr;
         return;
     }
-    setEnabled(true);
-    showForm();
-    m_view.showCastles();
+    m_game.setEnabled(true);
+    m_game.showForm();
+    m_reports.messageClosed();
     m_flow.messageClosed();
     if (auto then = std::exchange(m_afterMessage, {})) then();
 }
 
-void Merlon::subCallHiLo(std::function<void()> then) {
-    setEnabled(false);
+void OwnWindows::subCallHiLo(std::function<void()> then) {
+    m_game.setEnabled(false);
     m_afterGamble = std::move(then);
     // The gamble is a step of a round's end.
     m_flow.roundCountStarts();
     m_flow.gambleOffered();
-    m_round.events().gambleOffered(m_state.score.lngScore);
-    auto* hilo = new HiLo(m_state, ports(), m_flow);
+    m_reports.gambleOffered();
+    auto* hilo = new HiLo(m_state, m_ports, m_flow);
     m_hilo = hilo;
-    hilo->onScoreChanged = [this] {
-        m_round.events().gambleDecided(m_state.score.lngScore);
-        m_state.shown.setScoreOrZero(m_state.score.lngScore);
-        m_screen.redrawPanel(true);
-    };
+    hilo->onScoreChanged = [this] { m_reports.gambleDecided(); };
     hilo->onUnloaded = [this, hilo](const FlowOutcome& outcome) {
         gambleClosed(outcome);
         hilo->deleteWhenIdle();
     };
     // Above the game window: clicking the disabled game window must not
     // bury the gamble that waits for the player.
-    hilo->stayAbove(*this);
+    hilo->stayAbove(m_game);
     hilo->load();
     hilo->showForm();
     hilo->focusSmiley();
     // The window goes when the offer runs out, after the result, or closed by
-    // its frame or with this window; gambleClosed goes on from there.
+    // its frame or with the game window; gambleClosed goes on from there.
 }
 
-void Merlon::gambleClosed(const FlowOutcome& outcome) {
+void OwnWindows::gambleClosed(const FlowOutcome& outcome) {
     m_hilo = nullptr;
     if (!comeBack(outcome.back)) {
         m_afterGamble = nullptr;
@@ -115,7 +106,7 @@ void Merlon::gambleClosed(const FlowOutcome& outcome) {
     }
     // The round's end goes on once the gamble's window has finished going.
     QMetaObject::invokeMethod(
-        this,
+        &m_game,
         [this] {
             if (m_flow.closed()) return;
             if (auto then = std::exchange(m_afterGamble, {})) then();
@@ -123,18 +114,18 @@ void Merlon::gambleClosed(const FlowOutcome& outcome) {
         Qt::QueuedConnection);
 }
 
-void Merlon::subShowHiScores() {
-    setEnabled(false);
+void OwnWindows::subShowHiScores() {
+    m_game.setEnabled(false);
     m_flow.highScoresShown(m_state.intNewHiScore == 1);
-    auto* screen = new Zephhisc(m_state, ports(), m_programFolder);
-    screen->onTableTaken = [this] { m_round.hiScores().tableTaken(); };
+    auto* screen = new Zephhisc(m_state, m_ports, m_programFolder);
+    screen->onTableTaken = [this] { m_reports.tableTaken(); };
     screen->onUnloaded = [this, screen] {
         hiScoresClosed(*screen);
         screen->deleteWhenIdle();
     };
-    screen->stayAbove(*this);
+    screen->stayAbove(m_game);
     screen->load();
-    if (ports().programEnd.ended()) {
+    if (m_ports.programEnd.ended()) {
         // The program ends at once: nothing is saved.
         delete screen;
         return;
@@ -143,31 +134,32 @@ void Merlon::subShowHiScores() {
     screen->showForm();
 }
 
-void Merlon::standAtGameOver() {
-    if (m_flow.state() == FlowState::Play) m_flow.roundCountStarts();
-    m_flow.gameOver();
-}
-
-void Merlon::hiScoresClosed(Zephhisc& screen) {
+void OwnWindows::hiScoresClosed(Zephhisc& screen) {
     m_hiscores = nullptr;
     const FlowOutcome outcome = m_flow.highScoresClosed();
     if (outcome.savesHighScore) screen.takeTable();
     comeBack(outcome.back);
 }
 
-bool Merlon::comeBack(WindowBack back) {
+bool OwnWindows::comeBack(WindowBack back) {
     if (back != WindowBack::Game) return false;
-    setEnabled(true);
-    m_panel->focusTakeScore();
+    m_game.setEnabled(true);
+    m_reports.cameBack();
     return true;
 }
 
-void Merlon::gameGoes(Interruption how) {
-    // However the game window goes, the flow says whether the name being
-    // entered is kept; the screens it opened go with it.
+void OwnWindows::gameGoes(Interruption how) {
+    // A close held for a game that has gone is moot.
+    m_closeHeld = false;
     const FlowOutcome outcome = m_flow.gameWindowClosed(how);
     if (outcome.savesHighScore && m_hiscores) m_hiscores->takeTable();
     closeOwnWindows();
+}
+
+bool OwnWindows::holdsClose() {
+    if (m_flow.closeAsked() != Verdict::Deferred) return false;
+    m_closeHeld = true;
+    return true;
 }
 
 } // namespace merlonia

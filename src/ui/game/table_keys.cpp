@@ -1,16 +1,15 @@
-// Playing the game window by keys: the arrows move a focus ring over the
-// places a player can press, Return or Space presses it as a click would,
-// S turns the stack, T takes the score, H (or ?) shows a hint. F10 and every
-// key with Alt stay swallowed, as the game has it.
+#include "ui/game/table_keys.h"
+
+#include "core/game/durations.h"
+#include "core/game/game_flow.h"
 #include "core/game/shared_state.h"
 #include "core/solver/hint_outline.h"
 #include "core/table/keyboard_play.h"
 #include "core/table/moves.h"
 #include "ports/dialogs.h"
-#include "ports/ports.h"
 #include "ports/time_port.h"
-#include "ui/game/merlon_window.h"
-#include "ui/game/table_accessible.h"
+#include "ui/game/table_view.h"
+#include "ui/kit/form.h"
 
 namespace merlonia {
 
@@ -33,19 +32,24 @@ bool sameTable(RoundPosition a, const RoundPosition& b) {
 }
 } // namespace
 
-void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    if (shift & kCtrlMask) return;
-    if (tableKey(keyCode)) keyCode = 0;
+TableKeys::TableKeys(TableView& view, const SharedState& state, const GameFlow& flow, Dialogs& dialogs, Window window)
+    : m_view(view), m_state(state), m_flow(flow), m_dialogs(dialogs), m_window(std::move(window)) {
+    m_hintShown = &m_window.addTimer(kHintShownMs, [this] {
+        m_hintShown->stop();
+        m_view.setHint({});
+    });
 }
 
-bool Merlon::tableKey(std::int16_t keyCode) {
+TableKeys::~TableKeys() = default;
+
+bool TableKeys::key(std::int16_t keyCode) {
     const TableState& table = m_view.table();
     const std::optional<int> ring = m_view.focusRing();
     const auto move = [&](FocusMove direction) {
         if (m_state.intCardsDealt != 1) return;
         // The first key shows the ring where it starts; the next ones move it.
         m_view.setFocusRing(ring ? movedFocus(table, *ring, direction) : firstFocus(table));
-        announceFocusRing(*this);
+        m_window.ringMoved();
     };
     switch (keyCode) {
     case kKeyLeft: move(FocusMove::Left); return true;
@@ -71,48 +75,53 @@ bool Merlon::tableKey(std::int16_t keyCode) {
     }
 }
 
-void Merlon::pressFocused() {
+void TableKeys::pressFocused() {
     if (const std::optional<int> ring = m_view.focusRing()) pressPlace(*ring);
 }
 
-void Merlon::pressPlace(int place) {
+void TableKeys::pressPlace(int place) {
     // Exactly the click on that card: the hit test, the rules, the sounds.
     const KeyPress press = pressPointOf(m_view.table(), place);
     if (press.source == kSourceStack && m_state.intStackEnabled == 0) return;
-    subCardValue(press.x, press.y, press.source);
+    m_window.press(press.x, press.y, press.source);
 }
 
-void Merlon::takeScoreByKey() {
+void TableKeys::takeScoreByKey() {
     // As the mouse on the control: a beep where it would beep, else the click.
     if (!m_flow.takesScore()) {
-        ports().dialogs.beep();
+        m_dialogs.beep();
         return;
     }
-    cmdtakescore_Click();
+    m_window.takeScore();
 }
 
-void Merlon::setHintSearch(std::unique_ptr<HintSearch> search) {
+void TableKeys::setHintSearch(std::unique_ptr<HintSearch> search) {
     if (m_hintSearch) m_hintSearch->cancel();
     m_hintSearch = std::move(search);
 }
 
-void Merlon::showHint() {
+void TableKeys::showHint() {
     if (m_state.intCardsDealt != 1 || m_flow.state() != FlowState::Play) return;
     const RoundPosition position = positionOf(m_state, m_view.table());
     if (!m_hintSearch) m_hintSearch = std::make_unique<ThreadedHintSearch>();
     m_hintSearch->start(position, [this, position](const SolveResult& result) { hintFound(position, result); });
 }
 
-void Merlon::hintFound(const RoundPosition& position, const SolveResult& result) {
+void TableKeys::hintFound(const RoundPosition& position, const SolveResult& result) {
     if (m_flow.state() != FlowState::Play || !sameTable(positionOf(m_state, m_view.table()), position)) return;
     m_view.setHint(hintOutline(m_state, m_view.table(), result));
-    TimerHint->start();
+    m_hintShown->start();
 }
 
-void Merlon::dropHint() {
+void TableKeys::dropHint() {
     if (m_hintSearch) m_hintSearch->cancel();
-    TimerHint->stop();
+    m_hintShown->stop();
     if (m_view.hint().kind != HintKind::None) m_view.setHint({});
+}
+
+void TableKeys::unload() {
+    dropHint();
+    m_hintSearch.reset();
 }
 
 } // namespace merlonia
