@@ -42,7 +42,13 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     m_flow.onUnblocked = [this] {
         if (!m_round.timers().hasHeld() && !m_windows.closeHeld()) return;
         QMetaObject::invokeMethod(
-            this, [this] { runHeld(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (m_flow.closed() || m_flow.blocksEvents()) return;
+                m_round.timers().runHeld();
+                if (m_windows.takeHeldClose()) close();
+            },
+            Qt::QueuedConnection);
     };
 }
 
@@ -88,12 +94,6 @@ Timer& Merlon::addHeldTimer(int intervalMs, std::function<void()> work) {
     *timer = &addTimer(intervalMs,
                        [this, timer, work = std::move(work)] { m_round.timers().tickUnlessHeld(**timer, work); });
     return **timer;
-}
-
-void Merlon::runHeld() {
-    if (m_flow.closed() || m_flow.blocksEvents()) return;
-    m_round.timers().runHeld();
-    if (m_windows.takeHeldClose()) close();
 }
 
 void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {

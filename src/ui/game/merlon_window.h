@@ -53,7 +53,7 @@ public:
     const GameFlow& flow() const { return m_flow; }
     const SharedState& sharedState() const { return m_state; }
     // The round's rules, which the window's input and the other windows
-    // report to.
+    // report to, and who hears of them (the statistics) is set on.
     RoundController& round() { return m_round; }
 
     // A press on the table or the stack picture, in the table's units.
@@ -61,9 +61,6 @@ public:
     // Take Score, or New Game once the game is over.
     void cmdtakescore_Click();
     void SSPanel1_DblClick();
-
-    // Who hears of the game's deals, presses and ends (the statistics).
-    void setGameEvents(GameEvents& events) { m_round.setGameEvents(events); }
 
 protected:
     void Form_Load() override;
@@ -84,7 +81,6 @@ private:
     // A timer whose ticks wait, as the rules' own do, while the game stands
     // still (a round's count, the gamble's result).
     Timer& addHeldTimer(int intervalMs, std::function<void()> work);
-    void runHeld();
 
     SharedState& m_state;
     std::string m_programFolder;
