@@ -34,6 +34,9 @@ done
 
 # A portable copy of its own, so the password and scores land in it.
 cp -r "$program_dir" "$work/game"
+# A player's run from the build's folder leaves a password and scores there;
+# they would make this run ask no password and store none.
+rm -f "$work/game/Inf.log" "$work/game/Scores.log" "$work/game/Statistics.log"
 mkdir "$work/home"
 # QT_IM_MODULE: Qt 6.4's Wayland text input reaches for a seat that a
 # headless compositor does not have, and crashes on the first text box; no
