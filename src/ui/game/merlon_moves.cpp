@@ -46,7 +46,7 @@ void Merlon::subMoveCards(std::int16_t& place) {
     // even one on the stack card with an empty pile.
     if (!Timer1->isActive()) Timer1->start();
     TableState& table = m_view.table();
-    RetainedSurface& stack = m_view.PicStack->surface();
+    RetainedSurface& stack = m_view.stackSurface();
 
     if (place == kStackPlace) {
         if (table.intStackPos < kFirstPilePlace) {

@@ -17,10 +17,10 @@ void Merlon::subUpdateScores() {
     m_panel->showRun(m_state.intRun);
     if (step.newHiRun) m_panel->showHiRun(m_state.intHiRun, true);
     if (step.cheer == Cheer::Wow) {
-        m_view.cheer(m_view.LbExpress1, QStringLiteral("Wow!"));
+        m_view.cheer(CheerSide::Left, QStringLiteral("Wow!"));
         TimerHiRun->start();
     } else if (step.cheer == Cheer::Awesome) {
-        m_view.cheer(m_view.LbExpress2, QStringLiteral("Awesome!"));
+        m_view.cheer(CheerSide::Right, QStringLiteral("Awesome!"));
         TimerHiRun->start();
     }
     m_panel->showScore(m_state.lngScore);
@@ -38,7 +38,7 @@ void Merlon::subGetScore(std::function<void()> then) {
 
 void Merlon::countOn() {
     TableState& table = m_view.table();
-    RetainedSurface& stack = m_view.PicStack->surface();
+    RetainedSurface& stack = m_view.stackSurface();
     while (m_countAt < m_count.size()) {
         const CountStep step = m_count[m_countAt++];
         int soundMs = 0;

@@ -313,8 +313,8 @@ TEST_F(MerlonKeysTest, TheHintAndTheFocusRingRepaintOnlyWhereTheyAreDrawn) {
                           {{HintKind::Playable, {20, 22}}, 22},
                           {{HintKind::BestLine, {kStackPlace}}, kStackPlace}};
     for (const Case& c : cases) {
-        QWidget& owner = c.hint.places.front() == kStackPlace ? static_cast<QWidget&>(*game.view().PicStack)
-                                                              : static_cast<QWidget&>(game);
+        QWidget& owner =
+            c.hint.places.front() == kStackPlace ? *control(&game, "PicStack") : static_cast<QWidget&>(game);
         const QImage without = owner.grab().toImage();
         // What the event loop paints, not the grabs of the whole widget.
         const auto paintedBy = [&](const std::function<void()>& change) {
@@ -401,20 +401,20 @@ TEST_F(MerlonKeysTest, AScreenReaderHearsTheCastlesStandingOrClearedAndTheirBonu
     auto& table = game.view().table();
     table.intCardState[2] = kFaceUp;
     state.intDeck[2] = card(7); // an Eight on castle 3
-    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, standing");
-    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus");
+    EXPECT_EQ(name(control(&game, "PanCastle3")), "Castle 3, standing");
+    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus");
     pressPlace(2);
     f.time.advance(1); // the castle pays once its sound has played
-    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, cleared");
-    EXPECT_EQ(name(game.view().PanCastle[1]), "Castle 2, standing");
-    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus 2,000");
+    EXPECT_EQ(name(control(&game, "PanCastle3")), "Castle 3, cleared");
+    EXPECT_EQ(name(control(&game, "PanCastle2")), "Castle 2, standing");
+    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus 2,000");
     f.time.advance(1500);
-    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus");
+    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus");
     // A new round stands them all again.
     bool dealt = false;
     game.subNewRound([&] { dealt = true; });
     f.time.waitUntil([&] { return dealt; });
-    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, standing");
+    EXPECT_EQ(name(control(&game, "PanCastle3")), "Castle 3, standing");
 }
 
 } // namespace
