@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "core/solver/round_solver.h"
+#include "core/table/keyboard_play.h"
 #include "fakes/shown_text.h"
+#include "ports/card_faces.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_fixture.h"
 #include "ui/game/table_accessible.h"
@@ -367,12 +369,26 @@ TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&game);
     ASSERT_NE(table, nullptr);
     std::vector<std::string> places;
+    std::vector<QRect> shownAt;
     for (int i = 0; i < table->childCount(); ++i) {
         QAccessibleInterface* child = table->child(i);
         if (child && !child->object()) {
             places.push_back(
                 (child->text(QAccessible::Name) + ", " + child->text(QAccessible::Description)).toStdString());
+            shownAt.push_back(child->rect());
         }
+    }
+    // A screen reader's outline lies on the card: the stack card's on the
+    // stack picture, which stands in the panel, not on the table.
+    const TableState& cards = game.view().table();
+    const std::vector<int> pressable = pressablePlaces(cards);
+    ASSERT_EQ(shownAt.size(), pressable.size());
+    for (std::size_t i = 0; i < pressable.size(); ++i) {
+        const auto p = static_cast<std::size_t>(pressable[i]);
+        const QWidget* owner = pressable[i] == kStackPlace ? control(&game, "PicStack") : &game;
+        EXPECT_EQ(shownAt[i],
+                  QRect(owner->mapToGlobal(QPoint(cards.lngPosX[p], cards.lngPosY[p])), QSize(kCardWidth, kCardHeight)))
+            << pressable[i];
     }
     EXPECT_EQ(places, (std::vector<std::string>{"Six of Clubs, playable", "Six of Diamonds, playable",
                                                 "Six of Hearts, playable", "Six of Spades, playable",
