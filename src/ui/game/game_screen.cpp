@@ -21,13 +21,13 @@ void GameScreen::redrawTable() { m_window.m_view.subRedrawCards(); }
 void GameScreen::wipeStackCard() {
     TableView& view = m_window.m_view;
     const TableState& table = view.table();
-    view.drawWipe(view.PicStack->surface(), table.lngPosX[kStackPlace], table.lngPosY[kStackPlace]);
+    view.drawWipe(view.stackSurface(), table.lngPosX[kStackPlace], table.lngPosY[kStackPlace]);
 }
 
 void GameScreen::drawStackCard(bool now) {
     TableView& view = m_window.m_view;
     const TableState& table = view.table();
-    RetainedSurface& stack = view.PicStack->surface();
+    RetainedSurface& stack = view.stackSurface();
     view.drawFace(stack, table.lngPosX[kStackPlace], table.lngPosY[kStackPlace], m_window.m_state.intCard);
     view.setStackTooltip(table.pileCount());
     if (now) stack.refresh();
@@ -37,8 +37,8 @@ void GameScreen::showRefusal(int place) { m_window.m_view.showRefusal(place); }
 
 void GameScreen::showCheer(Cheer cheer) {
     TableView& view = m_window.m_view;
-    if (cheer == Cheer::Wow) view.cheer(view.LbExpress1, QStringLiteral("Wow!"));
-    else if (cheer == Cheer::Awesome) view.cheer(view.LbExpress2, QStringLiteral("Awesome!"));
+    if (cheer == Cheer::Wow) view.cheer(CheerSide::Left, QStringLiteral("Wow!"));
+    else if (cheer == Cheer::Awesome) view.cheer(CheerSide::Right, QStringLiteral("Awesome!"));
 }
 
 void GameScreen::clearCheers() { m_window.m_view.clearCheers(); }

@@ -9,8 +9,6 @@
 #include "core/table/keyboard_play.h"
 #include "core/table/moves.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/surface_widget.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 
@@ -23,9 +21,6 @@ std::string cardName(int card) {
 }
 
 namespace {
-
-constexpr int kCardW = 71;
-constexpr int kCardH = 96;
 
 // One place of the table; it reads the window afresh at every question.
 class PlaceAccessible final : public QAccessibleInterface {
@@ -60,13 +55,7 @@ public:
 
     QRect rect() const override {
         if (!isValid()) return {};
-        const TableState& table = m_game->view().table();
-        const auto p = static_cast<std::size_t>(m_place);
-        const QWidget* surface =
-            m_place == kStackPlace ? static_cast<QWidget*>(m_game->view().PicStack) : m_game.data();
-        // Where the card shows, at the window's factor.
-        const QRect card = toScreen(surface, QRect(table.lngPosX[p], table.lngPosY[p], kCardW, kCardH));
-        return QRect(surface->mapToGlobal(card.topLeft()), card.size());
+        return m_game->view().placeOnScreen(m_place);
     }
 
     QAccessible::State state() const override {

@@ -42,39 +42,41 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
       m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen), m_window(window) {
     for (int k = 0; k < 5; ++k) {
         const int left = kCastleLeft[k];
-        PanCastle[k] = new PictureBox(&window);
-        placeInUnits(PanCastle[k], QRect(left, 24, 72, 64));
-        PanCastle[k]->setObjectName(QStringLiteral("PanCastle%1").arg(k + 1));
-        LbCastle[k] = makeLabel(&window, QStringLiteral("LbCastle%1").arg(k + 1), QRect(left, 88, 72, 17));
-        LbCastle[k]->setAlignment(Qt::AlignCenter);
-        setUnitStyleSheet(LbCastle[k], QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
+        m_castles[k] = new PictureBox(&window);
+        placeInUnits(m_castles[k], QRect(left, 24, 72, 64));
+        m_castles[k]->setObjectName(QStringLiteral("PanCastle%1").arg(k + 1));
+        m_castleBonuses[k] = makeLabel(&window, QStringLiteral("LbCastle%1").arg(k + 1), QRect(left, 88, 72, 17));
+        m_castleBonuses[k]->setAlignment(Qt::AlignCenter);
+        setUnitStyleSheet(m_castleBonuses[k],
+                          QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
         // A press on a castle's picture or label is a press on that control,
         // which does nothing: it never reaches the table as a refused move.
-        for (QWidget* control : {static_cast<QWidget*>(PanCastle[k]), static_cast<QWidget*>(LbCastle[k])})
+        for (QWidget* control : {static_cast<QWidget*>(m_castles[k]), static_cast<QWidget*>(m_castleBonuses[k])})
             control->setAttribute(Qt::WA_NoMousePropagation);
         // Placed at every new round; they never receive a picture.
-        ImgCastle[k] = makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
-        ImgCastle[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ImgCastle[k]->lower();
-        nameCastleBonus(LbCastle[k], k + 1);
+        m_castleImages[k] =
+            makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
+        m_castleImages[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_castleImages[k]->lower();
+        nameCastleBonus(m_castleBonuses[k], k + 1);
     }
     nameCastles();
     const QString express =
         QStringLiteral("color: #ffff00; font-size: 15px; font-weight: bold; background: transparent;");
-    LbExpress1 = makeLabel(&window, QStringLiteral("LbExpress1"), QRect(200, 0, 105, 25));
-    LbExpress2 = makeLabel(&window, QStringLiteral("LbExpress2"), QRect(344, 0, 105, 25));
-    for (auto* label : {LbExpress1, LbExpress2}) {
+    m_cheers[0] = makeLabel(&window, QStringLiteral("LbExpress1"), QRect(200, 0, 105, 25));
+    m_cheers[1] = makeLabel(&window, QStringLiteral("LbExpress2"), QRect(344, 0, 105, 25));
+    for (auto* label : m_cheers) {
         label->setAlignment(Qt::AlignCenter);
         setUnitStyleSheet(label, express);
     }
 
-    PicStack = new SurfaceWidget(&stackParent, QSize(129, 100), kPanelGrey);
-    PicStack->setObjectName(QStringLiteral("PicStack"));
-    placeInUnits(PicStack, QRect(QPoint(256, 4), PicStack->surface().logicalSize()));
-    PicStack->onMousePress = [this](double x, double y) {
+    m_stack = new SurfaceWidget(&stackParent, QSize(129, 100), kPanelGrey);
+    m_stack->setObjectName(QStringLiteral("PicStack"));
+    placeInUnits(m_stack, QRect(QPoint(256, 4), m_stack->surface().logicalSize()));
+    m_stack->onMousePress = [this](double x, double y) {
         if (onStackPress) onStackPress(x, y);
     };
-    PicStack->paintOver = [this](QPainter& painter) { paintRings(painter, true); };
+    m_stack->paintOver = [this](QPainter& painter) { paintRings(painter, true); };
     m_refusalShown = m_ports.time.makeTimer(kRefusalShownMs, [this] {
         m_refusalShown->stop();
         const RingAreas before = ringAreas();
@@ -84,6 +86,15 @@ TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, 
 }
 
 TableView::~TableView() = default;
+
+RetainedSurface& TableView::stackSurface() { return m_stack->surface(); }
+
+QRect TableView::placeOnScreen(int place) const {
+    const auto p = static_cast<std::size_t>(place);
+    const QWidget* owner = place == kStackPlace ? static_cast<const QWidget*>(m_stack) : &m_window;
+    const QRect card = toScreen(owner, QRect(m_table.lngPosX[p], m_table.lngPosY[p], kCardWidth, kCardHeight));
+    return {owner->mapToGlobal(card.topLeft()), card.size()};
+}
 
 void TableView::paint(QPainter& painter, const QRegion& area) {
     m_surface.paintOn(painter, area);
@@ -96,14 +107,14 @@ void TableView::rescale(double factor, QPoint origin) {
     // Nothing to draw again unless the factor or the screen's ratio changed
     // (a window moved to a screen of another ratio, then resized).
     const bool tableRemade = m_surface.setScale(factor, origin);
-    const bool stackRemade = PicStack->surface().setScale(factor);
+    const bool stackRemade = m_stack->surface().setScale(factor);
     if (!tableRemade && !stackRemade) return;
     // New, empty pictures at the new size: drawn again from the table as it
     // stands, without a word to the game's own variables.
     if (m_dealt) {
         m_surface.clear();
         drawTableCards();
-        RetainedSurface& stack = PicStack->surface();
+        RetainedSurface& stack = m_stack->surface();
         for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
         // Each turn of the stack wiped the card where it lay and drew the
         // next one two pixels to the left.
@@ -116,7 +127,7 @@ void TableView::rescale(double factor, QPoint origin) {
         m_surface.settleForNextPaint();
     }
     m_window.update();
-    PicStack->update();
+    m_stack->update();
 }
 
 QColor hintColour(HintKind kind) {
@@ -212,7 +223,7 @@ QRectF TableView::cardPlace(int place) const {
 TableView::RingAreas TableView::ringAreas() {
     RingAreas areas;
     const auto add = [&](int place, RingShape onTable, RingShape onStack) {
-        if (place == kStackPlace) areas.stack += ringBand(PicStack->surface(), cardPlace(place), onStack);
+        if (place == kStackPlace) areas.stack += ringBand(m_stack->surface(), cardPlace(place), onStack);
         else areas.table += ringBand(m_surface, cardPlace(place), onTable);
     };
     for (int place : m_hint.places) {
@@ -228,7 +239,7 @@ void TableView::repaintRings(const RingAreas& before) {
     // they are is painted again, and nothing else.
     const RingAreas after = ringAreas();
     if (const QRegion table = before.table + after.table; !table.isEmpty()) m_window.update(table);
-    if (const QRegion stack = before.stack + after.stack; !stack.isEmpty()) PicStack->update(stack);
+    if (const QRegion stack = before.stack + after.stack; !stack.isEmpty()) m_stack->update(stack);
 }
 
 void TableView::setFocusRing(std::optional<int> place) {
@@ -267,7 +278,7 @@ void TableView::drawWipe(RetainedSurface& surface, int x, int y) {
     m_ports.cards.cdtDraw(surface, x, y, 0, kModeWipe, kLightGrey);
 }
 
-void TableView::setStackTooltip(int pileCount) { PicStack->setToolTip(QString::fromStdString(pileTooltip(pileCount))); }
+void TableView::setStackTooltip(int pileCount) { m_stack->setToolTip(QString::fromStdString(pileTooltip(pileCount))); }
 
 void TableView::loadCastlePicture(int castle, const std::string& file) {
     const Picture picture = loadPicture(findFile(fs::path(m_state.strAppPath), file).string());
@@ -277,21 +288,21 @@ void TableView::loadCastlePicture(int castle, const std::string& file) {
 }
 
 void TableView::setCastlePicture(int castle, const QImage& picture) {
-    PanCastle[castle]->setPixmap(QPixmap::fromImage(picture));
+    m_castles[castle]->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TableView::showCastles() {
-    for (auto* castle : PanCastle) castle->setVisible(true);
+    for (auto* castle : m_castles) castle->setVisible(true);
 }
 
 void TableView::showCastleBonus(int castle, const QString& text) {
-    LbCastle[castle - 1]->setText(text);
-    nameCastleBonus(LbCastle[castle - 1], castle);
+    m_castleBonuses[castle - 1]->setText(text);
+    nameCastleBonus(m_castleBonuses[castle - 1], castle);
 }
 
 void TableView::clearCastleBonus(int castle) {
-    LbCastle[castle - 1]->clear();
-    nameCastleBonus(LbCastle[castle - 1], castle);
+    m_castleBonuses[castle - 1]->clear();
+    nameCastleBonus(m_castleBonuses[castle - 1], castle);
 }
 
 void TableView::clearCastleBonuses() {
@@ -299,9 +310,9 @@ void TableView::clearCastleBonuses() {
 }
 
 void TableView::nameCastles() {
-    for (std::size_t k = 0; k < PanCastle.size(); ++k) {
+    for (std::size_t k = 0; k < m_castles.size(); ++k) {
         const bool cleared = m_dealt && m_table.intCardState[k] == kTaken;
-        PanCastle[k]->setAccessibleName(QStringLiteral("Castle %1, %2")
+        m_castles[k]->setAccessibleName(QStringLiteral("Castle %1, %2")
                                             .arg(k + 1)
                                             .arg(cleared ? QStringLiteral("cleared") : QStringLiteral("standing")));
     }
@@ -309,19 +320,19 @@ void TableView::nameCastles() {
 
 void TableView::placeCastleImages() {
     for (int k = 0; k < 5; ++k) {
-        const QRect now = unitGeometry(ImgCastle[k]);
-        placeInUnits(ImgCastle[k], QRect(8 + 124 * k, now.y(), 121, now.height()));
+        const QRect now = unitGeometry(m_castleImages[k]);
+        placeInUnits(m_castleImages[k], QRect(8 + 124 * k, now.y(), 121, now.height()));
     }
 }
 
-void TableView::cheer(QLabel* label, const QString& text) {
+void TableView::cheer(CheerSide side, const QString& text) {
+    QLabel* label = m_cheers[side == CheerSide::Left ? 0 : 1];
     label->setText(text);
     label->repaint();
 }
 
 void TableView::clearCheers() {
-    LbExpress1->clear();
-    LbExpress2->clear();
+    for (auto* label : m_cheers) label->clear();
 }
 
 void TableView::subNewCards() {
@@ -343,7 +354,7 @@ void TableView::subNewCards() {
         drawFace(m_surface, placeX(p), placeY(p), m_state.intCard);
     }
     // The stack picture is not cleared: the new pile covers the old drawing.
-    RetainedSurface& stack = PicStack->surface();
+    RetainedSurface& stack = m_stack->surface();
     for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
     drawFace(stack, kStackCardX, 0, m_table.intStackCard);
     nameCastles();
@@ -363,7 +374,7 @@ void TableView::subRedrawCards() {
     nameCastles();
     settleRing();
     m_surface.refresh();
-    PicStack->surface().refresh();
+    m_stack->surface().refresh();
 }
 
 void TableView::drawTableCards() {

@@ -49,6 +49,12 @@ inline const QColor kHintBestLine(255, 140, 0);
 inline const QColor kHintPlayable(255, 255, 255);
 QColor hintColour(HintKind kind);
 
+// The two run exclamations' places above the table.
+enum class CheerSide { Left, Right };
+
+// The controls keep their names in the game as object names, which tests and
+// screen readers find them by; the game window reaches them only through the
+// calls below.
 class TableView {
 public:
     // The castles and labels go on the window; the stack picture on
@@ -81,6 +87,11 @@ public:
 
     // A press on the stack picture, in its own pixels.
     std::function<void(double x, double y)> onStackPress;
+    // The stack picture's kept drawing: the pile's backs and the stack card.
+    RetainedSurface& stackSurface();
+    // Where the card at `place` shows on the screen, at the window's factor:
+    // on the stack picture for the stack card, on the window for the others.
+    QRect placeOnScreen(int place) const;
 
     // The window's factor or its content's place changed: the table and the
     // stack picture are drawn again at the new size.
@@ -100,16 +111,9 @@ public:
     void clearCastleBonuses();
     // The castle image controls, placed at every new round.
     void placeCastleImages();
-    void cheer(QLabel* label, const QString& text);
+    // Painted at once: a cheer shows the moment its card is taken.
+    void cheer(CheerSide side, const QString& text);
     void clearCheers();
-
-    // Controls, by their names in the game.
-    std::array<PictureBox*, 5> PanCastle{};
-    std::array<QLabel*, 5> LbCastle{};
-    std::array<QLabel*, 5> ImgCastle{};
-    QLabel* LbExpress1 = nullptr;
-    QLabel* LbExpress2 = nullptr;
-    SurfaceWidget* PicStack = nullptr;
 
 private:
     void drawBack(RetainedSurface& surface, int x, int y);
@@ -138,6 +142,12 @@ private:
     std::optional<int> m_refusal;
     std::unique_ptr<Timer> m_refusalShown;
     bool m_dealt = false;
+    // PanCastle1-5, LbCastle1-5, ImgCastle1-5, LbExpress1-2 and PicStack.
+    std::array<PictureBox*, 5> m_castles{};
+    std::array<QLabel*, 5> m_castleBonuses{};
+    std::array<QLabel*, 5> m_castleImages{};
+    std::array<QLabel*, 2> m_cheers{};
+    SurfaceWidget* m_stack = nullptr;
 };
 
 } // namespace merlonia

@@ -41,7 +41,6 @@ protected:
         const auto& table = game.view().table();
         game.subCardValue(table.lngPosX[kStackPlace] + 30, 40, kSourceStack);
     }
-    std::string text(const QLabel* label) const { return label->text().toStdString(); }
     std::vector<std::string> soundsSince(std::size_t from) const {
         std::vector<std::string> out;
         for (std::size_t i = from; i < f.sound.played.size(); ++i) out.push_back(f.sound.played[i].file);

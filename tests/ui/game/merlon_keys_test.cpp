@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "core/solver/round_solver.h"
+#include "core/table/keyboard_play.h"
 #include "fakes/shown_text.h"
+#include "ports/card_faces.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_fixture.h"
 #include "ui/game/table_accessible.h"
@@ -313,8 +315,8 @@ TEST_F(MerlonKeysTest, TheHintAndTheFocusRingRepaintOnlyWhereTheyAreDrawn) {
                           {{HintKind::Playable, {20, 22}}, 22},
                           {{HintKind::BestLine, {kStackPlace}}, kStackPlace}};
     for (const Case& c : cases) {
-        QWidget& owner = c.hint.places.front() == kStackPlace ? static_cast<QWidget&>(*game.view().PicStack)
-                                                              : static_cast<QWidget&>(game);
+        QWidget& owner =
+            c.hint.places.front() == kStackPlace ? *control(&game, "PicStack") : static_cast<QWidget&>(game);
         const QImage without = owner.grab().toImage();
         // What the event loop paints, not the grabs of the whole widget.
         const auto paintedBy = [&](const std::function<void()>& change) {
@@ -367,12 +369,26 @@ TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&game);
     ASSERT_NE(table, nullptr);
     std::vector<std::string> places;
+    std::vector<QRect> shownAt;
     for (int i = 0; i < table->childCount(); ++i) {
         QAccessibleInterface* child = table->child(i);
         if (child && !child->object()) {
             places.push_back(
                 (child->text(QAccessible::Name) + ", " + child->text(QAccessible::Description)).toStdString());
+            shownAt.push_back(child->rect());
         }
+    }
+    // A screen reader's outline lies on the card: the stack card's on the
+    // stack picture, which stands in the panel, not on the table.
+    const TableState& cards = game.view().table();
+    const std::vector<int> pressable = pressablePlaces(cards);
+    ASSERT_EQ(shownAt.size(), pressable.size());
+    for (std::size_t i = 0; i < pressable.size(); ++i) {
+        const auto p = static_cast<std::size_t>(pressable[i]);
+        const QWidget* owner = pressable[i] == kStackPlace ? control(&game, "PicStack") : &game;
+        EXPECT_EQ(shownAt[i],
+                  QRect(owner->mapToGlobal(QPoint(cards.lngPosX[p], cards.lngPosY[p])), QSize(kCardWidth, kCardHeight)))
+            << pressable[i];
     }
     EXPECT_EQ(places, (std::vector<std::string>{"Six of Clubs, playable", "Six of Diamonds, playable",
                                                 "Six of Hearts, playable", "Six of Spades, playable",
@@ -401,20 +417,20 @@ TEST_F(MerlonKeysTest, AScreenReaderHearsTheCastlesStandingOrClearedAndTheirBonu
     auto& table = game.view().table();
     table.intCardState[2] = kFaceUp;
     state.intDeck[2] = card(7); // an Eight on castle 3
-    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, standing");
-    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus");
+    EXPECT_EQ(name(control(&game, "PanCastle3")), "Castle 3, standing");
+    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus");
     pressPlace(2);
     f.time.advance(1); // the castle pays once its sound has played
-    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, cleared");
-    EXPECT_EQ(name(game.view().PanCastle[1]), "Castle 2, standing");
-    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus 2,000");
+    EXPECT_EQ(name(control(&game, "PanCastle3")), "Castle 3, cleared");
+    EXPECT_EQ(name(control(&game, "PanCastle2")), "Castle 2, standing");
+    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus 2,000");
     f.time.advance(1500);
-    EXPECT_EQ(name(game.view().LbCastle[2]), "Castle 3 bonus");
+    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus");
     // A new round stands them all again.
     bool dealt = false;
     game.round().subNewRound([&] { dealt = true; });
     f.time.waitUntil([&] { return dealt; });
-    EXPECT_EQ(name(game.view().PanCastle[2]), "Castle 3, standing");
+    EXPECT_EQ(name(control(&game, "PanCastle3")), "Castle 3, standing");
 }
 
 } // namespace

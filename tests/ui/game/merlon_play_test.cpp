@@ -78,13 +78,14 @@ TEST_F(MerlonTest, ARefusedCardIsOutlinedInRedForAboutAThirdOfASecondAndNothingE
 TEST_F(MerlonTest, CastlePicturesStandOverTheirCastlesAndPressesOnThemOrTheirLabelsDoNothing) {
     const int lefts[] = {5, 144, 284, 424, 564};
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(game.view().PanCastle[k]->geometry(), QRect(lefts[k], 24, 72, 64)) << k;
-        EXPECT_EQ(game.view().LbCastle[k]->pos(), QPoint(lefts[k], 88)) << k;
+        const std::string castle = std::to_string(k + 1);
+        EXPECT_EQ(control(&game, ("PanCastle" + castle).c_str())->geometry(), QRect(lefts[k], 24, 72, 64)) << k;
+        EXPECT_EQ(control(&game, ("LbCastle" + castle).c_str())->pos(), QPoint(lefts[k], 88)) << k;
     }
     const auto before = f.sound.played.size();
-    QTest::mousePress(game.view().PanCastle[1], Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mousePress(control(&game, "PanCastle2"), Qt::LeftButton, {}, QPoint(30, 30));
     // Over the face-down top card of castle 4: the label takes the press.
-    QTest::mousePress(game.view().LbCastle[3], Qt::LeftButton, {}, QPoint(30, 8));
+    QTest::mousePress(control(&game, "LbCastle4"), Qt::LeftButton, {}, QPoint(30, 8));
     f.time.advance(5);
     EXPECT_TRUE(soundsSince(before).empty());
     QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(100, 50)); // the table between two castles
@@ -105,14 +106,14 @@ TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
     EXPECT_EQ(wipe.mode, kModeWipe);
     EXPECT_EQ(wipe.x, 52);
     EXPECT_EQ(wipe.colour, kLightGrey);
-    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "24 CARDS LEFT");
+    EXPECT_EQ(control(&game, "PicStack")->toolTip().toStdString(), "24 CARDS LEFT");
     pressStackCard();
     EXPECT_EQ(state.score.lngScore, 0);
     EXPECT_EQ(shownText(&game, "LbScore"), "0");
     for (int turn = 3; turn <= 24; ++turn) pressStackCard();
-    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "1 CARD LEFT");
+    EXPECT_EQ(control(&game, "PicStack")->toolTip().toStdString(), "1 CARD LEFT");
     pressStackCard();
-    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "0 CARDS LEFT");
+    EXPECT_EQ(control(&game, "PicStack")->toolTip().toStdString(), "0 CARDS LEFT");
     EXPECT_EQ(table.lngPosX[kStackPlace], 2);
     state.score.lngScore = 500;
     f.time.advance(5);
@@ -128,19 +129,19 @@ TEST_F(MerlonTest, RunsCheerAtSevenAndFourteenAndTheCheersVanishAfterASecond) {
     state.hiScores.intHiRun = 7;
     for (int n = 1; n <= 7; ++n) game.round().play().subUpdateScores();
     EXPECT_EQ(state.score.lngScore, 2500 + 2800);
-    EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
+    EXPECT_EQ(shownText(&game, "LbExpress1"), "Wow!");
     EXPECT_EQ(state.hiScores.intHiRun, 7) << "a run equal to the high run is not a new one";
     f.time.advance(999);
-    EXPECT_EQ(text(game.view().LbExpress1), "Wow!");
+    EXPECT_EQ(shownText(&game, "LbExpress1"), "Wow!");
     f.time.advance(2);
-    EXPECT_EQ(text(game.view().LbExpress1), "");
+    EXPECT_EQ(shownText(&game, "LbExpress1"), "");
     game.round().play().subUpdateScores();
     EXPECT_EQ(shownText(&game, "LbHiRun"), "8");
     for (int n = 9; n <= 14; ++n) game.round().play().subUpdateScores();
-    EXPECT_EQ(text(game.view().LbExpress2), "Awesome!");
-    EXPECT_EQ(text(game.view().LbExpress1), "");
+    EXPECT_EQ(shownText(&game, "LbExpress2"), "Awesome!");
+    EXPECT_EQ(shownText(&game, "LbExpress1"), "");
     f.time.advance(1001);
-    EXPECT_EQ(text(game.view().LbExpress2), "");
+    EXPECT_EQ(shownText(&game, "LbExpress2"), "");
 }
 
 TEST_F(MerlonTest, CastlesClearedInTheOrderThreeOneFive) {
@@ -154,24 +155,24 @@ TEST_F(MerlonTest, CastlesClearedInTheOrderThreeOneFive) {
     // Each castle pays once its sound has played, a millisecond on.
     pressPlace(2);
     f.time.advance(1);
-    EXPECT_EQ(text(game.view().LbCastle[2]), "2,000");
+    EXPECT_EQ(shownText(&game, "LbCastle3"), "2,000");
     f.time.advance(699);
     pressPlace(0);
     f.time.advance(1);
-    EXPECT_EQ(text(game.view().LbCastle[0]), "4,000");
+    EXPECT_EQ(shownText(&game, "LbCastle1"), "4,000");
     pressPlace(4);
     f.time.advance(1);
-    EXPECT_EQ(text(game.view().LbCastle[4]), "6,000");
+    EXPECT_EQ(shownText(&game, "LbCastle5"), "6,000");
     EXPECT_EQ(state.score.lngScore, 2500 + 100 + 200 + 300 + 12000);
     EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"castle1.wav", "castle1.wav", "castle1.wav"}));
     EXPECT_EQ(state.round.varCastlesCleared, 3);
     // Each label clears 1.5 seconds after it was set.
     f.time.advance(1500 - 700 - 1);
-    EXPECT_EQ(text(game.view().LbCastle[2]), "");
-    EXPECT_EQ(text(game.view().LbCastle[0]), "4,000");
+    EXPECT_EQ(shownText(&game, "LbCastle3"), "");
+    EXPECT_EQ(shownText(&game, "LbCastle1"), "4,000");
     f.time.advance(702);
-    EXPECT_EQ(text(game.view().LbCastle[0]), "");
-    EXPECT_EQ(text(game.view().LbCastle[4]), "");
+    EXPECT_EQ(shownText(&game, "LbCastle1"), "");
+    EXPECT_EQ(shownText(&game, "LbCastle5"), "");
     EXPECT_EQ(soundsSince(before).size(), 3u) << "a castle top makes no card sound";
 }
 
@@ -180,15 +181,15 @@ TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIs
     auto& table = game.view().table();
     for (int p = 0; p < 2; ++p) table.intCardState[p] = kFaceUp;
     state.intDeck[1] = card(12); // a King on castle 2
-    const QImage before = game.view().PanCastle[0]->pixmap().toImage();
+    const QImage before = control<QLabel>(&game, "PanCastle1")->pixmap().toImage();
 
     // Deleted while playing: no box, the picture stays, play goes on.
     folder.remove("castle2.bmp");
     pressPlace(0); // card 0, an Ace, on the Two
     f.time.advance(1);
     EXPECT_TRUE(f.dialogs.boxes.empty());
-    EXPECT_EQ(game.view().PanCastle[0]->pixmap().toImage(), before);
-    EXPECT_EQ(text(game.view().LbCastle[0]), "2,000");
+    EXPECT_EQ(control<QLabel>(&game, "PanCastle1")->pixmap().toImage(), before);
+    EXPECT_EQ(shownText(&game, "LbCastle1"), "2,000");
 
     // There but not a picture: the box names the file, and play goes on.
     folder.writeText(folder.path() / "castle2.bmp", "BM but nothing after");
@@ -200,7 +201,7 @@ TEST_F(MerlonTest, AClearedCastlePictureGoneSilentlyKeepsItsPictureADamagedOneIs
                                        "continue to play, we recommend to reinstall\rMerlonia from the installation "
                                        "diskettes\ror CD-ROM.");
     EXPECT_EQ(f.dialogs.boxes[0].icon, Icon::Information);
-    EXPECT_EQ(text(game.view().LbCastle[1]), "4,000");
+    EXPECT_EQ(shownText(&game, "LbCastle2"), "4,000");
     EXPECT_FALSE(f.programEnd.ended());
 }
 
@@ -323,7 +324,6 @@ public:
     using MerlonTest::pressPlace;
     using MerlonTest::pressStackCard;
     using MerlonTest::state;
-    static std::string shown(const QLabel* label) { return label->text().toStdString(); }
     Form other{f.ports};
 };
 
@@ -344,13 +344,13 @@ const DurationCase kDurations[] = {
          t.pressPlace(0);
          t.f.time.advance(kSoundAfterEventsMs); // the castle pays after its sound
      },
-     [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbCastle[0]).empty(); }},
+     [](DurationTest& t) { return !shownText(&t.game, "LbCastle1").empty(); }},
     {"Cheers", 1000,
      [](DurationTest& t) {
          t.state.score.intRun = kWowRun - 1;
          t.game.round().play().subUpdateScores();
      },
-     [](DurationTest& t) { return !DurationTest::shown(t.game.view().LbExpress1).empty(); }},
+     [](DurationTest& t) { return !shownText(&t.game, "LbExpress1").empty(); }},
     {"SpeedBonusStep", 4000, [](DurationTest& t) { t.pressStackCard(); },
      [](DurationTest& t) { return shownText(&t.game, "LbSpeed") == "1,200"; }},
     {"RoundClock", 96000, [](DurationTest& t) { t.pressStackCard(); },

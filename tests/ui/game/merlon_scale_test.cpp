@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include "core/layout/scale_steps.h"
+#include "fakes/find_control.h"
 #include "fakes/scale_guard.h"
 #include "ui/game/merlon_fixture.h"
 #include "ui/kit/retained_surface.h"
@@ -122,7 +123,7 @@ TEST_F(MerlonScaleTest, APressHitsTheSameCardAtEveryFactorToItsEdgesPixels) {
 
 TEST_F(MerlonScaleTest, APressOnTheStackPictureAtFactorTwoTurnsTheStackOnlyOnTheCard) {
     WindowScale::instance().setFactor(2.0);
-    SurfaceWidget* stack = game.view().PicStack;
+    SurfaceWidget* stack = control<SurfaceWidget>(&game, "PicStack");
     // The stack picture stands in the panel at twice its place and size.
     EXPECT_EQ(stack->geometry(), QRect(512, 8, 258, 200));
     struct Probe {
@@ -199,7 +200,7 @@ int differences(const QImage& small, const QImage& big) {
 
 TEST_F(MerlonScaleTest, ARescaleDrawsTheTableAndTheStackAsTheyStandTwiceAsLarge) {
     RetainedSurface& table = game.view().tableSurface();
-    RetainedSurface& stack = game.view().PicStack->surface();
+    RetainedSurface& stack = control<SurfaceWidget>(&game, "PicStack")->surface();
     const auto snapshot = [](RetainedSurface& surface) { return surface.image().copy(); };
     // Two cards taken and two stack turns: nothing of it as dealt.
     arrangeIdentityDeck(card(4));                              // a Five; place p holds card p
@@ -228,7 +229,7 @@ TEST_F(MerlonScaleTest, ARescaleDrawsTheTableAndTheStackAsTheyStandTwiceAsLarge)
     EXPECT_EQ(colourAt(22, 35, 50), QColor(255, 255, 255));
     EXPECT_EQ(colourAt(5, 35, 20), QColor(0, 255, 255));
     EXPECT_EQ(colourAt(20, 35, 70), QColor(11, 93, 30));
-    const QImage stackShown = game.view().PicStack->grab().toImage();
+    const QImage stackShown = control(&game, "PicStack")->grab().toImage();
     EXPECT_EQ(stackShown.pixelColor(2 * (game.view().table().lngPosX[kStackPlace] + 35), 100), QColor(255, 255, 255));
 
     // A move made at factor 2 draws what the same table at factor 1 shows.
@@ -246,7 +247,7 @@ TEST_F(MerlonScaleTest, TheStacksTooltipIsShownAtTheFactor) {
     EXPECT_NEAR(QFontInfo(QToolTip::font()).pixelSize(), 1.5 * atOne.pixelSize(), 1);
     WindowScale::instance().setFactor(1.0);
     EXPECT_EQ(QFontInfo(QToolTip::font()).pixelSize(), atOne.pixelSize());
-    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "25 CARDS LEFT");
+    EXPECT_EQ(control(&game, "PicStack")->toolTip().toStdString(), "25 CARDS LEFT");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "fakes/find_control.h"
 #include "ui/game/merlon_fixture.h"
 
 namespace merlonia::testing {
@@ -23,7 +24,8 @@ TEST_F(MerlonTest, AResizeOnAScreenOfAnotherRatioDrawsTheTableAgainAtThatRatio) 
     // A face-up card of row 4, and the stack card: drawn, not left empty.
     EXPECT_EQ(table.pixelColor(2 * (placeX(22) + 35), 2 * (placeY(22) + 50)), QColor(255, 255, 255));
     const auto& stackX = game.view().table().lngPosX[kStackPlace];
-    EXPECT_EQ(game.view().PicStack->surface().image().pixelColor(2 * (stackX + 35), 100), QColor(255, 255, 255));
+    EXPECT_EQ(control<SurfaceWidget>(&game, "PicStack")->surface().image().pixelColor(2 * (stackX + 35), 100),
+              QColor(255, 255, 255));
 }
 
 TEST_F(MerlonTest, AMoveToAScreenOfAnotherRatioDrawsTheTableAgainAtThatRatio) {

@@ -35,7 +35,7 @@ TEST_F(MerlonTest, FirstActivationDealsTheTableAndTheStack) {
     EXPECT_EQ(stackDraws[25].x, 52);
     EXPECT_EQ(stackDraws[25].card, state.intDeck[kStackPlace]);
     EXPECT_EQ(game.view().table().intStackCard, state.intDeck[kStackPlace]);
-    EXPECT_EQ(game.view().PicStack->toolTip().toStdString(), "25 CARDS LEFT");
+    EXPECT_EQ(control(&game, "PicStack")->toolTip().toStdString(), "25 CARDS LEFT");
     EXPECT_EQ(state.intCardsDealt, 1);
 
     EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
@@ -69,21 +69,21 @@ TEST_F(MerlonTest, RedrawPaintsFaceDownAndFaceUpCardsAndLeavesTakenSpotsEmpty) {
 }
 
 TEST_F(MerlonTest, ADealWithoutTheCastlePictureKeepsThePicturesItHas) {
-    const QPixmap before = game.view().PanCastle[0]->pixmap();
+    const QPixmap before = control<QLabel>(&game, "PanCastle1")->pixmap();
     ASSERT_FALSE(before.isNull());
     folder.remove("castle.bmp");
     game.view().subNewCards();
-    EXPECT_FALSE(game.view().PanCastle[0]->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>(&game, "PanCastle1")->pixmap().isNull());
     EXPECT_EQ(state.intCardsDealt, 1);
 }
 
 TEST_F(MerlonTest, TheDisabledWindowLooksAsItDidEnabled) {
     state.shown.clockSteps = 12;
     game.panel().show(state.shown);
-    game.view().LbCastle[2]->setText("6,000");
-    std::vector<QWidget*> controls = {control(&game, "Gauge1"),  control<TakeScorePanel>(&game, "cmdtakescore"),
-                                      game.view().PanCastle[2],  game.view().LbCastle[2],
-                                      control(&game, "LbScore"), game.view().PicStack};
+    control<QLabel>(&game, "LbCastle3")->setText("6,000");
+    std::vector<QWidget*> controls = {control(&game, "Gauge1"),     control<TakeScorePanel>(&game, "cmdtakescore"),
+                                      control(&game, "PanCastle3"), control(&game, "LbCastle3"),
+                                      control(&game, "LbScore"),    control(&game, "PicStack")};
     std::vector<QImage> enabled;
     for (QWidget* control : controls) enabled.push_back(control->grab().toImage());
     game.setEnabled(false); // as during the gamble and the high-score screen

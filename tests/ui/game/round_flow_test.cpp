@@ -67,7 +67,7 @@ TEST_F(RoundFlowTest, TheFifthCastleEndsRoundOneWithItsBonusesAndRoundTwoFollows
     EXPECT_EQ(state.score.lngScore, 2500 + 100 + 10000 + 25000 + 1200);
     EXPECT_EQ(shownText(&game, "LbRound"), "Round 2");
     EXPECT_EQ(shownText(&game, "LbScore"), "38,800");
-    EXPECT_EQ(text(game.view().LbCastle[0]), "");
+    EXPECT_EQ(shownText(&game, "LbCastle1"), "");
     EXPECT_EQ(shownText(&game, "LbRun"), "0");
     EXPECT_EQ(shownText(&game, "LbSpeed"), "1,200");
     EXPECT_EQ(shownGauge(&game, "Gauge1"), 0);
@@ -176,8 +176,8 @@ protected:
         soundsBefore = f.sound.played.size();
     }
     void expectBothCastlesPaid() {
-        EXPECT_EQ(text(game.view().LbCastle[0]), "2,000");
-        EXPECT_EQ(text(game.view().LbCastle[1]), "4,000");
+        EXPECT_EQ(shownText(&game, "LbCastle1"), "2,000");
+        EXPECT_EQ(shownText(&game, "LbCastle2"), "4,000");
         // 100 and 200 for the two cards of the run, and each castle's bonus.
         EXPECT_EQ(state.score.lngScore, scoreBefore + 100 + 200 + 2000 + 4000);
         EXPECT_EQ(state.round.varCastlesCleared, 2);
