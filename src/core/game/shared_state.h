@@ -10,13 +10,9 @@
 namespace merlonia {
 
 struct SharedState : GameModel {
-    std::int32_t lngCardX = 0, lngCardY = 0; // a card's size, as the card faces give it
     std::string strAppPath;                  // program folder with a trailing separator
 
     std::int16_t intTitleToggle = 0;
-    std::array<std::string, 8> varMsgLine{};
-    int varLoop = 0;
-    double dblPicWidth = 0, dblPicHeight = 0;
     std::string strPassword;
     std::string strEntry;
     std::string strFirstName;

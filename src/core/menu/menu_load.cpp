@@ -1,5 +1,6 @@
 #include "core/menu/menu_load.h"
 
+#include <array>
 #include <system_error>
 
 #include "core/files/files.h"
@@ -17,10 +18,9 @@ void showFailure(Dialogs& dialogs, const std::string& description) {
 
 } // namespace
 
-DisplayCheck checkDisplay(int bitsPerPixel, bool firstLoad, SharedState& state, Dialogs& dialogs,
-                          ProgramEnd& programEnd) {
+DisplayCheck checkDisplay(int bitsPerPixel, bool firstLoad, Dialogs& dialogs, ProgramEnd& programEnd) {
     DisplayCheck result;
-    auto& line = state.varMsgLine;
+    std::array<std::string, 8> line;
     if (bitsPerPixel < 8) {
         line[0] = "Merlonia cannot run in 16 color mode.";
         line[1] = "Change your screen setting to at least";
@@ -80,24 +80,18 @@ bool splitShowNames(const std::string& latin1Text, SharedState& state) {
 void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs, bool mayCreate) {
     std::string text;
     try {
-        state.varLoop = 1;
         const std::filesystem::path file = findFile(folder, "name.log");
-        if (mayCreate || fileLength(file)) text = nameRecordText(readRecord(file, kNameRecordLength, state.varLoop));
+        if (mayCreate || fileLength(file)) text = nameRecordText(readRecord(file, kNameRecordLength, 1));
     } catch (const std::system_error& error) {
         showFailure(dialogs, error.what());
     }
     if (!splitShowNames(text, state)) showFailure(dialogs, kInvalidArgumentText);
 }
 
-std::string menuHelpText(SharedState& state) {
-    auto& line = state.varMsgLine;
-    line[0] = "Click on the 'Start Game' button to start";
-    line[1] = " Merlonia. If you would like to erase";
-    line[2] = " the high scores or change your password,";
-    line[3] = " click on the 'Password' button. To watch ";
-    line[4] = state.strFirstName + "'s pictures click on the '";
-    line[5] = state.strFirstName + "' button.";
-    return line[0] + line[1] + line[2] + line[3] + line[4] + line[5];
+std::string menuHelpText(const SharedState& state) {
+    return "Click on the 'Start Game' button to start Merlonia. If you would like to erase the high scores or "
+           "change your password, click on the 'Password' button. To watch " +
+           state.strFirstName + "'s pictures click on the '" + state.strFirstName + "' button.";
 }
 
 } // namespace merlonia

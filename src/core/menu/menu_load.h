@@ -26,8 +26,7 @@ struct DisplayCheck {
 
 // Fewer than 8 bits per pixel ends the program after a message; 8 bits gets
 // a piece of advice, on the first load of a run only.
-DisplayCheck checkDisplay(int bitsPerPixel, bool firstLoad, SharedState& state, Dialogs& dialogs,
-                          ProgramEnd& programEnd);
+DisplayCheck checkDisplay(int bitsPerPixel, bool firstLoad, Dialogs& dialogs, ProgramEnd& programEnd);
 
 // True when there is nothing to erase: the scores file is empty or missing.
 bool scoresFileEmpty(const std::filesystem::path& folder);
@@ -47,7 +46,7 @@ std::string nameRecordText(const std::string& record);
 // no "@".
 bool splitShowNames(const std::string& latin1Text, SharedState& state);
 
-// The text of LbContents; builds it in varMsgLine as the menu always has.
-std::string menuHelpText(SharedState& state);
+// The text of LbContents, which names the person twice.
+std::string menuHelpText(const SharedState& state);
 
 } // namespace merlonia

@@ -74,11 +74,10 @@ StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, Shared
                                      ProgramEnd& programEnd) {
     const std::filesystem::path file = passwordFile(folder);
     try {
-        state.varLoop = 1;
         // Past the end of a short file the record reads as spaces, as the
         // other record files do, so no zero byte ever joins the password.
         state.strPassword =
-            passwordFromRecord(readRecord(file, kInfRecordLength, state.varLoop, CreateMode::OwnerOnly, ' '));
+            passwordFromRecord(readRecord(file, kInfRecordLength, 1, CreateMode::OwnerOnly, ' '));
         // A password file others may read is made private again.
         restrictToOwner(file);
         const auto length = fileLength(file);
@@ -111,7 +110,6 @@ StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, Shared
         case PasswordProblem::TooLong: tell(dialogs, kTooLongMessage); continue;
         case PasswordProblem::None: break;
         }
-        state.varLoop = 1;
         if (storePassword(folder, state.strPassword, dialogs)) return StartupCheck::PasswordStored;
         // Nothing was stored: without a password the program is not used,
         // so the question comes again (No still ends the program).
@@ -145,7 +143,6 @@ PasswordButtonResult runPasswordButton(const std::filesystem::path& folder, Shar
         case PasswordProblem::TooLong: tell(dialogs, kTooLongMessage); continue;
         case PasswordProblem::None: break;
         }
-        state.varLoop = 1;
         if (storePassword(folder, state.strEntry, dialogs)) state.strPassword = state.strEntry;
         return PasswordButtonResult::FocusStart;
     }

@@ -14,23 +14,20 @@ std::string joinLines(const std::string* lines, int count) {
     return text;
 }
 
-void showMissingDirectory(Dialogs& dialogs, ProgramEnd& programEnd, SharedState& state) {
-    state.varMsgLine[0] = "A directory, required for Merlonia to work,";
-    state.varMsgLine[1] = "is missing or corrupt. Reinstall Merlonia";
-    state.varMsgLine[2] = "from the installation diskettes or CD-ROM!";
-    dialogs.messageBox(joinLines(state.varMsgLine.data(), 3), Buttons::Ok, Icon::Information, "Missing Directory");
+void showMissingDirectory(Dialogs& dialogs, ProgramEnd& programEnd) {
+    const std::string lines[] = {"A directory, required for Merlonia to work,", "is missing or corrupt. Reinstall Merlonia",
+                                 "from the installation diskettes or CD-ROM!"};
+    dialogs.messageBox(joinLines(lines, 3), Buttons::Ok, Icon::Information, "Missing Directory");
     programEnd.endNow();
 }
 
 std::string missingFileTitle(const std::string& path) { return "Missing File ( " + path + " )"; }
 
-void showCorruptPicture(Dialogs& dialogs, SharedState& state, const std::string& fileName, const std::string& path) {
-    state.varMsgLine[0] = "A required picture file " + fileName;
-    state.varMsgLine[1] = "could not be found or is corrupt. Although";
-    state.varMsgLine[2] = "you can continue to play, we recommend to";
-    state.varMsgLine[3] = "reinstall Merlonia from the installation";
-    state.varMsgLine[4] = "diskettes or CD-ROM.";
-    dialogs.messageBox(joinLines(state.varMsgLine.data(), 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
+void showCorruptPicture(Dialogs& dialogs, const std::string& fileName, const std::string& path) {
+    const std::string lines[] = {"A required picture file " + fileName, "could not be found or is corrupt. Although",
+                                 "you can continue to play, we recommend to", "reinstall Merlonia from the installation",
+                                 "diskettes or CD-ROM."};
+    dialogs.messageBox(joinLines(lines, 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
 }
 
 } // namespace merlonia

@@ -2,8 +2,6 @@
 // The messages about picture files that several windows share.
 #include <string>
 
-#include "core/game/shared_state.h"
-
 namespace merlonia {
 
 class Dialogs;
@@ -17,9 +15,9 @@ std::string missingFileTitle(const std::string& path);
 
 // "Missing Directory": a folder the game needs is gone; the program ends when
 // the box is closed.
-void showMissingDirectory(Dialogs& dialogs, ProgramEnd& programEnd, SharedState& state);
+void showMissingDirectory(Dialogs& dialogs, ProgramEnd& programEnd);
 
 // "Missing File ( <path> )" for a picture that cannot be read as a picture.
-void showCorruptPicture(Dialogs& dialogs, SharedState& state, const std::string& fileName, const std::string& path);
+void showCorruptPicture(Dialogs& dialogs, const std::string& fileName, const std::string& path);
 
 } // namespace merlonia

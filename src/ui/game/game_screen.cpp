@@ -60,7 +60,7 @@ void GameScreen::showCastleCleared(int castle) {
                                      "Merlonia from the installation diskettes", "or CD-ROM."};
         ports.dialogs.messageBox(joinLines(lines, 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
     } break;
-    case PictureStatus::MissingFolder: showMissingDirectory(ports.dialogs, ports.programEnd, m_window.m_state); break;
+    case PictureStatus::MissingFolder: showMissingDirectory(ports.dialogs, ports.programEnd); break;
     }
 }
 

@@ -21,11 +21,10 @@ const char* const kCheckedFiles[] = {"takecard.wav", "wrongcrd.wav", "castle1.wa
 
 // "Missing File ( <path> )" with the four-line reinstall advice.
 void showMissingFile(Ports& ports, SharedState& state, const std::string& file) {
-    state.varMsgLine[0] = "A required sound or picture file could not";
-    state.varMsgLine[1] = "be found. Although you can continue to play,";
-    state.varMsgLine[2] = "we recommend to reinstall Merlonia from";
-    state.varMsgLine[3] = "the installation diskettes.";
-    ports.dialogs.messageBox(joinLines(state.varMsgLine.data(), 4), Buttons::Ok, Icon::Information,
+    const std::string lines[] = {"A required sound or picture file could not",
+                                 "be found. Although you can continue to play,",
+                                 "we recommend to reinstall Merlonia from", "the installation diskettes."};
+    ports.dialogs.messageBox(joinLines(lines, 4), Buttons::Ok, Icon::Information,
                              missingFileTitle(state.strAppPath + file));
 }
 } // namespace
@@ -70,7 +69,11 @@ void Merlon::Form_Load() {
 void Merlon::Form_Activate() {
     m_state.round.intCastleBonus = 0;
     m_state.round.varCastlesCleared = 0;
-    if (ports().cards.cdtInit(m_state.lngCardX, m_state.lngCardY) == 0) {
+    // The card faces report their size; the table is laid out in its own
+    // places, so only the failure matters here.
+    std::int32_t cardWidth = 0;
+    std::int32_t cardHeight = 0;
+    if (ports().cards.cdtInit(cardWidth, cardHeight) == 0) {
         ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
     }
     // Only the first activation after the load deals; one that the window

@@ -250,9 +250,7 @@ void TableView::subNewCards() {
     for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, castle);
     m_surface.clear();
     for (int p = 0; p < 20; ++p) {
-        m_state.lngCardX = placeX(p);
-        m_state.lngCardY = placeY(p);
-        drawBack(m_surface, m_state.lngCardX, m_state.lngCardY);
+        drawBack(m_surface, placeX(p), placeY(p));
     }
     for (int p = 20; p < kTablePlaces; ++p) {
         m_state.intCard = m_state.intDeck[static_cast<std::size_t>(p)];

@@ -156,7 +156,7 @@ void Zephmenu::Form_Load() {
     const bool firstLoad = !m_loadedBefore;
     m_loadedBefore = true;
     const DisplayCheck display =
-        checkDisplay(m_display.bitsPerPixel(), firstLoad, m_state, ports().dialogs, ports().programEnd);
+        checkDisplay(m_display.bitsPerPixel(), firstLoad, ports().dialogs, ports().programEnd);
     if (display.programEnded) return;
     LbScreen->setText(QString::fromStdString(display.screenText));
 

@@ -163,10 +163,8 @@ void Zephhisc::showPicture() {
     ports().random.seedFromClock();
     // No pictures at all: the table is shown without one, and without a word;
     // an undecodable one leaves the screen working on without a picture.
-    const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports(), m_state);
+    const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports());
     if (shown.status != RandomPictureStatus::Shown) return;
-    m_state.dblPicWidth = shown.fit.width;
-    m_state.dblPicHeight = shown.fit.height;
 }
 
 void Zephhisc::Form_Rescaled() {

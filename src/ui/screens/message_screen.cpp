@@ -54,17 +54,12 @@ void Zephmess::showPicture() {
     const QRect frame = unitGeometry(Image1);
     const double frameSize = frame.width();
     const double frameLeft = frame.x();
-    const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports(), m_state);
+    const RandomPicture shown = showRandomPicture(*Image1, m_programFolder, ports());
     switch (shown.status) {
-    case RandomPictureStatus::Shown:
-        m_state.dblPicWidth = shown.fit.width;
-        m_state.dblPicHeight = shown.fit.height;
-        break;
+    case RandomPictureStatus::Shown: break;
     case RandomPictureStatus::CannotDecode:
         // The message still shows, over an empty frame.
         Image1->clear();
-        m_state.dblPicWidth = frameSize;
-        m_state.dblPicHeight = frameSize;
         placeInUnits(Image1, QRect(static_cast<int>(std::lround(frameLeft)), frame.y(), static_cast<int>(frameSize),
                                    static_cast<int>(frameSize)));
         Image1->show();

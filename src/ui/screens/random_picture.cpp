@@ -23,10 +23,10 @@ RandomPicture notShown(RandomPictureStatus status) {
 }
 } // namespace
 
-RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder, Ports& ports, SharedState& state) {
+RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder, Ports& ports) {
     const auto pictures = gamePictures(programFolder);
     if (!pictures) {
-        showMissingDirectory(ports.dialogs, ports.programEnd, state);
+        showMissingDirectory(ports.dialogs, ports.programEnd);
         return notShown(RandomPictureStatus::NoFolder);
     }
     if (pictures->empty()) return notShown(RandomPictureStatus::NoPictures);
@@ -48,10 +48,10 @@ RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder,
     switch (picture.status) {
     case PictureStatus::Ok: break;
     case PictureStatus::CannotDecode:
-        showCorruptPicture(ports.dialogs, state, name, path);
+        showCorruptPicture(ports.dialogs, name, path);
         return notShown(RandomPictureStatus::CannotDecode);
     case PictureStatus::MissingFolder:
-        showMissingDirectory(ports.dialogs, ports.programEnd, state);
+        showMissingDirectory(ports.dialogs, ports.programEnd);
         return notShown(RandomPictureStatus::MissingFolder);
     case PictureStatus::MissingFile: return notShown(RandomPictureStatus::MissingFile);
     }

@@ -33,7 +33,7 @@ struct RandomPicture {
 // frame's left. The
 // control is hidden from the moment a picture is picked and shown again with
 // Shown only, at the fitted size below its current top.
-RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder, Ports& ports, SharedState& state);
+RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder, Ports& ports);
 
 // A picture shown at one factor still fills its control at another (the
 // player changed the size while it shows).

@@ -122,7 +122,7 @@ void Zephtour::Form_Load() {
     strImagePath = findFile(fs::path(m_programFolder), "images").string();
     auto list = listPictures(strImagePath);
     if (!list) {
-        showMissingDirectory(ports().dialogs, ports().programEnd, m_state);
+        showMissingDirectory(ports().dialogs, ports().programEnd);
         return;
     }
     m_pictures = std::move(*list);
@@ -184,13 +184,11 @@ void Zephtour::showPicture(int index) {
         break;
     case PictureStatus::CannotDecode:
         // Placed and shown all the same, without content.
-        showCorruptPicture(ports().dialogs, m_state, name, path);
+        showCorruptPicture(ports().dialogs, name, path);
         break;
     case PictureStatus::MissingFolder:
     case PictureStatus::MissingFile: return; // gone since the list was read: the picture area stays empty
     }
-    m_state.dblPicWidth = width;
-    m_state.dblPicHeight = height;
     m_naturalSize = QSizeF(width, height);
     placeImage();
     Image1->show();
@@ -216,8 +214,6 @@ void Zephtour::placeImage() {
     const double factor = scaleFactor();
     const PicturePlace place =
         placePicture(m_naturalSize.width(), m_naturalSize.height(), width() / factor, height() / factor);
-    m_state.dblPicWidth = place.width;
-    m_state.dblPicHeight = place.height;
     Image1->setScaledContents(place.stretched || factor != 1.0);
     Image1->setGeometry(
         static_cast<int>(std::lround(place.left * factor)), static_cast<int>(std::lround(place.top * factor)),

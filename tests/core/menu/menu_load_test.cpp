@@ -34,8 +34,7 @@ TEST(MenuDisplayCheck, TooFewColoursEndTheProgramAndEightBitsGetAdviceOnTheFirst
         SCOPED_TRACE(std::to_string(c.bits) + (c.firstLoad ? " bits, first load" : " bits, later load"));
         FakeDialogs dialogs;
         FakeProgramEnd end;
-        SharedState state;
-        const DisplayCheck result = checkDisplay(c.bits, c.firstLoad, state, dialogs, end);
+        const DisplayCheck result = checkDisplay(c.bits, c.firstLoad, dialogs, end);
         EXPECT_EQ(result.programEnded, c.ended);
         EXPECT_EQ(end.ended(), c.ended);
         EXPECT_EQ(dialogs.shown, c.titles);
@@ -47,9 +46,8 @@ TEST(MenuDisplayCheck, TooFewColoursEndTheProgramAndEightBitsGetAdviceOnTheFirst
 TEST(MenuDisplayCheck, TheMessagesKeepOneLineEach) {
     FakeDialogs dialogs;
     FakeProgramEnd end;
-    SharedState state;
-    checkDisplay(1, true, state, dialogs, end);
-    checkDisplay(8, true, state, dialogs, end);
+    checkDisplay(1, true, dialogs, end);
+    checkDisplay(8, true, dialogs, end);
     EXPECT_EQ(dialogs.texts[0], "Merlonia cannot run in 16 color mode.\rChange your screen setting to at least\r256 "
                                 "colors. If your graphic card does not\rsupport at least 256 colors, you need "
                                 "to\rupgrade to a better graphic card.");
@@ -133,7 +131,6 @@ TEST(MenuHelpText, NamesThePersonTwice) {
               "Click on the 'Start Game' button to start Merlonia. If you would like to erase the high scores or "
               "change your password, click on the 'Password' button. To watch Mara's pictures click on the 'Mara' "
               "button.");
-    EXPECT_EQ(state.varMsgLine[5], "Mara' button.");
 }
 
 } // namespace

@@ -358,14 +358,13 @@ TEST_F(HiScoreScreenTest, ClosingTheGameWindowDuringTheDisplayWaitTakesTheScreen
 TEST_F(HiScoreScreenTest, ThePictureIsFittedIntoItsFrameAndCentredAcrossIt) {
     struct Case {
         int width, height;
-        double shownWidth, shownHeight, left;
         bool scaled;
         QRect geometry;
     };
     const Case cases[] = {
-        {434, 217, 217, 108.5, 130, true, QRect(130, 16, 217, 109)},
-        {100, 300, 217.0 / 3, 217, 202.3333, true, QRect(202, 16, 72, 217)},
-        {100, 80, 100, 80, 188.5, false, QRect(189, 16, 100, 80)},
+        {434, 217, true, QRect(130, 16, 217, 109)},
+        {100, 300, true, QRect(202, 16, 72, 217)},
+        {100, 80, false, QRect(189, 16, 100, 80)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -374,10 +373,7 @@ TEST_F(HiScoreScreenTest, ThePictureIsFittedIntoItsFrameAndCentredAcrossIt) {
         setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
         QPointer<Zephhisc> s = openScreen(9000, true);
         ASSERT_TRUE(s);
-        EXPECT_NEAR(state.dblPicWidth, c.shownWidth, 1e-9);
-        EXPECT_NEAR(state.dblPicHeight, c.shownHeight, 1e-9);
-        // Centred across the frame, 217 wide from 130.
-        EXPECT_NEAR(217.0 / 2 + 130 - state.dblPicWidth / 2, c.left, 1e-4);
+        // Fitted and centred across the frame, 217 wide from 130.
         EXPECT_EQ(control<QLabel>(s, "Image1")->geometry(), c.geometry);
         EXPECT_EQ(control<QLabel>(s, "Image1")->hasScaledContents(), c.scaled);
         EXPECT_TRUE(control<QLabel>(s, "Image1")->isVisible());

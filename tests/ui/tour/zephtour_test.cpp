@@ -93,7 +93,6 @@ TEST_F(ZephtourTest, PicturesAreFittedAndCentredInTheClientArea) {
     // picture was placed: a few pixels.
     EXPECT_NEAR(tall.x() + 75.6, 0.65 * client.width(), 3.0);
     EXPECT_NEAR(tall.y() + 189, 0.52 * client.height(), 3.0);
-    EXPECT_DOUBLE_EQ(state.dblPicWidth, 151.2);
     tourButton("CmdNext")->click(); // c.bmp, 100 x 80: not enlarged
     EXPECT_EQ(tourLabel("Image1")->size(), QSize(100, 80));
     EXPECT_FALSE(tourLabel("Image1")->hasScaledContents());
@@ -120,7 +119,6 @@ TEST_F(ZephtourTest, TheTourIsLaidOutAtTheWindowsFactorAndFollowsItsChanges) {
     EXPECT_EQ(tall.size(), QSize(302, 756));
     EXPECT_NEAR(tall.x() + 151.2, 0.65 * client.width(), 3.0);
     EXPECT_NEAR(tall.y() + 378, 0.52 * client.height(), 3.0);
-    EXPECT_DOUBLE_EQ(state.dblPicWidth, 151.2) << "the game's own numbers stay in its pixels";
     EXPECT_EQ(tourLabel("Image1")->pixmap().height(), 500) << "decoded anew at its own size, not enlarged from 378";
     tourButton("CmdNext")->click(); // c.bmp, 100 x 80: at the factor, like every picture of the game
     EXPECT_EQ(tourLabel("Image1")->size(), QSize(200, 160));
