@@ -30,6 +30,10 @@ struct RoundPart {
     std::int16_t varCastlesCleared = 0;
     std::int16_t intCastleBonus = 0; // the bonus of the castle last cleared, until it is paid
     std::int16_t intGameOver = 0;
+    // 1 while the title bar shows the spaced spelling a double-click on the
+    // bottom panel gives; only then does an accepted gamble show its High and
+    // Low buttons. A new load of the game window starts at 0.
+    std::int16_t intTitleToggle = 0;
 };
 
 // The texts of the score panel and its gauge. They are not always the values

@@ -35,11 +35,11 @@ bool roundEndContinues(const GameModel& state) {
 bool scoreMissesTable(const GameModel& state) { return !(state.score.lngScore > state.hiScores.dblLowHiScore); }
 
 std::string toggledTitle(SharedState& state) {
-    if (state.intTitleToggle != 0) {
-        state.intTitleToggle = 0;
+    if (state.round.intTitleToggle != 0) {
+        state.round.intTitleToggle = 0;
         return "MERLONIA";
     }
-    state.intTitleToggle = 1;
+    state.round.intTitleToggle = 1;
     return " MERLONIA";
 }
 

@@ -10,9 +10,6 @@
 namespace merlonia {
 
 struct SharedState : GameModel {
-    std::string strAppPath;                  // program folder with a trailing separator
-
-    std::int16_t intTitleToggle = 0;
     std::string strPassword;
     std::string strEntry;
     std::string strFirstName;

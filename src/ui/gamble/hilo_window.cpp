@@ -52,8 +52,8 @@ QPixmap smileyPicture(qreal ratio, double factor) {
 }
 } // namespace
 
-HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow)
-    : Form(ports), m_state(state), m_flow(flow),
+HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string programFolder)
+    : Form(ports), m_state(state), m_flow(flow), m_programFolder(std::move(programFolder)),
       m_surface(this, QSize(kHiLoWidth, kHiLoHeight), palette().color(QPalette::Window)) {
     setObjectName(QStringLiteral("HiLo"));
     setWindowTitle(QStringLiteral("     High/Low Card"));
@@ -127,7 +127,7 @@ void HiLo::Form_Load() {
 }
 
 std::string HiLo::soundFile(const std::string& name) const {
-    return findFile(fs::path(m_state.strAppPath), name).string();
+    return findFile(fs::path(m_programFolder), name).string();
 }
 
 void HiLo::focusSmiley() { CmdDouble->setFocus(); }
@@ -157,7 +157,7 @@ void HiLo::CmdDouble_Click() {
     CmdDouble->hide();
     LbGamble->hide();
     Gauge1->hide();
-    if (m_state.intTitleToggle == 1) showGuessButtons();
+    if (m_state.round.intTitleToggle == 1) showGuessButtons();
     // The cards flash until High or Low; closing this window or the game's
     // stops them with the window, and nothing is decided.
     Timer2->start();

@@ -28,7 +28,8 @@ inline constexpr int kHiLoCardY = 15;
 class HiLo : public Form {
     Q_OBJECT
 public:
-    HiLo(SharedState& state, Ports& ports, GameFlow& flow);
+    // The sounds come from programFolder.
+    HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string programFolder);
 
     // What the game window shows of the gamble: the score once it is
     // decided, and the window gone.
@@ -82,6 +83,7 @@ private:
 
     SharedState& m_state;
     GameFlow& m_flow;
+    std::string m_programFolder;
     RetainedSurface m_surface;
     HiLoCards m_cards;
     // What is left of the offer's time, as its gauge shows it.

@@ -71,7 +71,7 @@ void GameScreen::showCastleBonus(int castle, const std::string& text) {
 void GameScreen::clearCastleBonus(int castle) { m_window.m_castles.clearBonus(castle); }
 
 std::string GameScreen::programFile(const std::string& name) const {
-    return findFile(fs::path(m_window.m_state.strAppPath), name).string();
+    return findFile(fs::path(m_window.m_programFolder), name).string();
 }
 
 bool GameScreen::castlePicturesThere() {

@@ -20,12 +20,12 @@ const char* const kCheckedFiles[] = {"takecard.wav", "wrongcrd.wav", "castle1.wa
                                      "bonus.wav",    "stack.wav",    "castle2.bmp"};
 
 // "Missing File ( <path> )" with the four-line reinstall advice.
-void showMissingFile(Ports& ports, SharedState& state, const std::string& file) {
+void showMissingFile(Ports& ports, const std::string& programFolder, const std::string& file) {
     const std::string lines[] = {"A required sound or picture file could not",
                                  "be found. Although you can continue to play,",
                                  "we recommend to reinstall Merlonia from", "the installation diskettes."};
     ports.dialogs.messageBox(joinLines(lines, 4), Buttons::Ok, Icon::Information,
-                             missingFileTitle(state.strAppPath + file));
+                             missingFileTitle((fs::path(programFolder) / "").string() + file));
 }
 } // namespace
 
@@ -37,10 +37,9 @@ void Merlon::Form_Load() {
     m_round.timers().stopAll();
     m_round.timers().dropHeld();
     m_state.intStackEnabled = 1;
-    m_state.intTitleToggle = 0;
+    m_state.round.intTitleToggle = 0;
     m_state.varCardBack = kCardBack;
     m_state.intCardsDealt = 0;
-    m_state.strAppPath = (fs::path(m_programFolder) / "").string();
 
     // The castle pictures are loaded before any file name is known, so their
     // message names the folder alone. A picture that is there but cannot be
@@ -48,14 +47,14 @@ void Merlon::Form_Load() {
     for (int k = 0; k < 5; ++k) {
         const Picture picture = loadPicture(m_screen.programFile("castle.bmp"));
         if (picture.status == PictureStatus::Ok) m_castles.setPicture(k, picture.image);
-        else showMissingFile(ports(), m_state, "");
+        else showMissingFile(ports(), m_programFolder, "");
     }
     // Where the game window opens is not the game's business; the middle of
     // the screen is what a player expects.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) centreOn(screen->availableGeometry());
     show();
     for (const char* file : kCheckedFiles) {
-        if (!fileLength(m_screen.programFile(file))) showMissingFile(ports(), m_state, file);
+        if (!fileLength(m_screen.programFile(file))) showMissingFile(ports(), m_programFolder, file);
     }
     m_state.hiScores.dblHiScore.fill(0);
     m_state.hiScores.strHiName.fill(std::string());

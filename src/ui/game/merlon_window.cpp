@@ -17,7 +17,7 @@ namespace merlonia {
 Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
     : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
       m_writableFolder(std::move(folders.writable)), m_panel(new ScorePanel(this)), m_castles(*this),
-      m_view(*this, *m_panel, m_castles, state, ports),
+      m_view(*this, *m_panel, m_castles, state, ports, m_programFolder),
       m_round(state, m_flow, m_screen, {ports.time, ports.sound, ports.dialogs, ports.programEnd}, m_programFolder,
               m_writableFolder),
       m_keys(m_view, state, m_flow, ports.dialogs, lentToKeys()),

@@ -81,7 +81,7 @@ void OwnWindows::subCallHiLo(std::function<void()> then) {
     m_flow.roundCountStarts();
     m_flow.gambleOffered();
     m_reports.gambleOffered();
-    auto* hilo = new HiLo(m_state, m_ports, m_flow);
+    auto* hilo = new HiLo(m_state, m_ports, m_flow, m_programFolder);
     m_hilo = hilo;
     hilo->onScoreChanged = [this] { m_reports.gambleDecided(); };
     hilo->onUnloaded = [this, hilo](const FlowOutcome& outcome) {

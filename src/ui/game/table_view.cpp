@@ -26,8 +26,9 @@ constexpr int kRefusalShownMs = 300;
 
 } // namespace
 
-TableView::TableView(QWidget& window, QWidget& stackParent, CastleRow& castles, SharedState& state, Ports& ports)
-    : m_state(state), m_ports(ports), m_table(state.table),
+TableView::TableView(QWidget& window, QWidget& stackParent, CastleRow& castles, SharedState& state, Ports& ports,
+                     std::string programFolder)
+    : m_state(state), m_ports(ports), m_programFolder(std::move(programFolder)), m_table(state.table),
       m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen), m_window(window), m_castles(castles) {
     m_stack = new SurfaceWidget(&stackParent, QSize(129, 100), kPanelGrey);
     m_stack->setObjectName(QStringLiteral("PicStack"));
@@ -246,7 +247,7 @@ void TableView::subNewCards() {
     setStackTooltip(m_table.pileCount());
     dealTable(m_state, m_table, m_ports.random);
 
-    const std::string castle = findFile(fs::path(m_state.strAppPath), "castle.bmp").string();
+    const std::string castle = findFile(fs::path(m_programFolder), "castle.bmp").string();
     for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, castle);
     m_surface.clear();
     for (int p = 0; p < 20; ++p) {

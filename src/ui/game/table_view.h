@@ -41,8 +41,10 @@ QColor hintColour(HintKind kind);
 class TableView {
 public:
     // The stack picture goes on stackParent (the bottom panel); each deal
-    // loads the castles' pictures and tells them which castles stand.
-    TableView(QWidget& window, QWidget& stackParent, CastleRow& castles, SharedState& state, Ports& ports);
+    // loads the castles' pictures from programFolder and tells them which
+    // castles stand.
+    TableView(QWidget& window, QWidget& stackParent, CastleRow& castles, SharedState& state, Ports& ports,
+              std::string programFolder);
     ~TableView();
     TableView(const TableView&) = delete;
     TableView& operator=(const TableView&) = delete;
@@ -104,6 +106,7 @@ private:
 
     SharedState& m_state;
     Ports& m_ports;
+    std::string m_programFolder;
     TableState& m_table; // the model's
     RetainedSurface m_surface;
     QWidget& m_window;

@@ -52,9 +52,9 @@ TEST(RoundsTest, AScoreEqualToTheFifthEntryMissesTheTable) {
 TEST(RoundsTest, TwoDoubleClicksRestoreTheTitle) {
     SharedState state;
     EXPECT_EQ(toggledTitle(state), " MERLONIA");
-    EXPECT_EQ(state.intTitleToggle, 1);
+    EXPECT_EQ(state.round.intTitleToggle, 1);
     EXPECT_EQ(toggledTitle(state), "MERLONIA");
-    EXPECT_EQ(state.intTitleToggle, 0);
+    EXPECT_EQ(state.round.intTitleToggle, 0);
 }
 
 } // namespace

@@ -195,7 +195,7 @@ TEST_F(HiLoTest, AScreenReaderFindsTheSmileyEveryCardAndTheBets) {
 TEST_F(HiLoTest, HighAndLowShowAtTheSmileyOnlyWhileTheTitleToggleIsOn) {
     for (const std::int16_t toggle : {std::int16_t{0}, std::int16_t{1}}) {
         SCOPED_TRACE(toggle);
-        state.intTitleToggle = toggle;
+        state.round.intTitleToggle = toggle;
         bool atClick = false, before = false, after = false, offerGone = false;
         clickAt(100, "CmdDouble");
         f.time.at(100, [&] {
