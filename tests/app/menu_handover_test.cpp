@@ -151,7 +151,7 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
         f.dialogs.boxes.clear();
         const int quitsBefore = quits;
         enter(c.where);
-        const int picture = state.intPicture;
+        const int picture = state.tour.intPicture;
 
         switch (c.what) {
         case What::GameWindowClosed:
@@ -199,7 +199,7 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
                 ASSERT_NE(windows.tour(), nullptr);
                 EXPECT_TRUE(windows.tour()->isVisible());
                 // Three pictures: a slide show's step wraps round.
-                EXPECT_EQ(state.intPicture, c.where == Where::SlideShow ? (picture + 1) % 3 : picture);
+                EXPECT_EQ(state.tour.intPicture, c.where == Where::SlideShow ? (picture + 1) % 3 : picture);
                 windows.tour()->close();
             }
             settle();
@@ -208,7 +208,7 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
         case Outcome::MenuBack:
             EXPECT_EQ(windows.tour(), nullptr);
             EXPECT_EQ(windows.about(), nullptr);
-            EXPECT_EQ(state.intPicture, picture);
+            EXPECT_EQ(state.tour.intPicture, picture);
             EXPECT_TRUE(menuWhole());
             break;
         case Outcome::ProgramEnds:
@@ -269,7 +269,7 @@ TEST_F(MenuHandoverTest, TheDisabledMenuDoesNotActivateUnderTheTour) {
 
 TEST_F(MenuHandoverTest, ClosingTheDisabledMenuIsRefusedWhileTheTourIsOpen) {
     enter(Where::Tour);
-    const int picture = state.intPicture;
+    const int picture = state.tour.intPicture;
     EXPECT_FALSE(menu().close());
     settle();
     EXPECT_TRUE(menu().isLoaded());
@@ -279,7 +279,7 @@ TEST_F(MenuHandoverTest, ClosingTheDisabledMenuIsRefusedWhileTheTourIsOpen) {
     ASSERT_NE(windows.tour(), nullptr);
     EXPECT_TRUE(windows.tour()->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), windows.tour()) << "the tour comes forward";
-    EXPECT_EQ(state.intPicture, picture);
+    EXPECT_EQ(state.tour.intPicture, picture);
 
     clickControl(windows.tour(), "Cmd_Exit");
     settle();

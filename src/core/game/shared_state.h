@@ -1,21 +1,16 @@
 #pragma once
-// The game's model and what the windows around the game keep between their
-// openings. One instance lives for the whole run of the program.
-#include <array>
-#include <cstdint>
-#include <string>
-
+// What lives for the whole run of the program: the game's model, what the
+// start menu learnt, and where the picture tour stands. The game's values
+// stay in the base, so they read as state.score, state.round and so on.
 #include "core/game/game_model.h"
+#include "core/menu/menu_session.h"
+#include "core/pictures/picture_tour.h"
 
 namespace merlonia {
 
 struct SharedState : GameModel {
-    std::string strPassword;
-    std::string strEntry;
-    std::string strFirstName;
-    std::string strShowTitle;
-    int intPicture = 0; // the picture tour's place in its list, kept between openings;
-                        // a plain int, so a folder of 32,768 pictures or more still steps
+    MenuSession menu;
+    TourPlace tour;
 };
 
 } // namespace merlonia

@@ -64,7 +64,7 @@ std::string nameRecordText(const std::string& record) {
     return trimSpaces(end == std::string::npos ? std::string() : record.substr(0, end + 1));
 }
 
-bool splitShowNames(const std::string& latin1Text, SharedState& state) {
+bool splitShowNames(const std::string& latin1Text, MenuSession& state) {
     const auto at = latin1Text.find('@');
     if (at == std::string::npos) {
         // Cutting the name off at a position before the text fails, so the
@@ -77,7 +77,7 @@ bool splitShowNames(const std::string& latin1Text, SharedState& state) {
     return true;
 }
 
-void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs, bool mayCreate) {
+void readShowNames(const std::filesystem::path& folder, MenuSession& state, Dialogs& dialogs, bool mayCreate) {
     std::string text;
     try {
         const std::filesystem::path file = findFile(folder, "name.log");
@@ -88,7 +88,7 @@ void readShowNames(const std::filesystem::path& folder, SharedState& state, Dial
     if (!splitShowNames(text, state)) showFailure(dialogs, kInvalidArgumentText);
 }
 
-std::string menuHelpText(const SharedState& state) {
+std::string menuHelpText(const MenuSession& state) {
     return "Click on the 'Start Game' button to start Merlonia. If you would like to erase the high scores or "
            "change your password, click on the 'Password' button. To watch " +
            state.strFirstName + "'s pictures click on the '" + state.strFirstName + "' button.";

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game/shared_state.h"
+#include "core/menu/menu_session.h"
 
 namespace merlonia {
 
@@ -36,7 +36,7 @@ bool scoresFileEmpty(const std::filesystem::path& folder);
 // mayCreate (a folder the game keeps its files in), else it reads as an empty
 // record: a read-only data folder is never written. A failure is shown in a
 // box and the steps after it still run.
-void readShowNames(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs, bool mayCreate = true);
+void readShowNames(const std::filesystem::path& folder, MenuSession& state, Dialogs& dialogs, bool mayCreate = true);
 
 // The text of name.log's record: padding of spaces or zero bytes removed.
 std::string nameRecordText(const std::string& record);
@@ -44,9 +44,9 @@ std::string nameRecordText(const std::string& record);
 // The split of name.log's text (spaces and padding already removed) at its
 // first "@". Returns false, changing nothing but strShowTitle, when there is
 // no "@".
-bool splitShowNames(const std::string& latin1Text, SharedState& state);
+bool splitShowNames(const std::string& latin1Text, MenuSession& state);
 
 // The text of LbContents, which names the person twice.
-std::string menuHelpText(const SharedState& state);
+std::string menuHelpText(const MenuSession& state);
 
 } // namespace merlonia

@@ -70,14 +70,13 @@ bool storePassword(const std::filesystem::path& folder, const std::string& passw
     }
 }
 
-StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs,
+StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, MenuSession& state, Dialogs& dialogs,
                                      ProgramEnd& programEnd) {
     const std::filesystem::path file = passwordFile(folder);
     try {
         // Past the end of a short file the record reads as spaces, as the
         // other record files do, so no zero byte ever joins the password.
-        state.strPassword =
-            passwordFromRecord(readRecord(file, kInfRecordLength, 1, CreateMode::OwnerOnly, ' '));
+        state.strPassword = passwordFromRecord(readRecord(file, kInfRecordLength, 1, CreateMode::OwnerOnly, ' '));
         // A password file others may read is made private again.
         restrictToOwner(file);
         const auto length = fileLength(file);
@@ -117,7 +116,7 @@ StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, Shared
     }
 }
 
-PasswordButtonResult runPasswordButton(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs) {
+PasswordButtonResult runPasswordButton(const std::filesystem::path& folder, MenuSession& state, Dialogs& dialogs) {
     for (;;) {
         state.strEntry = askPassword(dialogs, "Enter your password", "Password Entry");
         // Cancel gives an empty text, which is never a password, whatever the

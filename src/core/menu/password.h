@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game/shared_state.h"
+#include "core/menu/menu_session.h"
 
 namespace merlonia {
 
@@ -41,7 +41,7 @@ enum class StartupCheck {
 };
 // Run at every activation of the menu: reads the stored password and, when
 // there is none yet, insists on one.
-StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs,
+StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, MenuSession& state, Dialogs& dialogs,
                                      ProgramEnd& programEnd);
 
 enum class PasswordButtonResult {
@@ -50,7 +50,7 @@ enum class PasswordButtonResult {
 };
 // The Password button: the password first, then enabling the Erase High
 // Scores button or changing the password.
-PasswordButtonResult runPasswordButton(const std::filesystem::path& folder, SharedState& state, Dialogs& dialogs);
+PasswordButtonResult runPasswordButton(const std::filesystem::path& folder, MenuSession& state, Dialogs& dialogs);
 
 enum class EraseResult {
     Erased, // disable CmdHighScore and CmdPassword

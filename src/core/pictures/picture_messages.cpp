@@ -15,7 +15,8 @@ std::string joinLines(const std::string* lines, int count) {
 }
 
 void showMissingDirectory(Dialogs& dialogs, ProgramEnd& programEnd) {
-    const std::string lines[] = {"A directory, required for Merlonia to work,", "is missing or corrupt. Reinstall Merlonia",
+    const std::string lines[] = {"A directory, required for Merlonia to work,",
+                                 "is missing or corrupt. Reinstall Merlonia",
                                  "from the installation diskettes or CD-ROM!"};
     dialogs.messageBox(joinLines(lines, 3), Buttons::Ok, Icon::Information, "Missing Directory");
     programEnd.endNow();
@@ -25,8 +26,8 @@ std::string missingFileTitle(const std::string& path) { return "Missing File ( "
 
 void showCorruptPicture(Dialogs& dialogs, const std::string& fileName, const std::string& path) {
     const std::string lines[] = {"A required picture file " + fileName, "could not be found or is corrupt. Although",
-                                 "you can continue to play, we recommend to", "reinstall Merlonia from the installation",
-                                 "diskettes or CD-ROM."};
+                                 "you can continue to play, we recommend to",
+                                 "reinstall Merlonia from the installation", "diskettes or CD-ROM."};
     dialogs.messageBox(joinLines(lines, 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
 }
 

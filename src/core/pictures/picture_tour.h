@@ -16,6 +16,12 @@ inline constexpr double kTourMaxSize = 378;
 int nextPicture(int current, int count);
 int previousPicture(int current, int count);
 
+// The tour opens anew each time, but steps on from the picture it showed
+// last: its place in the list outlives the window.
+struct TourPlace {
+    int intPicture = 0;
+};
+
 // The picture's name up to and including its first ".", then "log":
 // beach.jpg -> beach.log, my.photo.jpg -> my.log.
 std::string infoFileName(const std::string& pictureName);

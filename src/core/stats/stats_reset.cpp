@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kTitle = "Reset Statistics";
 }
 
-bool confirmStatisticsReset(const SharedState& state, Dialogs& dialogs) {
+bool confirmStatisticsReset(const MenuSession& state, Dialogs& dialogs) {
     if (state.strPassword.empty()) {
         dialogs.messageBox(std::string("Statistics can only be reset with your password.") + kLineBreak +
                                "Choose one in the start menu first.",

@@ -1,7 +1,7 @@
 #pragma once
 // "Reset statistics" is guarded as Erase High Scores is: by the password in
 // Inf.log, asked for in the game's masked box, then a last Yes or No.
-#include "core/game/shared_state.h"
+#include "core/menu/menu_session.h"
 
 namespace merlonia {
 
@@ -9,6 +9,6 @@ class Dialogs;
 
 // True when the player gave the password and then said Yes. Without a
 // password chosen (the start menu asks for one) nothing can be reset.
-bool confirmStatisticsReset(const SharedState& state, Dialogs& dialogs);
+bool confirmStatisticsReset(const MenuSession& state, Dialogs& dialogs);
 
 } // namespace merlonia

@@ -155,8 +155,7 @@ void Zephmenu::Form_Load() {
 
     const bool firstLoad = !m_loadedBefore;
     m_loadedBefore = true;
-    const DisplayCheck display =
-        checkDisplay(m_display.bitsPerPixel(), firstLoad, ports().dialogs, ports().programEnd);
+    const DisplayCheck display = checkDisplay(m_display.bitsPerPixel(), firstLoad, ports().dialogs, ports().programEnd);
     if (display.programEnded) return;
     LbScreen->setText(QString::fromStdString(display.screenText));
 
@@ -164,14 +163,14 @@ void Zephmenu::Form_Load() {
         CmdHighScore->setEnabled(false);
         CmdPassword->setEnabled(false);
     }
-    readShowNames(m_folder, m_state, ports().dialogs, m_folder == m_writable);
-    CmdFirstName->setText(plainCaption(m_state.strFirstName));
-    LbContents->setText(QString::fromStdString(menuHelpText(m_state)));
+    readShowNames(m_folder, m_state.menu, ports().dialogs, m_folder == m_writable);
+    CmdFirstName->setText(plainCaption(m_state.menu.strFirstName));
+    LbContents->setText(QString::fromStdString(menuHelpText(m_state.menu)));
 }
 
 void Zephmenu::Form_Activate() {
     if (ports().programEnd.ended()) return;
-    switch (runPasswordStartupCheck(m_writable, m_state, ports().dialogs, ports().programEnd)) {
+    switch (runPasswordStartupCheck(m_writable, m_state.menu, ports().dialogs, ports().programEnd)) {
     case StartupCheck::PasswordStored: CmdPassword->setEnabled(true); break;
     case StartupCheck::Failed:
     case StartupCheck::ProgramEnded: return;
@@ -233,7 +232,7 @@ void Zephmenu::CmdFirstName_Click() {
 }
 
 void Zephmenu::CmdPassword_Click() {
-    switch (runPasswordButton(m_writable, m_state, ports().dialogs)) {
+    switch (runPasswordButton(m_writable, m_state.menu, ports().dialogs)) {
     case PasswordButtonResult::EnableEraseFocus:
         CmdHighScore->setEnabled(true);
         CmdHighScore->setFocus();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/game/shared_state.h"
 #include "core/stats/stats_recorder.h"
 #include "core/stats/stats_report.h"
 #include "core/stats/stats_reset.h"
@@ -169,7 +170,7 @@ void StatsWindow::fitHeight() {
 }
 
 void StatsWindow::CmdReset_Click() {
-    if (!confirmStatisticsReset(m_state, m_dialogs)) return;
+    if (!confirmStatisticsReset(m_state.menu, m_dialogs)) return;
     m_recorder.reset();
     refresh();
 }

@@ -111,8 +111,8 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
 
 void Zephtour::Form_Load() {
     m_opened = false;
-    setWindowTitle(QString::fromStdString(m_state.strShowTitle));
-    Label2->setText(QString::fromStdString(m_state.strShowTitle));
+    setWindowTitle(QString::fromStdString(m_state.menu.strShowTitle));
+    Label2->setText(QString::fromStdString(m_state.menu.strShowTitle));
     // At its maximized size from the start: the picture is placed by the
     // client area once, and the window manager may maximize only after the
     // window has become active.
@@ -144,14 +144,14 @@ void Zephtour::Form_Activate() {
 
 void Zephtour::CmdNext_Click() {
     intFileCount = static_cast<int>(m_pictures.size());
-    m_state.intPicture = nextPicture(m_state.intPicture, intFileCount);
-    showPicture(m_state.intPicture);
+    m_state.tour.intPicture = nextPicture(m_state.tour.intPicture, intFileCount);
+    showPicture(m_state.tour.intPicture);
 }
 
 void Zephtour::CmdPrevious_Click() {
     intFileCount = static_cast<int>(m_pictures.size());
-    m_state.intPicture = previousPicture(m_state.intPicture, intFileCount);
-    showPicture(m_state.intPicture);
+    m_state.tour.intPicture = previousPicture(m_state.tour.intPicture, intFileCount);
+    showPicture(m_state.tour.intPicture);
 }
 
 void Zephtour::showPicture(int index) {

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-#include "core/game/shared_state.h"
 #include "core/menu/menu_load.h"
 #include "core/menu/menu_test_support.h"
 
@@ -83,7 +82,7 @@ TEST(MenuNameLog, TheNameEndsAtTheFirstAtSign) {
         TempFolder folder;
         if (c.file) folder.write("name.log", *c.file);
         FakeDialogs dialogs;
-        SharedState state;
+        MenuSession state;
         state.strFirstName = "Old";
         readShowNames(folder.path(), state, dialogs);
         EXPECT_EQ(state.strFirstName, c.firstName);
@@ -106,7 +105,7 @@ TEST(MenuNameLog, LatinOneBytesBecomeText) {
     TempFolder folder;
     folder.write("NAME.LOG", "Jos\xE9@'s Bilder");
     FakeDialogs dialogs;
-    SharedState state;
+    MenuSession state;
     readShowNames(folder.path(), state, dialogs);
     EXPECT_EQ(state.strFirstName, "Jos\xC3\xA9");
     EXPECT_EQ(state.strShowTitle, "Jos\xC3\xA9's Bilder");
@@ -116,7 +115,7 @@ TEST(MenuNameLog, APipeInItsPlaceIsReportedByNameAndDoesNotHangTheMenu) {
     TempFolder folder;
     ASSERT_EQ(::mkfifo((folder.path() / "name.log").c_str(), 0600), 0);
     FakeDialogs dialogs;
-    SharedState state;
+    MenuSession state;
     readShowNames(folder.path(), state, dialogs);
     ASSERT_EQ(dialogs.texts.size(), 2u);
     EXPECT_EQ(dialogs.texts[0], "The file " + (folder.path() / "name.log").string() +
@@ -125,7 +124,7 @@ TEST(MenuNameLog, APipeInItsPlaceIsReportedByNameAndDoesNotHangTheMenu) {
 }
 
 TEST(MenuHelpText, NamesThePersonTwice) {
-    SharedState state;
+    MenuSession state;
     state.strFirstName = "Mara";
     EXPECT_EQ(menuHelpText(state),
               "Click on the 'Start Game' button to start Merlonia. If you would like to erase the high scores or "

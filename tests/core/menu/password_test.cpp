@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include "core/game/shared_state.h"
 #include "core/menu/menu_test_support.h"
 #include "core/menu/password.h"
 
@@ -44,7 +43,7 @@ TEST_P(FirstStartTest, AsksUntilAPasswordIsStoredOrThePlayerDeclines) {
     TempFolder folder;
     FakeDialogs dialogs;
     FakeProgramEnd end;
-    SharedState state;
+    MenuSession state;
     dialogs.answers = c.answers;
     dialogs.inputs = c.inputs;
 
@@ -110,7 +109,7 @@ TEST(PasswordStartUp, TheRefusalsSayWhyInTheProgramsName) {
     TempFolder folder;
     FakeDialogs dialogs;
     FakeProgramEnd end;
-    SharedState state;
+    MenuSession state;
     dialogs.answers = {6, 6, 7};
     dialogs.inputs = {"abc ", "12345678901"};
     runPasswordStartupCheck(folder.path(), state, dialogs, end);
@@ -124,7 +123,7 @@ TEST(PasswordStartUp, AStoredPasswordIsReadWithoutAQuestionAtEveryActivation) {
     folder.write("INF.LOG", record("  Se cret "));
     FakeDialogs dialogs;
     FakeProgramEnd end;
-    SharedState state;
+    MenuSession state;
     EXPECT_EQ(runPasswordStartupCheck(folder.path(), state, dialogs, end), StartupCheck::PasswordStored);
     EXPECT_EQ(state.strPassword, "Se cret");
     EXPECT_TRUE(dialogs.shown.empty());
@@ -135,7 +134,7 @@ TEST(PasswordStartUp, AnInfLogThatCannotBeReadEndsTheActivationWithTheSystemsWor
     std::filesystem::create_directory(folder.path() / "Inf.log");
     FakeDialogs dialogs;
     FakeProgramEnd end;
-    SharedState state;
+    MenuSession state;
     EXPECT_EQ(runPasswordStartupCheck(folder.path(), state, dialogs, end), StartupCheck::Failed);
     ASSERT_EQ(dialogs.shown, Shown{"Merlonia"});
     EXPECT_NE(dialogs.texts[0].find("Inf.log"), std::string::npos);
@@ -165,7 +164,7 @@ TEST(PasswordStartUp, ADamagedInfLogAsksForANewPasswordAndAWideModeIsTightened) 
         folder.write("Inf.log", c.bytes, 0644);
         FakeDialogs dialogs;
         FakeProgramEnd end;
-        SharedState state;
+        MenuSession state;
         dialogs.answers = {6};
         dialogs.inputs = {"Fresh"};
         EXPECT_EQ(runPasswordStartupCheck(folder.path(), state, dialogs, end), StartupCheck::PasswordStored);
@@ -180,7 +179,7 @@ TEST(PasswordStartUp, ADamagedInfLogAsksForANewPasswordAndAWideModeIsTightened) 
 TEST(PasswordButton, CancelNeverAuthenticatesWhateverIsStored) {
     TempFolder folder;
     FakeDialogs dialogs;
-    SharedState state;
+    MenuSession state;
     state.strPassword = ""; // say, a file changed under the running game
     dialogs.answers = {7};
     dialogs.inputs = {""};
@@ -204,7 +203,7 @@ TEST_P(PasswordButtonTest, ChecksThePasswordThenEnablesErasingOrChangesIt) {
     TempFolder folder;
     folder.write("Inf.log", record("Secret    "));
     FakeDialogs dialogs;
-    SharedState state;
+    MenuSession state;
     state.strPassword = "Secret";
     dialogs.answers = c.answers;
     dialogs.inputs = c.inputs;
@@ -266,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PasswordButton, TheQuestionsReadAsTheGameAsksThem) {
     TempFolder folder;
     FakeDialogs dialogs;
-    SharedState state;
+    MenuSession state;
     state.strPassword = "Secret";
     dialogs.answers = {6, 7, 6, 7};
     dialogs.inputs = {"x", "Secret", "1234567890x", "y"};
@@ -288,7 +287,7 @@ TEST(PasswordButton, AFailedWriteKeepsTheStoredPassword) {
     std::filesystem::remove(folder.path() / "Inf.log");
     std::filesystem::create_symlink(folder.path() / "gone.log", folder.path() / "Inf.log");
     FakeDialogs dialogs;
-    SharedState state;
+    MenuSession state;
     state.strPassword = "Secret";
     dialogs.answers = {7, 6};
     dialogs.inputs = {"Secret", "Other"};
@@ -303,14 +302,14 @@ TEST(PasswordRules, ACharacterOutsideTheFilesCharacterSetIsStoredAndComparedAsAQ
     TempFolder folder;
     FakeDialogs dialogs;
     FakeProgramEnd end;
-    SharedState state;
+    MenuSession state;
     dialogs.answers = {6};
     dialogs.inputs = {"\xE2\x82\xAC"
                       "uro\xC3\xA9"}; // "€uroé"
     ASSERT_EQ(runPasswordStartupCheck(folder.path(), state, dialogs, end), StartupCheck::PasswordStored);
     EXPECT_EQ(folder.read("Inf.log"), record("?uro\xE9     "));
     // Read back at the next activation, the typed password still matches.
-    SharedState next;
+    MenuSession next;
     runPasswordStartupCheck(folder.path(), next, dialogs, end);
     EXPECT_EQ(next.strPassword, state.strPassword);
 }

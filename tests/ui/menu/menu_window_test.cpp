@@ -111,7 +111,7 @@ TEST_F(MenuTest, LoadingShowsTheScreenSettingAndThePersonsName) {
     open();
     EXPECT_EQ(shownText(menu.get(), "LbScreen"), "Screen Setting: 24 bit color");
     EXPECT_EQ(menuButton("CmdFirstName")->text().toStdString(), "Mara");
-    EXPECT_EQ(state.strShowTitle, "Mara's Picture Show");
+    EXPECT_EQ(state.menu.strShowTitle, "Mara's Picture Show");
     EXPECT_EQ(shownText(menu.get(), "LbContents"),
               "Click on the 'Start Game' button to start Merlonia. If you would like to erase the high scores or "
               "change your password, click on the 'Password' button. To watch Mara's pictures click on the 'Mara' "

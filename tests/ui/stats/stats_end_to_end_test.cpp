@@ -200,7 +200,7 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
 
 TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
     windows.setGameEvents(recorder);
-    state.strPassword = "Secret";
+    state.menu.strPassword = "Secret";
     folder.writeText(folder.path() / "Inf.log", std::string(18, '\0') + "Secret    " + std::string(20, '\0'));
     windows.start();
     f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible(); });

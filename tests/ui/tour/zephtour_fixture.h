@@ -22,7 +22,7 @@ protected:
         folder.writePicture(folder.images() / "a.jpg", 600, 400);
         folder.writePicture(folder.images() / "b.gif", 200, 500);
         folder.writePicture(folder.images() / "c.bmp", 100, 80);
-        state.strShowTitle = "Pictures of Ada";
+        state.menu.strShowTitle = "Pictures of Ada";
     }
 
     // Opens the window as the start menu does: load, show, activation.

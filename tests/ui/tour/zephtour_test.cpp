@@ -59,7 +59,7 @@ TEST_F(ZephtourTest, ComingBackFromAnotherWindowKeepsThePicture) {
         tour->notifyActivated();
         EXPECT_EQ(shown(), "b.gif");
     }
-    EXPECT_EQ(state.intPicture, 1);
+    EXPECT_EQ(state.tour.intPicture, 1);
 }
 
 TEST_F(ZephtourTest, ClosingKeepsThePlaceForTheNextOpening) {
