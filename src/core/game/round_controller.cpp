@@ -255,6 +255,8 @@ void RoundController::subNewRound(std::function<void()> then) {
     });
 }
 
+void RoundController::messageGone() { m.intStackEnabled = 1; }
+
 bool RoundController::dealNewRound() {
     TimerNewRound->start();
     if (!m_screen.dealRound()) return false;

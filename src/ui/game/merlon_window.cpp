@@ -75,6 +75,7 @@ TableKeys::Window Merlon::lentToKeys() {
 
 OwnWindows::Reports Merlon::ownWindowReports() {
     return {
+        .messageGone = [this] { m_round.messageGone(); },
         .messageClosed = [this] { m_view.showCastles(); },
         .gambleOffered = [this] { m_round.events().gambleOffered(m_state.score.lngScore); },
         .gambleDecided =

@@ -62,6 +62,7 @@ void OwnWindows::subShowAttScreen(const std::string& message, std::function<void
 
 void OwnWindows::messageScreenClosed() {
     m_message = nullptr;
+    m_reports.messageGone();
     // A game window closed meanwhile is not brought back.
     if (m_flow.closed()) {
         m_afterMessage = nullptr;

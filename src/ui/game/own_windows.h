@@ -24,6 +24,8 @@ class OwnWindows {
 public:
     // What the game window hears back.
     struct Reports {
+        // The message screen went, even with the game window gone meanwhile.
+        std::function<void()> messageGone;
         // The message screen went and the table shows again.
         std::function<void()> messageClosed;
         // The gamble is offered, and it has decided the score.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,10 +66,9 @@ public:
         m_flow.highScoresShown(m.intNewHiScore == 1);
     }
 
-    // The message screen goes by itself, and lets the stack be pressed
-    // again, as the real one does.
+    // The message screen goes by itself and reports it, as the real one does.
     void messageCloses() {
-        m.intStackEnabled = 1;
+        onMessageGone();
         m_flow.messageClosed();
         std::exchange(m_then, {})();
     }
@@ -79,6 +79,7 @@ public:
         std::exchange(m_then, {})();
     }
 
+    std::function<void()> onMessageGone;
     std::vector<std::string> log;
     std::vector<PanelValues> paintedNow;
     std::array<std::string, 5> bonusLabel{};
@@ -97,6 +98,7 @@ protected:
         for (const char* file :
              {"takecard.wav", "wrongcrd.wav", "castle1.wav", "newround.wav", "bonus.wav", "stack.wav"})
             program.write(file);
+        screen.onMessageGone = [this] { round.messageGone(); };
         round.startSession();
         // The window's first activation: "Get ready..." and the first deal.
         flow.firstActivation();
