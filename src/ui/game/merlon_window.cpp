@@ -84,7 +84,9 @@ OwnWindows::Reports Merlon::ownWindowReports() {
                 m_state.shown.setScoreOrZero(m_state.score.lngScore);
                 m_screen.redrawPanel(true);
             },
-        .tableTaken = [this] { m_round.hiScores().tableTaken(); },
+        .highScoresOpen = [this] { return m_round.hiScores().screenOpens(); },
+        .tableTaken = [this](const HiScoreRows& rows) { m_round.hiScores().tableTaken(rows); },
+        .highScoresGone = [this] { m_round.hiScores().screenClosed(); },
         .cameBack = [this] { m_panel->focusTakeScore(); },
     };
 }

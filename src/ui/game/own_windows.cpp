@@ -119,7 +119,7 @@ void OwnWindows::subShowHiScores() {
     m_game.setEnabled(false);
     m_flow.highScoresShown(m_state.intNewHiScore == 1);
     auto* screen = new Zephhisc(m_state, m_ports, m_programFolder);
-    screen->onTableTaken = [this] { m_reports.tableTaken(); };
+    screen->setTable(m_reports.highScoresOpen());
     screen->onUnloaded = [this, screen] {
         hiScoresClosed(*screen);
         screen->deleteWhenIdle();
@@ -137,8 +137,9 @@ void OwnWindows::subShowHiScores() {
 
 void OwnWindows::hiScoresClosed(Zephhisc& screen) {
     m_hiscores = nullptr;
+    m_reports.highScoresGone();
     const FlowOutcome outcome = m_flow.highScoresClosed();
-    if (outcome.savesHighScore) screen.takeTable();
+    if (outcome.savesHighScore) m_reports.tableTaken(screen.rowsTyped());
     comeBack(outcome.back);
 }
 
@@ -153,7 +154,7 @@ void OwnWindows::gameGoes(Interruption how) {
     // A close held for a game that has gone is moot.
     m_closeHeld = false;
     const FlowOutcome outcome = m_flow.gameWindowClosed(how);
-    if (outcome.savesHighScore && m_hiscores) m_hiscores->takeTable();
+    if (outcome.savesHighScore && m_hiscores) m_reports.tableTaken(m_hiscores->rowsTyped());
     closeOwnWindows();
 }
 

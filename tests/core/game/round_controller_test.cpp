@@ -183,8 +183,8 @@ TEST_F(RoundControllerTest, AWholeGamePlaysThroughBothRoundsToItsHighScores) {
     EXPECT_EQ(writable.read("Scores.log").size(), 48U);
 
     // New Game: "Get ready", then Round 1 at the start score.
+    round.hiScores().screenClosed(); // as the high-score screen reports it
     flow.highScoresClosed();
-    model.intStackEnabled = 1; // as the high-score screen leaves it
     round.cmdtakescore_Click();
     EXPECT_EQ(screen.log.back(), "message: Get ready");
     screen.messageCloses();
@@ -299,6 +299,41 @@ TEST_F(RoundControllerTest, TakeScoreWaitsForACastleAndIsTakenOnce) {
     round.cmdtakescore_Click();
     round.cmdtakescore_Click();
     EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "gamble"), 1);
+}
+
+// The high-score screen reports its opening, the rows kept and its going;
+// the keeper applies each to the model.
+TEST_F(RoundControllerTest, AFinalScoreEntersItsRowAndCountsZeroOnceTheTableIsKept) {
+    // The table the start read from no file at all.
+    model.score.lngScore = 4500;
+    model.round.intGameOver = 1;
+    model.intStackEnabled = 0;
+    HiScoreKeeper& keeper = round.hiScores();
+
+    HiScorePlacement table = keeper.screenOpens();
+    EXPECT_EQ(model.intCardsDealt, 0) << "the table behind takes no presses";
+    EXPECT_EQ(table.intHiPlace, 1);
+    EXPECT_EQ(model.intHiPlace, 1);
+    EXPECT_EQ(table.rows[0].score, "4,500");
+    table.rows[0].name = "ADA";
+    keeper.tableTaken(table.rows);
+    EXPECT_EQ(model.hiScores.dblHiScore[0], 4500);
+    EXPECT_EQ(model.hiScores.strHiName[0], "ADA");
+    EXPECT_EQ(model.shown.hiName, "ADA");
+    EXPECT_EQ(writable.read("Scores.log").size(), 240U);
+    EXPECT_EQ(model.score.lngScore, 0);
+    EXPECT_EQ(model.round.intGameOver, 0);
+    keeper.screenClosed();
+    EXPECT_EQ(model.intStackEnabled, 1);
+    EXPECT_EQ(model.intNewHiScore, 1);
+
+    // A final score that missed the table: the table is only shown.
+    model.intNewHiScore = 0;
+    model.intHiPlace = 0;
+    table = keeper.screenOpens();
+    EXPECT_EQ(table.intHiPlace, 0);
+    EXPECT_EQ(model.intHiPlace, 0);
+    EXPECT_EQ(table.rows[0].name, "ADA");
 }
 
 } // namespace
