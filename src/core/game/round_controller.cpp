@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/gamble/hilo_rules.h"
 #include "core/game/durations.h"
 #include "core/game/number_format.h"
 #include "core/game/rounds.h"
@@ -145,6 +146,13 @@ void RoundController::subRoundEnd() {
     const std::int16_t round = m.round.intRound;
     m_flow.roundCountStarts();
     subGetScore([this, round] { m_screen.openGamble([this, round] { roundEndAfterGamble(round); }); });
+}
+
+void RoundController::gambleDecided(bool won) {
+    m.score.lngScore = hiLoScore(m.score.lngScore, won);
+    m_events->gambleDecided(m.score.lngScore);
+    m.shown.setScoreOrZero(m.score.lngScore);
+    redraw(true);
 }
 
 void RoundController::roundEndAfterGamble(std::int16_t round) {

@@ -66,6 +66,9 @@ public:
     // The next round's message screen (when it has one) and deal; then runs
     // then.
     void subNewRound(std::function<void()> then = {});
+    // The gamble's bet was won or lost: the score is paid and painted at
+    // once.
+    void gambleDecided(bool won);
     // A message screen has gone, however it went: the stack, stopped by Take
     // Score, takes presses again.
     void messageGone();

@@ -186,8 +186,7 @@ void HiLo::placeBet(std::int16_t guess, Bet bet) {
 
 void HiLo::payResult() {
     m_resultPaid = true;
-    m_state.score.lngScore = hiLoScore(m_state.score.lngScore, m_won);
-    if (onScoreChanged) onScoreChanged();
+    if (onResult) onResult(m_won);
     // The last card stays in view for a moment.
     TimerResult->stop();
     TimerResult->setIntervalMs(kHiLoResultPauseMs);

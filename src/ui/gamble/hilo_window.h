@@ -30,9 +30,9 @@ class HiLo : public Form {
 public:
     HiLo(SharedState& state, Ports& ports, GameFlow& flow);
 
-    // What the game window shows of the gamble: the score once it is
-    // decided, and the window gone.
-    std::function<void()> onScoreChanged;
+    // The bet is decided, once its sound has played: won or lost. The game
+    // pays it and shows the new score at once.
+    std::function<void(bool won)> onResult;
     // The window has gone; the flow's outcome says what comes back.
     std::function<void(const FlowOutcome&)> onUnloaded;
 

@@ -78,12 +78,7 @@ OwnWindows::Reports Merlon::ownWindowReports() {
         .messageGone = [this] { m_round.messageGone(); },
         .messageClosed = [this] { m_view.showCastles(); },
         .gambleOffered = [this] { m_round.events().gambleOffered(m_state.score.lngScore); },
-        .gambleDecided =
-            [this] {
-                m_round.events().gambleDecided(m_state.score.lngScore);
-                m_state.shown.setScoreOrZero(m_state.score.lngScore);
-                m_screen.redrawPanel(true);
-            },
+        .gambleDecided = [this](bool won) { m_round.gambleDecided(won); },
         .highScoresOpen = [this] { return m_round.hiScores().screenOpens(); },
         .tableTaken = [this](const HiScoreRows& rows) { m_round.hiScores().tableTaken(rows); },
         .highScoresGone = [this] { m_round.hiScores().screenClosed(); },

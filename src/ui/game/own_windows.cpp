@@ -84,7 +84,7 @@ void OwnWindows::subCallHiLo(std::function<void()> then) {
     m_reports.gambleOffered();
     auto* hilo = new HiLo(m_state, m_ports, m_flow);
     m_hilo = hilo;
-    hilo->onScoreChanged = [this] { m_reports.gambleDecided(); };
+    hilo->onResult = [this](bool won) { m_reports.gambleDecided(won); };
     hilo->onUnloaded = [this, hilo](const FlowOutcome& outcome) {
         gambleClosed(outcome);
         hilo->deleteWhenIdle();

@@ -29,9 +29,9 @@ public:
         std::function<void()> messageGone;
         // The message screen went and the table shows again.
         std::function<void()> messageClosed;
-        // The gamble is offered, and it has decided the score.
+        // The gamble is offered, and its bet was won or lost.
         std::function<void()> gambleOffered;
-        std::function<void()> gambleDecided;
+        std::function<void(bool won)> gambleDecided;
         // The high-score screen opens: the rows it shows, the new score
         // placed in them while it may still enter the table.
         std::function<HiScorePlacement()> highScoresOpen;

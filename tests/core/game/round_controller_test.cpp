@@ -301,6 +301,23 @@ TEST_F(RoundControllerTest, TakeScoreWaitsForACastleAndIsTakenOnce) {
     EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "gamble"), 1);
 }
 
+TEST_F(RoundControllerTest, TheBetIsPaidAndPaintedAtOnce) {
+    struct Case {
+        std::int32_t score;
+        bool won;
+        std::int32_t after;
+        const char* shown;
+    };
+    for (const Case c : {Case{2501, true, 3751, "3,751"}, Case{2501, false, 1250, "1,250"}, Case{1, false, 0, "0"}}) {
+        SCOPED_TRACE(::testing::Message() << c.score << (c.won ? " won" : " lost"));
+        model.score.lngScore = c.score;
+        round.gambleDecided(c.won);
+        EXPECT_EQ(model.score.lngScore, c.after);
+        ASSERT_FALSE(screen.paintedNow.empty());
+        EXPECT_EQ(screen.paintedNow.back().score, c.shown);
+    }
+}
+
 // The high-score screen reports its opening, the rows kept and its going;
 // the keeper applies each to the model.
 TEST_F(RoundControllerTest, AFinalScoreEntersItsRowAndCountsZeroOnceTheTableIsKept) {
