@@ -155,6 +155,11 @@ void RoundController::gambleDecided(bool won) {
     redraw(true);
 }
 
+void RoundController::gambleGone() {
+    m.round.intCastleBonus = 0;
+    m.round.varCastlesCleared = 0;
+}
+
 void RoundController::roundEndAfterGamble(std::int16_t round) {
     if (round == kRoundOne) {
         raiseToStartScore(m);

@@ -69,6 +69,9 @@ public:
     // The gamble's bet was won or lost: the score is paid and painted at
     // once.
     void gambleDecided(bool won);
+    // The gamble is over, however it ended: no castle's bonus is left to
+    // pay.
+    void gambleGone();
     // A message screen has gone, however it went: the stack, stopped by Take
     // Score, takes presses again.
     void messageGone();

@@ -259,8 +259,6 @@ void HiLo::Form_Unload() {
     // However the window goes, the gamble is over; closed before a bet, it
     // decides nothing (the flow's table says so).
     const FlowOutcome outcome = m_flow.gambleOver();
-    m_state.round.intCastleBonus = 0;
-    m_state.round.varCastlesCleared = 0;
     if (onUnloaded) onUnloaded(outcome);
 }
 

@@ -79,6 +79,7 @@ OwnWindows::Reports Merlon::ownWindowReports() {
         .messageClosed = [this] { m_view.showCastles(); },
         .gambleOffered = [this] { m_round.events().gambleOffered(m_state.score.lngScore); },
         .gambleDecided = [this](bool won) { m_round.gambleDecided(won); },
+        .gambleGone = [this] { m_round.gambleGone(); },
         .highScoresOpen = [this] { return m_round.hiScores().screenOpens(); },
         .tableTaken = [this](const HiScoreRows& rows) { m_round.hiScores().tableTaken(rows); },
         .highScoresGone = [this] { m_round.hiScores().screenClosed(); },

@@ -101,6 +101,7 @@ void OwnWindows::subCallHiLo(std::function<void()> then) {
 
 void OwnWindows::gambleClosed(const FlowOutcome& outcome) {
     m_hilo = nullptr;
+    m_reports.gambleGone();
     if (!comeBack(outcome.back)) {
         m_afterGamble = nullptr;
         return;

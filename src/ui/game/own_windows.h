@@ -32,6 +32,8 @@ public:
         // The gamble is offered, and its bet was won or lost.
         std::function<void()> gambleOffered;
         std::function<void(bool won)> gambleDecided;
+        // The gamble's window went, however it went.
+        std::function<void()> gambleGone;
         // The high-score screen opens: the rows it shows, the new score
         // placed in them while it may still enter the table.
         std::function<HiScorePlacement()> highScoresOpen;
