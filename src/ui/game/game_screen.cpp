@@ -36,19 +36,19 @@ void GameScreen::drawStackCard(bool now) {
 void GameScreen::showRefusal(int place) { m_window.m_view.showRefusal(place); }
 
 void GameScreen::showCheer(Cheer cheer) {
-    TableView& view = m_window.m_view;
-    if (cheer == Cheer::Wow) view.cheer(CheerSide::Left, QStringLiteral("Wow!"));
-    else if (cheer == Cheer::Awesome) view.cheer(CheerSide::Right, QStringLiteral("Awesome!"));
+    CastleRow& castles = m_window.m_castles;
+    if (cheer == Cheer::Wow) castles.cheer(CheerSide::Left, QStringLiteral("Wow!"));
+    else if (cheer == Cheer::Awesome) castles.cheer(CheerSide::Right, QStringLiteral("Awesome!"));
 }
 
-void GameScreen::clearCheers() { m_window.m_view.clearCheers(); }
+void GameScreen::clearCheers() { m_window.m_castles.clearCheers(); }
 
 void GameScreen::showCastleCleared(int castle) {
     Ports& ports = m_window.ports();
     const std::string path = programFile("castle2.bmp");
     const Picture picture = loadPicture(path);
     switch (picture.status) {
-    case PictureStatus::Ok: m_window.m_view.setCastlePicture(castle - 1, picture.image); break;
+    case PictureStatus::Ok: m_window.m_castles.setPicture(castle - 1, picture.image); break;
     case PictureStatus::MissingFile:
         // Gone since the load checked it: the castle keeps the picture it
         // has. A box here would come at every castle cleared while the round
@@ -65,10 +65,10 @@ void GameScreen::showCastleCleared(int castle) {
 }
 
 void GameScreen::showCastleBonus(int castle, const std::string& text) {
-    m_window.m_view.showCastleBonus(castle, QString::fromStdString(text));
+    m_window.m_castles.showBonus(castle, QString::fromStdString(text));
 }
 
-void GameScreen::clearCastleBonus(int castle) { m_window.m_view.clearCastleBonus(castle); }
+void GameScreen::clearCastleBonus(int castle) { m_window.m_castles.clearBonus(castle); }
 
 std::string GameScreen::programFile(const std::string& name) const {
     return findFile(fs::path(m_window.m_state.strAppPath), name).string();
@@ -86,11 +86,10 @@ bool GameScreen::castlePicturesThere() {
 
 bool GameScreen::dealRound() {
     if (!castlePicturesThere()) return false;
-    TableView& view = m_window.m_view;
-    view.placeCastleImages();
-    view.showCastles();
-    view.subNewCards();
-    view.clearCastleBonuses();
+    m_window.m_castles.placeImages();
+    m_window.m_castles.show();
+    m_window.m_view.subNewCards();
+    m_window.m_castles.clearBonuses();
     return true;
 }
 

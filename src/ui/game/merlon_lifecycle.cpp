@@ -48,7 +48,7 @@ void Merlon::Form_Load() {
     // read is reported the same way rather than leaving the load half done.
     for (int k = 0; k < 5; ++k) {
         const Picture picture = loadPicture(m_screen.programFile("castle.bmp"));
-        if (picture.status == PictureStatus::Ok) m_view.setCastlePicture(k, picture.image);
+        if (picture.status == PictureStatus::Ok) m_castles.setPicture(k, picture.image);
         else showMissingFile(ports(), m_state, "");
     }
     // Where the game window opens is not the game's business; the middle of
@@ -61,7 +61,7 @@ void Merlon::Form_Load() {
     m_state.hiScores.dblHiScore.fill(0);
     m_state.hiScores.strHiName.fill(std::string());
     if (!m_screen.castlePicturesThere()) return;
-    m_view.placeCastleImages();
+    m_castles.placeImages();
     if (ports().programEnd.ended()) return;
     m_round.startSession();
     if (onLoaded) onLoaded();

@@ -16,8 +16,8 @@ namespace merlonia {
 
 Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
     : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
-      m_writableFolder(std::move(folders.writable)), m_panel(new ScorePanel(this)),
-      m_view(*this, *m_panel, state, ports),
+      m_writableFolder(std::move(folders.writable)), m_panel(new ScorePanel(this)), m_castles(*this),
+      m_view(*this, *m_panel, m_castles, state, ports),
       m_round(state, m_flow, m_screen, {ports.time, ports.sound, ports.dialogs, ports.programEnd}, m_programFolder,
               m_writableFolder),
       m_keys(m_view, state, m_flow, ports.dialogs, lentToKeys()),
@@ -76,7 +76,7 @@ TableKeys::Window Merlon::lentToKeys() {
 OwnWindows::Reports Merlon::ownWindowReports() {
     return {
         .messageGone = [this] { m_round.messageGone(); },
-        .messageClosed = [this] { m_view.showCastles(); },
+        .messageClosed = [this] { m_castles.show(); },
         .gambleOffered = [this] { m_round.events().gambleOffered(m_state.score.lngScore); },
         .gambleDecided = [this](bool won) { m_round.gambleDecided(won); },
         .gambleGone = [this] { m_round.gambleGone(); },

@@ -17,6 +17,7 @@
 #include "core/game/scoring.h"
 #include "core/game/shared_state.h"
 #include "core/stats/game_events.h"
+#include "ui/game/castle_row.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/own_windows.h"
 #include "ui/game/score_panel.h"
@@ -87,6 +88,7 @@ private:
     std::string m_writableFolder;
     GameFlow m_flow;
     ScorePanel* m_panel;
+    CastleRow m_castles;
     TableView m_view;
 
     GameScreen m_screen{*this};

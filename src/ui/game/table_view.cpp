@@ -1,19 +1,16 @@
 #include "ui/game/table_view.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
-#include "adapters/qt/pictures.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
-#include "core/layout/scale_steps.h"
 #include "core/table/keyboard_play.h"
 #include "ports/card_faces.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
-#include "ui/kit/controls.h"
+#include "ui/game/castle_row.h"
 #include "ui/kit/surface_widget.h"
 #include "ui/kit/window_scale.h"
 
@@ -23,53 +20,15 @@ namespace {
 
 const QColor kTableGreen(11, 93, 30);
 const QColor kPanelGrey(192, 192, 192);
-// One pixel left of castles 2 to 5's top cards, as the window was designed.
-constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
 const QColor kFocusRing(255, 255, 0);
 const QColor kRefusal(255, 0, 0);
 constexpr int kRefusalShownMs = 300;
 
-// A bonus on its own ("2,000") would not say whose it is.
-void nameCastleBonus(QLabel* label, int castle) {
-    const QString whose = QStringLiteral("Castle %1 bonus").arg(castle);
-    label->setAccessibleName(label->text().isEmpty() ? whose : whose + QLatin1Char(' ') + label->text());
-}
-
 } // namespace
 
-TableView::TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports)
+TableView::TableView(QWidget& window, QWidget& stackParent, CastleRow& castles, SharedState& state, Ports& ports)
     : m_state(state), m_ports(ports), m_table(state.table),
-      m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen), m_window(window) {
-    for (int k = 0; k < 5; ++k) {
-        const int left = kCastleLeft[k];
-        m_castles[k] = new PictureBox(&window);
-        placeInUnits(m_castles[k], QRect(left, 24, 72, 64));
-        m_castles[k]->setObjectName(QStringLiteral("PanCastle%1").arg(k + 1));
-        m_castleBonuses[k] = makeLabel(&window, QStringLiteral("LbCastle%1").arg(k + 1), QRect(left, 88, 72, 17));
-        m_castleBonuses[k]->setAlignment(Qt::AlignCenter);
-        setUnitStyleSheet(m_castleBonuses[k],
-                          QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
-        // A press on a castle's picture or label is a press on that control,
-        // which does nothing: it never reaches the table as a refused move.
-        for (QWidget* control : {static_cast<QWidget*>(m_castles[k]), static_cast<QWidget*>(m_castleBonuses[k])})
-            control->setAttribute(Qt::WA_NoMousePropagation);
-        // Placed at every new round; they never receive a picture.
-        m_castleImages[k] =
-            makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
-        m_castleImages[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_castleImages[k]->lower();
-        nameCastleBonus(m_castleBonuses[k], k + 1);
-    }
-    nameCastles();
-    const QString express =
-        QStringLiteral("color: #ffff00; font-size: 15px; font-weight: bold; background: transparent;");
-    m_cheers[0] = makeLabel(&window, QStringLiteral("LbExpress1"), QRect(200, 0, 105, 25));
-    m_cheers[1] = makeLabel(&window, QStringLiteral("LbExpress2"), QRect(344, 0, 105, 25));
-    for (auto* label : m_cheers) {
-        label->setAlignment(Qt::AlignCenter);
-        setUnitStyleSheet(label, express);
-    }
-
+      m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen), m_window(window), m_castles(castles) {
     m_stack = new SurfaceWidget(&stackParent, QSize(129, 100), kPanelGrey);
     m_stack->setObjectName(QStringLiteral("PicStack"));
     placeInUnits(m_stack, QRect(QPoint(256, 4), m_stack->surface().logicalSize()));
@@ -280,61 +239,6 @@ void TableView::drawWipe(RetainedSurface& surface, int x, int y) {
 
 void TableView::setStackTooltip(int pileCount) { m_stack->setToolTip(QString::fromStdString(pileTooltip(pileCount))); }
 
-void TableView::loadCastlePicture(int castle, const std::string& file) {
-    const Picture picture = loadPicture(findFile(fs::path(m_state.strAppPath), file).string());
-    // A picture that cannot be loaded leaves the castle as it was: the load
-    // of the game window has already told the player about missing files.
-    if (picture.status == PictureStatus::Ok) setCastlePicture(castle, picture.image);
-}
-
-void TableView::setCastlePicture(int castle, const QImage& picture) {
-    m_castles[castle]->setPixmap(QPixmap::fromImage(picture));
-}
-
-void TableView::showCastles() {
-    for (auto* castle : m_castles) castle->setVisible(true);
-}
-
-void TableView::showCastleBonus(int castle, const QString& text) {
-    m_castleBonuses[castle - 1]->setText(text);
-    nameCastleBonus(m_castleBonuses[castle - 1], castle);
-}
-
-void TableView::clearCastleBonus(int castle) {
-    m_castleBonuses[castle - 1]->clear();
-    nameCastleBonus(m_castleBonuses[castle - 1], castle);
-}
-
-void TableView::clearCastleBonuses() {
-    for (int k = 0; k < 5; ++k) clearCastleBonus(k + 1);
-}
-
-void TableView::nameCastles() {
-    for (std::size_t k = 0; k < m_castles.size(); ++k) {
-        const bool cleared = m_dealt && m_table.intCardState[k] == kTaken;
-        m_castles[k]->setAccessibleName(QStringLiteral("Castle %1, %2")
-                                            .arg(k + 1)
-                                            .arg(cleared ? QStringLiteral("cleared") : QStringLiteral("standing")));
-    }
-}
-
-void TableView::placeCastleImages() {
-    for (int k = 0; k < 5; ++k) {
-        const QRect now = unitGeometry(m_castleImages[k]);
-        placeInUnits(m_castleImages[k], QRect(8 + 124 * k, now.y(), 121, now.height()));
-    }
-}
-
-void TableView::cheer(CheerSide side, const QString& text) {
-    QLabel* label = m_cheers[side == CheerSide::Left ? 0 : 1];
-    label->setText(text);
-    label->repaint();
-}
-
-void TableView::clearCheers() {
-    for (auto* label : m_cheers) label->clear();
-}
-
 void TableView::subNewCards() {
     m_state.intCardsDealt = 1;
     m_dealt = true;
@@ -342,7 +246,8 @@ void TableView::subNewCards() {
     setStackTooltip(m_table.pileCount());
     dealTable(m_state, m_table, m_ports.random);
 
-    for (int k = 0; k < 5; ++k) loadCastlePicture(k, "castle.bmp");
+    const std::string castle = findFile(fs::path(m_state.strAppPath), "castle.bmp").string();
+    for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, castle);
     m_surface.clear();
     for (int p = 0; p < 20; ++p) {
         m_state.lngCardX = placeX(p);
@@ -357,7 +262,7 @@ void TableView::subNewCards() {
     RetainedSurface& stack = m_stack->surface();
     for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
     drawFace(stack, kStackCardX, 0, m_table.intStackCard);
-    nameCastles();
+    m_castles.name(m_table, m_dealt);
     settleRing();
     m_surface.refresh();
     stack.refresh();
@@ -371,7 +276,7 @@ void TableView::subRedrawCards() {
         if (m_table.intCardState[p] == kFaceUp) m_state.intCard = m_state.intDeck[p];
     }
     drawTableCards();
-    nameCastles();
+    m_castles.name(m_table, m_dealt);
     settleRing();
     m_surface.refresh();
     m_stack->surface().refresh();
@@ -385,30 +290,6 @@ void TableView::drawTableCards() {
         default: break;
         }
     }
-}
-
-PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {}
-
-void PictureBox::paintEvent(QPaintEvent*) {
-    // A picture box shows its picture at its natural size from the top-left
-    // corner, and a disabled window does not grey it out. Scaled, it is
-    // smoothed once per size, not at every paint.
-    const QPixmap shown = pixmap();
-    if (shown.isNull()) return;
-    const double factor = scaleOf(this);
-    const QSize size(scaledEdge(shown.width(), factor), scaledEdge(shown.height(), factor));
-    QPainter painter(this);
-    if (factor == 1.0) {
-        painter.drawPixmap(0, 0, shown);
-        return;
-    }
-    const qreal ratio = devicePixelRatioF();
-    if (m_scaled.isNull() || m_scaledFrom != shown.cacheKey() || m_scaled.size() != size * ratio) {
-        m_scaled = shown.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaled.setDevicePixelRatio(ratio);
-        m_scaledFrom = shown.cacheKey();
-    }
-    painter.drawPixmap(0, 0, m_scaled);
 }
 
 } // namespace merlonia

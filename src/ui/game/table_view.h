@@ -1,11 +1,11 @@
 #pragma once
-// The table of the game window: the cards drawn on the window itself, the
-// five castle pictures with their bonus labels, the run exclamations and the
+// The table of the game window: the cards drawn on the window itself and the
 // stack picture. It draws what the table state says; the game window decides
-// what happens (moves, scores, rounds).
-#include <QLabel>
-#include <QPixmap>
-#include <array>
+// what happens (moves, scores, rounds). The castle row above it hears of each
+// deal from here.
+#include <QColor>
+#include <QRect>
+#include <QRegion>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,11 +15,11 @@
 #include "core/table/table.h"
 #include "ui/kit/retained_surface.h"
 
-class QImage;
 class QPainter;
 
 namespace merlonia {
 
+class CastleRow;
 class SurfaceWidget;
 class Timer;
 struct Ports;
@@ -28,20 +28,6 @@ struct SharedState;
 inline constexpr int kMerlonWidth = 642;
 inline constexpr int kMerlonHeight = 462;
 
-// A picture control: the castle pictures above the table.
-class PictureBox : public QLabel {
-    Q_OBJECT
-public:
-    explicit PictureBox(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap m_scaled;
-    qint64 m_scaledFrom = 0;
-};
-
 // The hint's colours: the best line clears all five castles, the best line
 // cannot, no line found in time (the cards that fit).
 inline const QColor kHintClearsAll(0, 255, 255);
@@ -49,17 +35,14 @@ inline const QColor kHintBestLine(255, 140, 0);
 inline const QColor kHintPlayable(255, 255, 255);
 QColor hintColour(HintKind kind);
 
-// The two run exclamations' places above the table.
-enum class CheerSide { Left, Right };
-
-// The controls keep their names in the game as object names, which tests and
-// screen readers find them by; the game window reaches them only through the
-// calls below.
+// The stack picture keeps its name in the game as an object name, which
+// tests and screen readers find it by; the game window reaches it only
+// through the calls below.
 class TableView {
 public:
-    // The castles and labels go on the window; the stack picture on
-    // stackParent (the bottom panel).
-    TableView(QWidget& window, QWidget& stackParent, SharedState& state, Ports& ports);
+    // The stack picture goes on stackParent (the bottom panel); each deal
+    // loads the castles' pictures and tells them which castles stand.
+    TableView(QWidget& window, QWidget& stackParent, CastleRow& castles, SharedState& state, Ports& ports);
     ~TableView();
     TableView(const TableView&) = delete;
     TableView& operator=(const TableView&) = delete;
@@ -104,16 +87,6 @@ public:
     void drawFace(RetainedSurface& surface, int x, int y, int card);
     void drawWipe(RetainedSurface& surface, int x, int y);
     void setStackTooltip(int pileCount);
-    void setCastlePicture(int castle, const QImage& picture);
-    void showCastles();
-    void showCastleBonus(int castle, const QString& text);
-    void clearCastleBonus(int castle);
-    void clearCastleBonuses();
-    // The castle image controls, placed at every new round.
-    void placeCastleImages();
-    // Painted at once: a cheer shows the moment its card is taken.
-    void cheer(CheerSide side, const QString& text);
-    void clearCheers();
 
 private:
     void drawBack(RetainedSurface& surface, int x, int y);
@@ -128,25 +101,19 @@ private:
     RingAreas ringAreas();
     void settleRing();
     void repaintRings(const RingAreas& before);
-    void loadCastlePicture(int castle, const std::string& file);
-    // What a screen reader says of the castles: standing or cleared.
-    void nameCastles();
 
     SharedState& m_state;
     Ports& m_ports;
     TableState& m_table; // the model's
     RetainedSurface m_surface;
     QWidget& m_window;
+    CastleRow& m_castles;
     std::optional<int> m_ring;
     HintOutline m_hint;
     std::optional<int> m_refusal;
     std::unique_ptr<Timer> m_refusalShown;
     bool m_dealt = false;
-    // PanCastle1-5, LbCastle1-5, ImgCastle1-5, LbExpress1-2 and PicStack.
-    std::array<PictureBox*, 5> m_castles{};
-    std::array<QLabel*, 5> m_castleBonuses{};
-    std::array<QLabel*, 5> m_castleImages{};
-    std::array<QLabel*, 2> m_cheers{};
+    // PicStack.
     SurfaceWidget* m_stack = nullptr;
 };
 
