@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/gamble/hilo_rules.h"
 #include "core/game/durations.h"
 #include "core/game/number_format.h"
 #include "core/game/rounds.h"
@@ -147,6 +148,18 @@ void RoundController::subRoundEnd() {
     subGetScore([this, round] { m_screen.openGamble([this, round] { roundEndAfterGamble(round); }); });
 }
 
+void RoundController::gambleDecided(bool won) {
+    m.score.lngScore = hiLoScore(m.score.lngScore, won);
+    m_events->gambleDecided(m.score.lngScore);
+    m.shown.setScoreOrZero(m.score.lngScore);
+    redraw(true);
+}
+
+void RoundController::gambleGone() {
+    m.round.intCastleBonus = 0;
+    m.round.varCastlesCleared = 0;
+}
+
 void RoundController::roundEndAfterGamble(std::int16_t round) {
     if (round == kRoundOne) {
         raiseToStartScore(m);
@@ -254,6 +267,8 @@ void RoundController::subNewRound(std::function<void()> then) {
         if (dealNewRound() && then) then();
     });
 }
+
+void RoundController::messageGone() { m.intStackEnabled = 1; }
 
 bool RoundController::dealNewRound() {
     TimerNewRound->start();

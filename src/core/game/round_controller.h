@@ -66,6 +66,15 @@ public:
     // The next round's message screen (when it has one) and deal; then runs
     // then.
     void subNewRound(std::function<void()> then = {});
+    // The gamble's bet was won or lost: the score is paid and painted at
+    // once.
+    void gambleDecided(bool won);
+    // The gamble is over, however it ended: no castle's bonus is left to
+    // pay.
+    void gambleGone();
+    // A message screen has gone, however it went: the stack, stopped by Take
+    // Score, takes presses again.
+    void messageGone();
 
 private:
     void clockTick();

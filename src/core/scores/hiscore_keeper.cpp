@@ -53,7 +53,18 @@ void HiScoreKeeper::subNewHiRun() {
     }
 }
 
-void HiScoreKeeper::tableTaken() {
+HiScorePlacement HiScoreKeeper::screenOpens() {
+    m.intCardsDealt = 0;
+    if (m.intNewHiScore != 1) return {.intHiPlace = 0, .rows = shownRows(m.hiScores)};
+    HiScorePlacement placement = placeNewScore(m.hiScores, m.score.lngScore);
+    m.intHiPlace = static_cast<std::int16_t>(placement.intHiPlace);
+    return placement;
+}
+
+void HiScoreKeeper::tableTaken(const HiScoreRows& rows) {
+    // However the screen went (Ok, Enter, its frame, the game window closed,
+    // the program ending), the new row keeps the name as typed, even none.
+    takeBackRows(m.hiScores, rows);
     m.shown.setTopEntry(m.hiScores);
     m_screen.redrawPanel(false);
     // A disk that refuses the file costs the saved table, not the one in
@@ -64,6 +75,14 @@ void HiScoreKeeper::tableTaken() {
         m_dialogs.messageBox(cannotSaveMessage("the high scores", scoresFile(m_writableFolder), error), Buttons::Ok,
                              Icon::None, "Merlonia");
     }
+    m.round.intGameOver = 0;
+    m.score.lngScore = 0;
+}
+
+void HiScoreKeeper::screenClosed() {
+    m.intStackEnabled = 1;
+    m.intNewHiScore = 1;
+    m.round.intGameOver = 0;
 }
 
 void HiScoreKeeper::subSaveHiScores() {

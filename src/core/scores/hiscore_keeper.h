@@ -5,6 +5,8 @@
 // written costs the saved table, never the game: the player is told why.
 #include <string>
 
+#include "core/scores/hiscore_table.h"
+
 namespace merlonia {
 
 class Dialogs;
@@ -19,9 +21,19 @@ public:
     void subReadHiScore();
     // A final score that missed the table: only the high run is kept.
     void subNewHiRun();
-    // The high-score screen took its table: it is saved, and the panel shows
-    // what was saved.
-    void tableTaken();
+    // The high-score screen opens over a table that takes no more presses.
+    // A final score that may still enter the table is placed in its row (the
+    // place, from 1, is the row whose name the player types); otherwise the
+    // table is only shown (place 0).
+    HiScorePlacement screenOpens();
+    // The flow keeps the new score: the screen's rows, with the name as
+    // typed, are the table. It is saved, the panel shows what was saved, and
+    // the final score, now in the table, counts 0.
+    void tableTaken(const HiScoreRows& rows);
+    // The high-score screen has gone, however it went: the game waits for
+    // New Game, with the stack free again and a next final score that may
+    // enter the table.
+    void screenClosed();
 
 private:
     void showHiScores(const HiScores& scores);

@@ -186,8 +186,7 @@ void HiLo::placeBet(std::int16_t guess, Bet bet) {
 
 void HiLo::payResult() {
     m_resultPaid = true;
-    m_state.score.lngScore = hiLoScore(m_state.score.lngScore, m_won);
-    if (onScoreChanged) onScoreChanged();
+    if (onResult) onResult(m_won);
     // The last card stays in view for a moment.
     TimerResult->stop();
     TimerResult->setIntervalMs(kHiLoResultPauseMs);
@@ -260,8 +259,6 @@ void HiLo::Form_Unload() {
     // However the window goes, the gamble is over; closed before a bet, it
     // decides nothing (the flow's table says so).
     const FlowOutcome outcome = m_flow.gambleOver();
-    m_state.round.intCastleBonus = 0;
-    m_state.round.varCastlesCleared = 0;
     if (onUnloaded) onUnloaded(outcome);
 }
 

@@ -31,9 +31,9 @@ public:
     // The sounds come from programFolder.
     HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string programFolder);
 
-    // What the game window shows of the gamble: the score once it is
-    // decided, and the window gone.
-    std::function<void()> onScoreChanged;
+    // The bet is decided, once its sound has played: won or lost. The game
+    // pays it and shows the new score at once.
+    std::function<void(bool won)> onResult;
     // The window has gone; the flow's outcome says what comes back.
     std::function<void(const FlowOutcome&)> onUnloaded;
 

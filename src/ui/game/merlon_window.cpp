@@ -75,15 +75,14 @@ TableKeys::Window Merlon::lentToKeys() {
 
 OwnWindows::Reports Merlon::ownWindowReports() {
     return {
+        .messageGone = [this] { m_round.messageGone(); },
         .messageClosed = [this] { m_castles.show(); },
         .gambleOffered = [this] { m_round.events().gambleOffered(m_state.score.lngScore); },
-        .gambleDecided =
-            [this] {
-                m_round.events().gambleDecided(m_state.score.lngScore);
-                m_state.shown.setScoreOrZero(m_state.score.lngScore);
-                m_screen.redrawPanel(true);
-            },
-        .tableTaken = [this] { m_round.hiScores().tableTaken(); },
+        .gambleDecided = [this](bool won) { m_round.gambleDecided(won); },
+        .gambleGone = [this] { m_round.gambleGone(); },
+        .highScoresOpen = [this] { return m_round.hiScores().screenOpens(); },
+        .tableTaken = [this](const HiScoreRows& rows) { m_round.hiScores().tableTaken(rows); },
+        .highScoresGone = [this] { m_round.hiScores().screenClosed(); },
         .cameBack = [this] { m_panel->focusTakeScore(); },
     };
 }

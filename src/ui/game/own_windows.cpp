@@ -62,6 +62,7 @@ void OwnWindows::subShowAttScreen(const std::string& message, std::function<void
 
 void OwnWindows::messageScreenClosed() {
     m_message = nullptr;
+    m_reports.messageGone();
     // A game window closed meanwhile is not brought back.
     if (m_flow.closed()) {
         m_afterMessage = nullptr;
@@ -83,7 +84,7 @@ void OwnWindows::subCallHiLo(std::function<void()> then) {
     m_reports.gambleOffered();
     auto* hilo = new HiLo(m_state, m_ports, m_flow, m_programFolder);
     m_hilo = hilo;
-    hilo->onScoreChanged = [this] { m_reports.gambleDecided(); };
+    hilo->onResult = [this](bool won) { m_reports.gambleDecided(won); };
     hilo->onUnloaded = [this, hilo](const FlowOutcome& outcome) {
         gambleClosed(outcome);
         hilo->deleteWhenIdle();
@@ -100,6 +101,7 @@ void OwnWindows::subCallHiLo(std::function<void()> then) {
 
 void OwnWindows::gambleClosed(const FlowOutcome& outcome) {
     m_hilo = nullptr;
+    m_reports.gambleGone();
     if (!comeBack(outcome.back)) {
         m_afterGamble = nullptr;
         return;
@@ -118,7 +120,7 @@ void OwnWindows::subShowHiScores() {
     m_game.setEnabled(false);
     m_flow.highScoresShown(m_state.intNewHiScore == 1);
     auto* screen = new Zephhisc(m_state, m_ports, m_programFolder);
-    screen->onTableTaken = [this] { m_reports.tableTaken(); };
+    screen->setTable(m_reports.highScoresOpen());
     screen->onUnloaded = [this, screen] {
         hiScoresClosed(*screen);
         screen->deleteWhenIdle();
@@ -136,8 +138,9 @@ void OwnWindows::subShowHiScores() {
 
 void OwnWindows::hiScoresClosed(Zephhisc& screen) {
     m_hiscores = nullptr;
+    m_reports.highScoresGone();
     const FlowOutcome outcome = m_flow.highScoresClosed();
-    if (outcome.savesHighScore) screen.takeTable();
+    if (outcome.savesHighScore) m_reports.tableTaken(screen.rowsTyped());
     comeBack(outcome.back);
 }
 
@@ -152,7 +155,7 @@ void OwnWindows::gameGoes(Interruption how) {
     // A close held for a game that has gone is moot.
     m_closeHeld = false;
     const FlowOutcome outcome = m_flow.gameWindowClosed(how);
-    if (outcome.savesHighScore && m_hiscores) m_hiscores->takeTable();
+    if (outcome.savesHighScore && m_hiscores) m_reports.tableTaken(m_hiscores->rowsTyped());
     closeOwnWindows();
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/game/game_flow.h"
+#include "core/scores/hiscore_table.h"
 
 namespace merlonia {
 
@@ -24,14 +25,23 @@ class OwnWindows {
 public:
     // What the game window hears back.
     struct Reports {
+        // The message screen went, even with the game window gone meanwhile.
+        std::function<void()> messageGone;
         // The message screen went and the table shows again.
         std::function<void()> messageClosed;
-        // The gamble is offered, and it has decided the score.
+        // The gamble is offered, and its bet was won or lost.
         std::function<void()> gambleOffered;
-        std::function<void()> gambleDecided;
-        // The high-score table with the new row was taken back into the
-        // shared state: the game window saves and shows it.
-        std::function<void()> tableTaken;
+        std::function<void(bool won)> gambleDecided;
+        // The gamble's window went, however it went.
+        std::function<void()> gambleGone;
+        // The high-score screen opens: the rows it shows, the new score
+        // placed in them while it may still enter the table.
+        std::function<HiScorePlacement()> highScoresOpen;
+        // The flow keeps the new score: the rows as the screen holds them,
+        // with the name as typed.
+        std::function<void(const HiScoreRows&)> tableTaken;
+        // The high-score screen went, however it went.
+        std::function<void()> highScoresGone;
         // The game window is enabled again: Take Score takes the focus.
         std::function<void()> cameBack;
     };

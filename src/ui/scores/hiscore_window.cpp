@@ -105,11 +105,14 @@ void Zephhisc::buildControls() {
     Image1->hide();
 }
 
+void Zephhisc::setTable(const HiScorePlacement& table) {
+    m_entryMode = table.intHiPlace != 0;
+    m_entryRow = static_cast<std::size_t>(m_entryMode ? table.intHiPlace - 1 : 0);
+    m_rows = table.rows;
+}
+
 void Zephhisc::Form_Load() {
-    // The table behind this screen no longer takes card presses.
-    m_state.intCardsDealt = 0;
     placeWindow();
-    m_entryMode = m_state.intNewHiScore == 1;
     // The table on show alone closes as a dialog does; a name being typed
     // is never lost to a stray Escape.
     setCloseOnEscape(!m_entryMode);
@@ -125,23 +128,12 @@ void Zephhisc::placeWindow() {
 }
 
 void Zephhisc::showRows() {
-    const HiScores scores = m_state.hiScores;
-    HiScoreRows rows;
-    if (m_entryMode) {
-        const HiScorePlacement placement = placeNewScore(scores, m_state.score.lngScore);
-        m_state.intHiPlace = static_cast<std::int16_t>(placement.intHiPlace);
-        rows = placement.rows;
-        moveColumns(0);
-    } else {
-        rows = shownRows(scores);
-        moveColumns(kDisplayShift);
-    }
+    moveColumns(m_entryMode ? 0 : kDisplayShift);
     // The rows are the screen's table: the labels show them, and the name
     // typed goes into them.
-    m_rows = rows;
     for (int r = 0; r < kHiScoreCount; ++r) {
-        LbHiS[r]->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)].score));
-        LbHiN[r]->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)].name));
+        LbHiS[r]->setText(QString::fromStdString(m_rows[static_cast<std::size_t>(r)].score));
+        LbHiN[r]->setText(QString::fromStdString(m_rows[static_cast<std::size_t>(r)].name));
     }
     Label1->setVisible(m_entryMode);
     TxbHighScore->setVisible(m_entryMode);
@@ -182,37 +174,19 @@ void Zephhisc::Form_Activate() {
 void Zephhisc::CmdOk_Click() { unload(); }
 
 void Zephhisc::TxbHighScore_Change() {
-    const std::size_t row = entryRow();
-    m_rows[row].name = shownName(TxbHighScore->text().toStdString());
-    LbHiN[row]->setText(QString::fromStdString(m_rows[row].name));
-}
-
-std::size_t Zephhisc::entryRow() const {
-    const int place = m_state.intHiPlace;
-    return static_cast<std::size_t>(place >= 1 && place <= 4 ? place - 1 : 4);
+    m_rows[m_entryRow].name = shownName(TxbHighScore->text().toStdString());
+    LbHiN[m_entryRow]->setText(QString::fromStdString(m_rows[m_entryRow].name));
 }
 
 void Zephhisc::Form_Unload() {
-    m_state.intStackEnabled = 1;
     Image1->hide();
-    m_state.intNewHiScore = 1;
-    m_state.round.intGameOver = 0;
     if (onUnloaded) onUnloaded();
 }
 
-void Zephhisc::takeTable() {
+const HiScoreRows& Zephhisc::rowsTyped() const {
     // The flow keeps a score only from the screen that takes a name.
     assert(m_entryMode && "a table taken back from a screen that only shows it");
-    // However the screen goes (Ok, Enter, its frame, the game window closed,
-    // the program ending), the new row keeps the name as typed, even none:
-    // the rows are taken back as they stand.
-    HiScores scores = m_state.hiScores;
-    takeBackRows(scores, m_rows);
-    m_state.hiScores = scores;
-    // The game window writes the table and shows its top entry.
-    if (onTableTaken) onTableTaken();
-    m_state.round.intGameOver = 0;
-    m_state.score.lngScore = 0;
+    return m_rows;
 }
 
 } // namespace merlonia

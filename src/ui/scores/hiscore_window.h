@@ -26,13 +26,12 @@ class Zephhisc : public Form {
 public:
     Zephhisc(SharedState& state, Ports& ports, std::string programFolder);
 
-    // The table with the name entered is taken back into the shared state,
-    // when the game's flow says the score is kept (only ever while the
-    // screen takes a name); then onTableTaken.
-    void takeTable();
-    // The table was taken back into the shared state: the game window
-    // writes it and shows its top entry.
-    std::function<void()> onTableTaken;
+    // The rows to show, handed before the screen loads: a place from 1 is
+    // the row whose name the player types, 0 shows the table only.
+    void setTable(const HiScorePlacement& table);
+    // The rows as they stand, with the name as typed: what the flow keeps
+    // when it keeps the score, only ever while the screen takes a name.
+    const HiScoreRows& rowsTyped() const;
     // The screen has gone: the game window comes back.
     std::function<void()> onUnloaded;
 
@@ -64,7 +63,7 @@ private:
     bool m_entryMode = false;
     HiScoreRows m_rows;
     // The row of the score being entered.
-    std::size_t entryRow() const;
+    std::size_t m_entryRow = 0;
     // The table on display closes when this runs out.
     Timer* m_shown = nullptr;
 };

@@ -83,7 +83,6 @@ void Zephmess::Form_Activate() {
 }
 
 void Zephmess::Form_Unload() {
-    m_state.intStackEnabled = 1;
     if (onUnloaded) onUnloaded();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,10 +66,9 @@ public:
         m_flow.highScoresShown(m.intNewHiScore == 1);
     }
 
-    // The message screen goes by itself, and lets the stack be pressed
-    // again, as the real one does.
+    // The message screen goes by itself and reports it, as the real one does.
     void messageCloses() {
-        m.intStackEnabled = 1;
+        onMessageGone();
         m_flow.messageClosed();
         std::exchange(m_then, {})();
     }
@@ -79,6 +79,7 @@ public:
         std::exchange(m_then, {})();
     }
 
+    std::function<void()> onMessageGone;
     std::vector<std::string> log;
     std::vector<PanelValues> paintedNow;
     std::array<std::string, 5> bonusLabel{};
@@ -97,6 +98,7 @@ protected:
         for (const char* file :
              {"takecard.wav", "wrongcrd.wav", "castle1.wav", "newround.wav", "bonus.wav", "stack.wav"})
             program.write(file);
+        screen.onMessageGone = [this] { round.messageGone(); };
         round.startSession();
         // The window's first activation: "Get ready..." and the first deal.
         flow.firstActivation();
@@ -181,8 +183,8 @@ TEST_F(RoundControllerTest, AWholeGamePlaysThroughBothRoundsToItsHighScores) {
     EXPECT_EQ(writable.read("Scores.log").size(), 48U);
 
     // New Game: "Get ready", then Round 1 at the start score.
+    round.hiScores().screenClosed(); // as the high-score screen reports it
     flow.highScoresClosed();
-    model.intStackEnabled = 1; // as the high-score screen leaves it
     round.cmdtakescore_Click();
     EXPECT_EQ(screen.log.back(), "message: Get ready");
     screen.messageCloses();
@@ -297,6 +299,58 @@ TEST_F(RoundControllerTest, TakeScoreWaitsForACastleAndIsTakenOnce) {
     round.cmdtakescore_Click();
     round.cmdtakescore_Click();
     EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "gamble"), 1);
+}
+
+TEST_F(RoundControllerTest, TheBetIsPaidAndPaintedAtOnce) {
+    struct Case {
+        std::int32_t score;
+        bool won;
+        std::int32_t after;
+        const char* shown;
+    };
+    for (const Case c : {Case{2501, true, 3751, "3,751"}, Case{2501, false, 1250, "1,250"}, Case{1, false, 0, "0"}}) {
+        SCOPED_TRACE(::testing::Message() << c.score << (c.won ? " won" : " lost"));
+        model.score.lngScore = c.score;
+        round.gambleDecided(c.won);
+        EXPECT_EQ(model.score.lngScore, c.after);
+        ASSERT_FALSE(screen.paintedNow.empty());
+        EXPECT_EQ(screen.paintedNow.back().score, c.shown);
+    }
+}
+
+// The high-score screen reports its opening, the rows kept and its going;
+// the keeper applies each to the model.
+TEST_F(RoundControllerTest, AFinalScoreEntersItsRowAndCountsZeroOnceTheTableIsKept) {
+    // The table the start read from no file at all.
+    model.score.lngScore = 4500;
+    model.round.intGameOver = 1;
+    model.intStackEnabled = 0;
+    HiScoreKeeper& keeper = round.hiScores();
+
+    HiScorePlacement table = keeper.screenOpens();
+    EXPECT_EQ(model.intCardsDealt, 0) << "the table behind takes no presses";
+    EXPECT_EQ(table.intHiPlace, 1);
+    EXPECT_EQ(model.intHiPlace, 1);
+    EXPECT_EQ(table.rows[0].score, "4,500");
+    table.rows[0].name = "ADA";
+    keeper.tableTaken(table.rows);
+    EXPECT_EQ(model.hiScores.dblHiScore[0], 4500);
+    EXPECT_EQ(model.hiScores.strHiName[0], "ADA");
+    EXPECT_EQ(model.shown.hiName, "ADA");
+    EXPECT_EQ(writable.read("Scores.log").size(), 240U);
+    EXPECT_EQ(model.score.lngScore, 0);
+    EXPECT_EQ(model.round.intGameOver, 0);
+    keeper.screenClosed();
+    EXPECT_EQ(model.intStackEnabled, 1);
+    EXPECT_EQ(model.intNewHiScore, 1);
+
+    // A final score that missed the table: the table is only shown.
+    model.intNewHiScore = 0;
+    model.intHiPlace = 0;
+    table = keeper.screenOpens();
+    EXPECT_EQ(table.intHiPlace, 0);
+    EXPECT_EQ(model.intHiPlace, 0);
+    EXPECT_EQ(table.rows[0].name, "ADA");
 }
 
 } // namespace
