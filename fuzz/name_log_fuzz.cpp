@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game/shared_state.h"
 #include "core/menu/menu_load.h"
+#include "core/menu/menu_session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string record(reinterpret_cast<const char*>(data), size);
-    merlonia::SharedState state;
-    merlonia::splitShowNames(merlonia::nameRecordText(record), state);
-    (void)merlonia::menuHelpText(state);
+    merlonia::MenuSession session;
+    merlonia::splitShowNames(merlonia::nameRecordText(record), session);
+    (void)merlonia::menuHelpText(session);
     return 0;
 }
