@@ -22,7 +22,6 @@ struct ScorePart {
     std::int32_t lngScore = kStartScore;
     std::int16_t intRun = 0;
     std::int16_t intSpeedBonus = kStartSpeedBonus;
-    int clockSteps = 0; // ticks of the round clock so far; its gauge shows them
 };
 
 struct RoundPart {
@@ -44,6 +43,9 @@ struct PanelValues {
     std::string score;
     std::string run;
     std::string speed;
+    // Ticks of the round clock so far; the round times out when the gauge
+    // is full. Its gauge is all the round needs of the clock, so the count
+    // lives only here.
     int clockSteps = 0;
     std::string round;
     std::string hiScore;

@@ -45,7 +45,6 @@ void RoundController::startSession() {
     m.score.intSpeedBonus = kStartSpeedBonus;
     m.shown.round = "Round 1";
     m.shown.setSpeed(m.score.intSpeedBonus);
-    m.score.clockSteps = 0;
     m.shown.clockSteps = 0;
     redraw();
     m.round.intRound = kRoundOne;
@@ -63,8 +62,7 @@ void RoundController::firstDealStarts() {
 // --- The round clock and the count of a round's bonus.
 
 void RoundController::clockTick() {
-    const bool timedOut = roundClockTick(m, m.score.clockSteps);
-    m.shown.clockSteps = m.score.clockSteps;
+    const bool timedOut = roundClockTick(m, m.shown.clockSteps);
     m.shown.setSpeed(m.score.intSpeedBonus);
     redraw();
     if (!timedOut) return;
@@ -96,7 +94,6 @@ void RoundController::countOn() {
             soundMs = m_timers.playTimed("bonus.wav");
             break;
         case CountStep::Kind::GaugeEmpty:
-            m.score.clockSteps = 0;
             m.shown.clockSteps = 0;
             redraw();
             break;
@@ -209,7 +206,6 @@ void RoundController::subFifthCastleGameOver() {
 void RoundController::subGameOver() {
     m.shown.takeScore = "New Game";
     m.shown.round = "Game Over";
-    m.score.clockSteps = 0;
     m.shown.clockSteps = 0;
     m.shown.setSpeedLeft(0);
     redraw();
@@ -277,7 +273,6 @@ bool RoundController::dealNewRound() {
     m.shown.setRun(m.score.intRun);
     m.score.intSpeedBonus = kStartSpeedBonus;
     m.shown.setSpeed(m.score.intSpeedBonus);
-    m.score.clockSteps = 0;
     m.shown.clockSteps = 0;
     m.round.varCastlesCleared = 0;
     const std::string round = advanceRound(m);

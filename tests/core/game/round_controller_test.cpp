@@ -198,7 +198,6 @@ TEST_F(RoundControllerTest, AWholeGamePlaysThroughBothRoundsToItsHighScores) {
 TEST_F(RoundControllerTest, TheCountPaintsEachStepAsItsSoundStarts) {
     model.round.varCastlesCleared = 3;
     model.score.intSpeedBonus = 150;
-    model.score.clockSteps = 21;
     model.shown.clockSteps = 21;
     model.score.lngScore = 10000;
     model.table.intStackPos = 27; // two cards left

@@ -218,7 +218,6 @@ TEST_F(MerlonTest, EndOfRoundBonusCountsUpWithItsSounds) {
     state.round.intCastleBonus = 6000;
     table.intStackPos = 35; // 10 cards left
     state.score.intSpeedBonus = 700;
-    state.score.clockSteps = 10;
     state.shown.clockSteps = 10;
     game.panel().show(state.shown);
     state.score.lngScore = 20000;
@@ -267,7 +266,6 @@ TEST_F(MerlonTest, TheCountTakesTheSpeedBonusAwayAsABareNumberWhileTheScoreRises
 TEST_F(MerlonTest, NoBonusWithTwoCastlesAndNoneForAnEmptyPileOrSpeed) {
     state.round.varCastlesCleared = 2;
     state.round.intCastleBonus = 4000;
-    state.score.clockSteps = 7;
     state.shown.clockSteps = 7;
     game.panel().show(state.shown);
     const auto before = f.sound.played.size();
