@@ -40,12 +40,8 @@ void RoundController::startSession() {
     m_hiScores.subReadHiScore();
     m.score.lngScore = kStartScore;
     m.shown.setScore(m.score.lngScore);
-    m.score.intRun = 0;
-    m.shown.setRun(m.score.intRun);
-    m.score.intSpeedBonus = kStartSpeedBonus;
     m.shown.round = "Round 1";
-    m.shown.setSpeed(m.score.intSpeedBonus);
-    m.shown.clockSteps = 0;
+    freshRoundScore();
     redraw();
     m.round.intRound = kRoundOne;
     m_flow.loaded();
@@ -53,6 +49,14 @@ void RoundController::startSession() {
     Timer1.stop();
     m.round.intGameOver = 0;
     m_firstDeal = true;
+}
+
+void RoundController::freshRoundScore() {
+    m.score.intRun = 0;
+    m.shown.setRun(m.score.intRun);
+    m.score.intSpeedBonus = kStartSpeedBonus;
+    m.shown.setSpeed(m.score.intSpeedBonus);
+    m.shown.clockSteps = 0;
 }
 
 void RoundController::firstDealStarts() {
@@ -269,11 +273,7 @@ void RoundController::messageGone() { m.intStackEnabled = 1; }
 bool RoundController::dealNewRound() {
     TimerNewRound->start();
     if (!m_screen.dealRound()) return false;
-    m.score.intRun = 0;
-    m.shown.setRun(m.score.intRun);
-    m.score.intSpeedBonus = kStartSpeedBonus;
-    m.shown.setSpeed(m.score.intSpeedBonus);
-    m.shown.clockSteps = 0;
+    freshRoundScore();
     m.round.varCastlesCleared = 0;
     const std::string round = advanceRound(m);
     if (!round.empty()) {

@@ -77,6 +77,9 @@ public:
     void messageGone();
 
 private:
+    // No run, the full speed bonus, an empty gauge: how every round
+    // starts, the first of a window too. The caller redraws.
+    void freshRoundScore();
     void clockTick();
     void countOn();
     bool dealNewRound();
