@@ -168,11 +168,7 @@ void RoundController::roundEndAfterGamble(std::int16_t round) {
         redraw();
     }
     if (roundEndContinues(m)) {
-        subNewRound([this] {
-            m.shown.takeScore = "Take Score";
-            redraw();
-            m_screen.focusTable();
-        });
+        subNewRound([this] { takeScoreAgain(); });
         return;
     }
     Timer1.stop();
@@ -236,9 +232,7 @@ void RoundController::subHighScoreCheck() {
 void RoundController::subNewGame() {
     m_screen.openMessage("Get ready", [this] {
         subNewRound([this] {
-            m.shown.takeScore = "Take Score";
-            redraw();
-            m_screen.focusTable();
+            takeScoreAgain();
             m.score.lngScore = kStartScore;
             m.shown.setScore(m.score.lngScore);
             m.shown.round = "Round 1";
@@ -246,6 +240,12 @@ void RoundController::subNewGame() {
             m.round.intRound = kRoundOne;
         });
     });
+}
+
+void RoundController::takeScoreAgain() {
+    m.shown.takeScore = "Take Score";
+    redraw();
+    m_screen.focusTable();
 }
 
 void RoundController::subFlashTakeScore() {

@@ -90,6 +90,9 @@ private:
     void subGameOver();
     void subHighScoreCheck();
     void subNewGame();
+    // A new round is dealt after a gamble or a new game's message: the
+    // button says Take Score again and the table takes the keys.
+    void takeScoreAgain();
     void subFlashTakeScore();
     void redraw(bool now = false) { m_screen.redrawPanel(now); }
 
