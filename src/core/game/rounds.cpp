@@ -34,7 +34,7 @@ bool roundEndContinues(const GameModel& state) {
 
 bool scoreMissesTable(const GameModel& state) { return !(state.score.lngScore > state.hiScores.dblLowHiScore); }
 
-std::string toggledTitle(SharedState& state) {
+std::string toggledTitle(GameModel& state) {
     if (state.round.intTitleToggle != 0) {
         state.round.intTitleToggle = 0;
         return "MERLONIA";

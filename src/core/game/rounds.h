@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game/shared_state.h"
+#include "core/game/game_model.h"
 
 namespace merlonia {
 
@@ -36,6 +36,6 @@ bool roundEndContinues(const GameModel& state);
 bool scoreMissesTable(const GameModel& state);
 
 // The title that a double-click on the bottom panel toggles to.
-std::string toggledTitle(SharedState& state);
+std::string toggledTitle(GameModel& state);
 
 } // namespace merlonia
