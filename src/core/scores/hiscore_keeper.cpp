@@ -12,6 +12,13 @@
 
 namespace merlonia {
 
+namespace {
+
+// Why the scores file failed the game, in a box the player dismisses.
+void tell(Dialogs& dialogs, const std::string& text) { dialogs.messageBox(text, Buttons::Ok, Icon::None, "Merlonia"); }
+
+} // namespace
+
 HiScoreKeeper::HiScoreKeeper(GameModel& model, RoundScreen& screen, Dialogs& dialogs, std::string writableFolder)
     : m(model), m_screen(screen), m_dialogs(dialogs), m_writableFolder(std::move(writableFolder)) {}
 
@@ -24,7 +31,7 @@ void HiScoreKeeper::subReadHiScore() {
         // leaves a table to play against; the player hears why, and it is
         // written again at the game's end if it can be.
         scores = defaultHiScores();
-        m_dialogs.messageBox(error.what(), Buttons::Ok, Icon::None, "Merlonia");
+        tell(m_dialogs, error.what());
     }
     showHiScores(scores);
 }
@@ -48,8 +55,7 @@ void HiScoreKeeper::subNewHiRun() {
             showHiScores(saved);
         }
     } catch (const std::system_error& error) {
-        m_dialogs.messageBox(cannotSaveMessage("the high run", scoresFile(m_writableFolder), error), Buttons::Ok,
-                             Icon::None, "Merlonia");
+        tell(m_dialogs, cannotSaveMessage("the high run", scoresFile(m_writableFolder), error));
     }
 }
 
@@ -72,8 +78,7 @@ void HiScoreKeeper::tableTaken(const HiScoreRows& rows) {
     try {
         subSaveHiScores();
     } catch (const std::system_error& error) {
-        m_dialogs.messageBox(cannotSaveMessage("the high scores", scoresFile(m_writableFolder), error), Buttons::Ok,
-                             Icon::None, "Merlonia");
+        tell(m_dialogs, cannotSaveMessage("the high scores", scoresFile(m_writableFolder), error));
     }
     m.round.intGameOver = 0;
     m.score.lngScore = 0;
