@@ -40,6 +40,9 @@ TablePlay::TablePlay(GameModel& model, GameFlow& flow, RoundScreen& screen, Roun
 }
 
 void TablePlay::subCardValue(double x, double y, std::int16_t source) {
+    // From Take Score until the next round's message has gone the stack
+    // takes no press, whether by the mouse or by a key.
+    if (source == kSourceStack && m.intStackEnabled == 0) return;
     // During a castle wait the flow keeps the press for when the castle is
     // paid: a second castle must not be cleared inside the first one's wait.
     if (!m_flow.press({x, y, source})) return;

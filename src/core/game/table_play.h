@@ -26,7 +26,8 @@ public:
     void setGameEvents(GameEvents& events) { m_events = &events; }
     std::function<void()> onFifthCastle;
 
-    // A press on the table or the stack picture, in the table's units.
+    // A press on the table or the stack picture, in the table's units. The
+    // stack's is dropped while the model does not enable it.
     void subCardValue(double x, double y, std::int16_t source);
     // A table card was taken: the run, its points and its cheers.
     void subUpdateScores();

@@ -32,7 +32,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_view.onStackPress = [this](double x, double y) {
         m_view.setFocusRing(std::nullopt);
-        if (m_state.intStackEnabled != 0) subCardValue(x, y, kSourceStack);
+        subCardValue(x, y, kSourceStack);
     };
     m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->showTakeScoreOutline(colour); };
     wireTakeScore();

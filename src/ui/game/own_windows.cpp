@@ -46,7 +46,7 @@ void OwnWindows::subShowAttScreen(const std::string& message, std::function<void
     m_flow.messageShown();
     m_game.hide();
     m_game.setEnabled(false);
-    auto* screen = new Zephmess(m_state, m_ports, m_programFolder);
+    auto* screen = new Zephmess(m_ports, m_programFolder);
     m_message = screen;
     screen->onUnloaded = [this, screen] {
         messageScreenClosed();
@@ -119,7 +119,7 @@ void OwnWindows::gambleClosed(const FlowOutcome& outcome) {
 void OwnWindows::subShowHiScores() {
     m_game.setEnabled(false);
     m_flow.highScoresShown(m_state.intNewHiScore == 1);
-    auto* screen = new Zephhisc(m_state, m_ports, m_programFolder);
+    auto* screen = new Zephhisc(m_ports, m_programFolder);
     screen->setTable(m_reports.highScoresOpen());
     screen->onUnloaded = [this, screen] {
         hiScoresClosed(*screen);

@@ -82,7 +82,6 @@ void TableKeys::pressFocused() {
 void TableKeys::pressPlace(int place) {
     // Exactly the click on that card: the hit test, the rules, the sounds.
     const KeyPress press = pressPointOf(m_view.table(), place);
-    if (press.source == kSourceStack && m_state.intStackEnabled == 0) return;
     m_window.press(press.x, press.y, press.source);
 }
 

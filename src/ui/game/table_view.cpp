@@ -241,11 +241,10 @@ void TableView::drawWipe(RetainedSurface& surface, int x, int y) {
 void TableView::setStackTooltip(int pileCount) { m_stack->setToolTip(QString::fromStdString(pileTooltip(pileCount))); }
 
 void TableView::subNewCards() {
-    m_state.intCardsDealt = 1;
     m_dealt = true;
-    m_table.intStackPos = kLastPilePlace;
-    setStackTooltip(m_table.pileCount());
+    // The deal marks the cards dealt and fills the pile.
     dealTable(m_state, m_table, m_ports.random);
+    setStackTooltip(m_table.pileCount());
 
     const std::string castle = findFile(fs::path(m_programFolder), "castle.bmp").string();
     for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, castle);

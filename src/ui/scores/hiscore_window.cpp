@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "core/game/durations.h"
-#include "core/game/shared_state.h"
 #include "core/pictures/picture_messages.h"
 #include "core/scores/hiscore_table.h"
 #include "ports/dialogs.h"
@@ -40,8 +39,7 @@ int rowTop(int row) { return kRowTop + kRowPitch * row; }
 
 } // namespace
 
-Zephhisc::Zephhisc(SharedState& state, Ports& ports, std::string programFolder)
-    : Form(ports), m_state(state), m_programFolder(std::move(programFolder)) {
+Zephhisc::Zephhisc(Ports& ports, std::string programFolder) : Form(ports), m_programFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("Zephhisc"));
     discardF10AndAlt();
     setWindowTitle(QStringLiteral("High Scores"));

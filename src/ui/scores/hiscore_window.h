@@ -15,7 +15,6 @@ class QPushButton;
 
 namespace merlonia {
 
-struct SharedState;
 class Timer;
 
 inline constexpr int kZephhiscWidth = 471;
@@ -24,7 +23,7 @@ inline constexpr int kZephhiscHeight = 388;
 class Zephhisc : public Form {
     Q_OBJECT
 public:
-    Zephhisc(SharedState& state, Ports& ports, std::string programFolder);
+    Zephhisc(Ports& ports, std::string programFolder);
 
     // The rows to show, handed before the screen loads: a place from 1 is
     // the row whose name the player types, 0 shows the table only.
@@ -58,7 +57,6 @@ private:
     void TxbHighScore_Change();
     void CmdOk_Click();
 
-    SharedState& m_state;
     std::string m_programFolder;
     bool m_entryMode = false;
     HiScoreRows m_rows;

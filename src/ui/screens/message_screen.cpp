@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/game/durations.h"
-#include "core/game/shared_state.h"
 #include "core/pictures/picture_messages.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
@@ -16,8 +15,7 @@
 
 namespace merlonia {
 
-Zephmess::Zephmess(SharedState& state, Ports& ports, std::string programFolder)
-    : Form(ports), m_state(state), m_programFolder(std::move(programFolder)) {
+Zephmess::Zephmess(Ports& ports, std::string programFolder) : Form(ports), m_programFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("Zephmess"));
     discardF10AndAlt();
     setWindowTitle(QStringLiteral("Merlonia"));

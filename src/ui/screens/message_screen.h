@@ -10,7 +10,6 @@ class QLabel;
 
 namespace merlonia {
 
-struct SharedState;
 class Timer;
 
 inline constexpr int kZephmessWidth = 392;
@@ -19,7 +18,7 @@ inline constexpr int kZephmessHeight = 399;
 class Zephmess : public Form {
     Q_OBJECT
 public:
-    Zephmess(SharedState& state, Ports& ports, std::string programFolder);
+    Zephmess(Ports& ports, std::string programFolder);
 
     void setMessage(const std::string& message);
     // The screen has gone: the game window comes back.
@@ -41,7 +40,6 @@ private:
     // The screen's own time: it closes when this runs out.
     Timer* m_shown = nullptr;
 
-    SharedState& m_state;
     std::string m_programFolder;
 };
 

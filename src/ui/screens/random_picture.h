@@ -11,7 +11,6 @@ class QLabel;
 namespace merlonia {
 
 struct Ports;
-struct SharedState;
 
 enum class RandomPictureStatus {
     Shown,

@@ -300,6 +300,21 @@ TEST_F(RoundControllerTest, TakeScoreWaitsForACastleAndIsTakenOnce) {
     EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "gamble"), 1);
 }
 
+TEST_F(RoundControllerTest, AStackPressCountsOnlyWhileTheStackIsEnabled) {
+    const std::int16_t pile = model.table.intStackPos;
+    const std::size_t sounds = sound.played.size();
+    model.intStackEnabled = 0;
+    pressStackCard();
+    EXPECT_EQ(model.table.intStackPos, pile);
+    EXPECT_FALSE(round.clockRunning());
+    time.advance(kSoundAfterEventsMs);
+    EXPECT_EQ(sound.played.size(), sounds) << "not even the refusal's sound";
+    model.intStackEnabled = 1;
+    pressStackCard();
+    EXPECT_EQ(model.table.intStackPos, pile - 1);
+    EXPECT_TRUE(round.clockRunning());
+}
+
 TEST_F(RoundControllerTest, TheBetIsPaidAndPaintedAtOnce) {
     struct Case {
         std::int32_t score;
