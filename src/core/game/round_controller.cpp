@@ -146,7 +146,15 @@ void RoundController::subRoundEnd() {
     }
     const std::int16_t round = m.round.intRound;
     m_flow.roundCountStarts();
-    subGetScore([this, round] { m_screen.openGamble([this, round] { roundEndAfterGamble(round); }); });
+    subGetScore([this, round] { subCallHiLo([this, round] { roundEndAfterGamble(round); }); });
+}
+
+void RoundController::subCallHiLo(std::function<void()> then) {
+    // The gamble is a step of a round's end.
+    m_flow.roundCountStarts();
+    m_flow.gambleOffered();
+    m_events->gambleOffered(m.score.lngScore);
+    m_screen.openGamble(std::move(then));
 }
 
 void RoundController::gambleDecided(bool won) {
@@ -180,7 +188,7 @@ void RoundController::subFifthCastle() {
     m_events->roundEnds(RoundEnd::FifthCastle, m, m.table);
     m_flow.roundCountStarts();
     subGetScore([this] {
-        m_screen.openGamble([this] {
+        subCallHiLo([this] {
             if (roundEndContinues(m)) {
                 subFlashTakeScore();
                 subNewRound();

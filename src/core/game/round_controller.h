@@ -66,6 +66,10 @@ public:
     // The next round's message screen (when it has one) and deal; then runs
     // then.
     void subNewRound(std::function<void()> then = {});
+    // The Hi-Lo gamble that ends a round: the flow and the statistics hear
+    // it offered and the screen opens it; then runs once its window has gone
+    // and the game window is back.
+    void subCallHiLo(std::function<void()> then);
     // The gamble's bet was won or lost: the score is paid and painted at
     // once.
     void gambleDecided(bool won);

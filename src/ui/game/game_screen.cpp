@@ -101,7 +101,7 @@ void GameScreen::openMessage(const std::string& message, std::function<void()> t
     m_window.m_windows.subShowAttScreen(message, std::move(then));
 }
 
-void GameScreen::openGamble(std::function<void()> then) { m_window.m_windows.subCallHiLo(std::move(then)); }
+void GameScreen::openGamble(std::function<void()> then) { m_window.m_windows.openGamble(std::move(then)); }
 void GameScreen::openHighScores() { m_window.m_windows.subShowHiScores(); }
 
 } // namespace merlonia

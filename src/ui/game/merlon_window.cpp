@@ -77,7 +77,6 @@ OwnWindows::Reports Merlon::ownWindowReports() {
     return {
         .messageGone = [this] { m_round.messageGone(); },
         .messageClosed = [this] { m_castles.show(); },
-        .gambleOffered = [this] { m_round.events().gambleOffered(m_state.score.lngScore); },
         .gambleDecided = [this](bool won) { m_round.gambleDecided(won); },
         .gambleGone = [this] { m_round.gambleGone(); },
         .highScoresOpen = [this] { return m_round.hiScores().screenOpens(); },

@@ -75,13 +75,9 @@ void OwnWindows::messageScreenClosed() {
     if (auto then = std::exchange(m_afterMessage, {})) then();
 }
 
-void OwnWindows::subCallHiLo(std::function<void()> then) {
+void OwnWindows::openGamble(std::function<void()> then) {
     m_game.setEnabled(false);
     m_afterGamble = std::move(then);
-    // The gamble is a step of a round's end.
-    m_flow.roundCountStarts();
-    m_flow.gambleOffered();
-    m_reports.gambleOffered();
     auto* hilo = new HiLo(m_state, m_ports, m_flow, m_programFolder);
     m_hilo = hilo;
     hilo->onResult = [this](bool won) { m_reports.gambleDecided(won); };

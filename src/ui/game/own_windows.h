@@ -29,8 +29,7 @@ public:
         std::function<void()> messageGone;
         // The message screen went and the table shows again.
         std::function<void()> messageClosed;
-        // The gamble is offered, and its bet was won or lost.
-        std::function<void()> gambleOffered;
+        // The gamble's bet was won or lost.
         std::function<void(bool won)> gambleDecided;
         // The gamble's window went, however it went.
         std::function<void()> gambleGone;
@@ -56,9 +55,9 @@ public:
     // Shows the message screen; `then` runs once it has closed (not when the
     // game window went meanwhile).
     void subShowAttScreen(const std::string& message, std::function<void()> then);
-    // The Hi-Lo gamble that ends a round; `then` runs once its window has
-    // gone and the game window is back.
-    void subCallHiLo(std::function<void()> then);
+    // The Hi-Lo gamble's window, which the flow has been told of; `then`
+    // runs once it has gone and the game window is back.
+    void openGamble(std::function<void()> then);
     // Game over: disables the game window and opens the high-score screen
     // without waiting for it.
     void subShowHiScores();

@@ -57,8 +57,6 @@ public:
     }
     void openGamble(std::function<void()> then) override {
         log.push_back("gamble");
-        m_flow.roundCountStarts();
-        m_flow.gambleOffered();
         m_then = std::move(then);
     }
     void openHighScores() override {

@@ -52,7 +52,7 @@ protected:
     long long gamble() {
         const long long start = f.time.elapsedMs();
         bool over = false;
-        game.windows().subCallHiLo([&] { over = true; });
+        game.round().subCallHiLo([&] { over = true; });
         f.time.waitUntil([&] { return over || game.flow().closed(); });
         return f.time.elapsedMs() - start;
     }

@@ -149,7 +149,7 @@ TEST_F(MerlonKeysTest, TheGambleTakesLowByItsKeyAndSpaceNeverBets) {
         key(*gamble(), Qt::Key_Down); // Low
     });
     bool over = false;
-    game.windows().subCallHiLo([&] { over = true; });
+    game.round().subCallHiLo([&] { over = true; });
     f.time.waitUntil([&] { return over; });
     EXPECT_EQ(state.score.lngScore, 4500);
 }
@@ -179,7 +179,7 @@ TEST_F(MerlonKeysTest, AStrayClickOnTheGameWindowLeavesTheKeysWithTheGambleAndEs
     });
     f.time.at(100 + 190 + 10, [&] { typed(Qt::Key_L); });
     bool over = false;
-    game.windows().subCallHiLo([&] { over = true; });
+    game.round().subCallHiLo([&] { over = true; });
     f.time.waitUntil([&] { return over; });
     EXPECT_TRUE(gambleHasKeys);
     EXPECT_EQ(state.score.lngScore, 4500) << "Escape left the offer, Space took it, L bet Low";

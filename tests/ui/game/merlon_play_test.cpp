@@ -353,7 +353,7 @@ const DurationCase kDurations[] = {
      [](DurationTest& t) { return shownText(&t.game, "LbSpeed") == "1,200"; }},
     {"RoundClock", 96000, [](DurationTest& t) { t.pressStackCard(); },
      [](DurationTest& t) { return t.game.flow().state() == FlowState::Play; }},
-    {"GambleOffer", 3500, [](DurationTest& t) { t.game.windows().subCallHiLo({}); },
+    {"GambleOffer", 3500, [](DurationTest& t) { t.game.round().subCallHiLo({}); },
      [](DurationTest& t) { return t.game.flow().state() == FlowState::Offer; }},
     // Clicked back to after 3 s, the screen keeps the time it had.
     {"ReactivatedMessageScreen", kScreenShownMs,
