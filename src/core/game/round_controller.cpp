@@ -44,6 +44,9 @@ void RoundController::startSession() {
     m.shown.setRun(m.score.intRun);
     m.score.intSpeedBonus = kStartSpeedBonus;
     m.shown.round = "Round 1";
+    // The panel's texts outlive the window: the last game's "New Game" would
+    // otherwise greet the next one.
+    m.shown.takeScore = "Take Score";
     m.shown.setSpeed(m.score.intSpeedBonus);
     m.score.clockSteps = 0;
     m.shown.clockSteps = 0;
