@@ -41,6 +41,9 @@ void RoundController::startSession() {
     m.score.lngScore = kStartScore;
     m.shown.setScore(m.score.lngScore);
     m.shown.round = "Round 1";
+    // The panel's texts outlive the window: the last game's "New Game" would
+    // otherwise greet the next one.
+    m.shown.takeScore = "Take Score";
     freshRoundScore();
     redraw();
     m.round.intRound = kRoundOne;

@@ -193,6 +193,26 @@ TEST_F(RoundControllerTest, AWholeGamePlaysThroughBothRoundsToItsHighScores) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+TEST_F(RoundControllerTest, TheNextGameWindowAfterAGameOverStartsWithTakeScore) {
+    // Two rounds taken: the game is over and the panel offers a new game.
+    round.cmdtakescore_Click();
+    screen.gambleDeclined();
+    screen.messageCloses();
+    round.cmdtakescore_Click();
+    screen.gambleDeclined();
+    ASSERT_EQ(model.shown.takeScore, "New Game");
+
+    // The player closes the game window and starts again from the menu: a
+    // new window's controller over the same model.
+    GameFlow nextFlow;
+    FakeScreen nextScreen{model, nextFlow};
+    RoundController next{model,         nextFlow,      nextScreen, {time, sound, dialogs, programEnd},
+                         program.str(), writable.str()};
+    next.startSession();
+    EXPECT_EQ(model.shown.round, "Round 1");
+    EXPECT_EQ(model.shown.takeScore, "Take Score");
+}
+
 TEST_F(RoundControllerTest, TheCountPaintsEachStepAsItsSoundStarts) {
     model.round.varCastlesCleared = 3;
     model.score.intSpeedBonus = 150;
