@@ -15,4 +15,8 @@ std::array<std::int16_t, kCards> dealNumbered(std::uint64_t number) {
     return state.intDeck;
 }
 
+std::array<std::int16_t, kCards> dealOfGame(std::uint64_t game, int roundIndex) {
+    return dealNumbered(game * kRoundsInGame + static_cast<std::uint64_t>(roundIndex));
+}
+
 } // namespace merlonia

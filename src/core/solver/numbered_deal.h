@@ -28,4 +28,13 @@ private:
 // so any deal can be dealt again on its own.
 std::array<std::int16_t, kCards> dealNumbered(std::uint64_t number);
 
+// A game is one number: its Round 1, Round 2 and Bonus Round are the deals
+// 3g, 3g + 1 and 3g + 2, so every deal belongs to exactly one game and the
+// solver's tool deals the same cards from the same number. Game numbers run
+// from 1 to kLargestGameNumber, small enough to type and to keep 3g + 2 far
+// inside the generator's start.
+inline constexpr std::uint64_t kLargestGameNumber = 4'294'967'295U;
+inline constexpr int kRoundsInGame = 3;
+std::array<std::int16_t, kCards> dealOfGame(std::uint64_t game, int roundIndex);
+
 } // namespace merlonia
