@@ -1,10 +1,12 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "core/about/app_identity.h"
 #include "core/stats/stats_file.h"
 #include "core/stats/stats_report.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
@@ -18,9 +20,13 @@ const char* const kQtValueOptions[] = {
 const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 std::string pathsText(const FolderChoice& choice) {
-    std::string text = "Data folder: " + choice.folders.data + "\n";
-    text += "Player files (Scores.log, Inf.log): " + choice.folders.writable + "\n";
+    std::string text = arg(translate("CommandLine", "Data folder: %1"), {choice.folders.data}) + "\n";
+    text += arg(translate("CommandLine", "Player files (Scores.log, Inf.log): %1"), {choice.folders.writable}) + "\n";
     return text;
+}
+
+std::string tryHelp(const std::string& program) {
+    return arg(translate("CommandLine", "Try '%1 --help' for the options."), {program}) + "\n";
 }
 
 } // namespace
@@ -28,19 +34,23 @@ std::string pathsText(const FolderChoice& choice) {
 CommandLineOutcome readCommandLine(const QStringList& arguments, const std::function<FolderChoice()>& folders) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Merlonia, a card game: take five castles of cards down onto the stack,\n"
-                       "one rank up or down at a time, against the round clock."));
+        QCoreApplication::translate("CommandLine", "Merlonia, a card game: take five castles of cards down onto the "
+                                                   "stack,\none rank up or down at a time, against the round clock."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  QCoreApplication::translate("CommandLine", "Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     QCoreApplication::translate("CommandLine", "Show the version and exit."));
     const QCommandLineOption paths(QStringLiteral("paths"),
-                                   QStringLiteral("Show the folder the game's data is read from and the folder "
-                                                  "your high scores and password are kept in, then exit."));
-    const QCommandLineOption statistics(QStringLiteral("statistics"),
-                                        QStringLiteral("Show the statistics of your games, then exit."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --statistics: as one JSON object."));
+                                   QCoreApplication::translate("CommandLine",
+                                                               "Show the folder the game's data is read from and "
+                                                               "the folder your high scores and password are kept "
+                                                               "in, then exit."));
+    const QCommandLineOption statistics(
+        QStringLiteral("statistics"),
+        QCoreApplication::translate("CommandLine", "Show the statistics of your games, then exit."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QCoreApplication::translate("CommandLine", "With --statistics: as one JSON object."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(paths);
@@ -60,13 +70,13 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     CommandLineOutcome outcome;
     const std::string program = "merlonia";
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const std::string problem =
-            parser.positionalArguments().isEmpty() || !parser.errorText().isEmpty()
-                ? parser.errorText().toStdString()
-                : "Unexpected argument '" + parser.positionalArguments().front().toStdString() + "'.";
+        const std::string problem = parser.positionalArguments().isEmpty() || !parser.errorText().isEmpty()
+                                        ? parser.errorText().toStdString()
+                                        : arg(translate("CommandLine", "Unexpected argument '%1'."),
+                                              {parser.positionalArguments().front().toStdString()});
         outcome.run = false;
         outcome.exitCode = kUsageExitCode;
-        outcome.err = program + ": " + problem + "\nTry '" + program + " --help' for the options.\n";
+        outcome.err = program + ": " + problem + "\n" + tryHelp(program);
         return outcome;
     }
     if (parser.isSet(help)) {
@@ -74,11 +84,14 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
         // The parser would name the program by its path, or not at all
         // before QApplication; the help names it as the player types it.
         QString text = parser.helpText();
-        text = QStringLiteral("Usage: %1 [options]").arg(QString::fromStdString(program)) +
+        text = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(QString::fromStdString(program)) +
                text.mid(text.indexOf(QChar('\n')));
         outcome.out = text.toStdString();
-        outcome.out +=
-            "\nYour high scores and password are kept in the folder that\n'" + program + " --paths' shows.\n";
+        outcome.out += "\n" +
+                       arg(translate("CommandLine", "Your high scores and password are kept in the folder that\n'%1 "
+                                                    "--paths' shows."),
+                           {program}) +
+                       "\n";
         return outcome;
     }
     if (parser.isSet(version)) {
@@ -94,7 +107,8 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     if (parser.isSet(json) && !parser.isSet(statistics)) {
         outcome.run = false;
         outcome.exitCode = kUsageExitCode;
-        outcome.err = program + ": --json goes with --statistics.\nTry '" + program + " --help' for the options.\n";
+        outcome.err =
+            program + ": " + translate("CommandLine", "--json goes with --statistics.") + "\n" + tryHelp(program);
         return outcome;
     }
     if (parser.isSet(statistics)) {

@@ -12,6 +12,7 @@
 #include "adapters/posix/random_mt.h"
 #include "adapters/posix/registry_linux.h"
 #include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/catalogue.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
@@ -32,6 +33,7 @@
 #include "ui/icon/app_icon.h"
 #include "ui/kit/game_font.h"
 #include "ui/menu/help_window.h"
+#include "ui/menu/language_menu.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_keys.h"
 #include "ui/stats/stats_window.h"
@@ -44,16 +46,25 @@
 int main(int argc, char** argv) {
     // Answered before QApplication, which needs a display: --version works
     // anywhere and touches nothing.
+    // The answers speak the player's language: a bare core application holds
+    // the catalogues meanwhile, which needs no display either.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const merlonia::CommandLineOutcome command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
-    if (!command.run) {
-        std::fputs(command.out.c_str(), stdout);
-        std::fputs(command.err.c_str(), stderr);
-        return command.exitCode;
+    std::string language;
+    {
+        QCoreApplication answering(argc, argv);
+        language = merlonia::languageToSpeak(merlonia::Preferences().language(), merlonia::environmentLanguage());
+        merlonia::installLanguage(language);
+        const merlonia::CommandLineOutcome command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
+        if (!command.run) {
+            std::fputs(command.out.c_str(), stdout);
+            std::fputs(command.err.c_str(), stderr);
+            return command.exitCode;
+        }
     }
 
     QApplication app(argc, argv);
+    merlonia::installLanguage(language);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
     QApplication::setWindowIcon(merlonia::windowIcon());
@@ -122,6 +133,8 @@ int main(int argc, char** argv) {
     windows.setGameEvents(statsRecorder);
     windows.start();
     statsKeys.addMenuEntry(windows.menu());
+    merlonia::LanguageMenu languageMenu(preferences);
+    languageMenu.addMenuEntry(windows.menu(), dialogs);
     // The sound device opens in the background once the menu is on screen
     // (a moment after its first paint, which it would otherwise compete
     // with), long before the first sound of a game.

@@ -196,7 +196,7 @@ std::set<std::string> messageTexts() {
     for (const int error : {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EIO}) {
         const std::system_error failure(error, std::generic_category(), "write");
         message("cannot save " + std::to_string(error),
-                cannotSaveMessage("the high scores", "/games/Scores.log", failure));
+                cannotSaveMessage(Saved::HighScores, "/games/Scores.log", failure));
         message("cannot create " + std::to_string(error), cannotCreateFolderMessage("/home/ada/merlonia", failure));
     }
     // Boxes of the core that a first run does not meet.
@@ -279,6 +279,50 @@ TEST(ShownTextsTest, EveryEnglishTextIsTheOneInTheTable) {
         << came
         << "(a text changed on purpose: MERLONIA_WRITE_SHOWN_TEXTS=<file> writes the "
            "table anew)";
+}
+
+} // namespace merlonia::testing
+
+namespace merlonia::testing {
+
+// The help window shows the help's titles and paragraphs through the
+// catalogue; lupdate finds them in a source made from the help the build
+// writes. A change to the help shows here until that source is made anew.
+std::string helpTextsSource(const HelpFile& help) {
+    std::string text =
+        "// The help's titles and paragraphs, for lupdate: the help window shows each one\n"
+        "// through the catalogue (context \"Help\"). Made from the help the build writes by\n"
+        "// shown_texts_test; MERLONIA_WRITE_HELP_TEXTS=<this file> makes it anew. Not compiled.\n"
+        "#include <QtGlobal>\n\n// clang-format off\n[[maybe_unused]] static const char* const kHelpTexts[] = {\n";
+    std::set<std::string> seen;
+    const auto add = [&](const std::string& source) {
+        if (!seen.insert(source).second) return;
+        std::string quoted;
+        for (const char c : source) {
+            if (c == '\\' || c == '"') quoted += '\\';
+            quoted += c;
+        }
+        text += "    QT_TRANSLATE_NOOP(\"Help\", \"" + quoted + "\"),\n";
+    };
+    for (const HelpTopic& topic : help.topics) {
+        add(topic.title);
+        for (const std::string& paragraph : topic.paragraphs) add(paragraph);
+    }
+    return text + "};\n// clang-format on\n";
+}
+
+TEST(ShownTextsTest, TheHelpsTextsAreTheCataloguesSources) {
+    const char* assets = std::getenv("MERLONIA_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const HelpFile help = readHelpFile(std::string(assets) + "/Photavo.hlp");
+    ASSERT_EQ(help.status, HelpStatus::Ok);
+    const std::string made = helpTextsSource(help);
+    if (const char* out = std::getenv("MERLONIA_WRITE_HELP_TEXTS")) std::ofstream(out, std::ios::binary) << made;
+    std::ifstream in(MERLONIA_HELP_TEXTS_SOURCE, std::ios::binary);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), made) << "the help changed: MERLONIA_WRITE_HELP_TEXTS=" MERLONIA_HELP_TEXTS_SOURCE
+                                   " makes its catalogue source anew; then update the translations";
 }
 
 } // namespace merlonia::testing

@@ -2,6 +2,7 @@
 
 #include "core/game/game_model.h"
 
+#include "core/text/translate.h"
 #include "ports/random_port.h"
 
 namespace merlonia {
@@ -46,8 +47,6 @@ void dealTable(GameModel& state, TableState& table, RandomPort& random) {
     for (int p = 0; p < kCards; ++p) table.intCardState[static_cast<std::size_t>(p)] = p < 20 ? kFaceDown : kFaceUp;
 }
 
-std::string pileTooltip(int pileCount) {
-    return std::to_string(pileCount) + (pileCount == 1 ? " CARD LEFT" : " CARDS LEFT");
-}
+std::string pileTooltip(int pileCount) { return translate("Merlon", "%n CARDS LEFT", nullptr, pileCount); }
 
 } // namespace merlonia

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/kit/window_scale.h"
+#include <QCoreApplication>
 
 namespace merlonia {
 
@@ -32,8 +33,10 @@ inline QPushButton* makeButton(QWidget* parent, const QString& name, const QStri
 // A picture says nothing to a screen reader; its file's name is the one title
 // the game's pictures have. None for an empty control.
 inline void namePicture(QWidget* picture, const std::string& fileName) {
-    picture->setAccessibleName(fileName.empty() ? QString()
-                                                : QStringLiteral("Picture: ") + QString::fromStdString(fileName));
+    picture->setAccessibleName(
+        fileName.empty()
+            ? QString()
+            : QCoreApplication::translate("Pictures", "Picture: %1").arg(QString::fromStdString(fileName)));
 }
 
 } // namespace merlonia

@@ -1,0 +1,50 @@
+// The help's titles and paragraphs, for lupdate: the help window shows each one
+// through the catalogue (context "Help"). Made from the help the build writes by
+// shown_texts_test; MERLONIA_WRITE_HELP_TEXTS=<this file> makes it anew. Not compiled.
+#include <QtGlobal>
+
+// clang-format off
+[[maybe_unused]] static const char* const kHelpTexts[] = {
+    QT_TRANSLATE_NOOP("Help", "Contents"),
+    QT_TRANSLATE_NOOP("Help", "Welcome to Merlonia! Five castles of cards stand on the table, and your task is to clear them, card by card, before the round clock runs out. Quick eyes, long runs and a little courage in the Hi-Lo gamble bring the big scores."),
+    QT_TRANSLATE_NOOP("Help", "Choose a topic:"),
+    QT_TRANSLATE_NOOP("Help", "How to Play"),
+    QT_TRANSLATE_NOOP("Help", "Five castles of cards stand on the table. Each castle has a top card; the top row of 5 cards are the castle tops. Below them lie rows of 8, 7 and 6 cards, overlapping like the bricks of a wall. At the deal only the bottom row of 6 cards lies face up. A card turns face up as soon as every card covering it has been taken."),
+    QT_TRANSLATE_NOOP("Help", "Below the castles sits the stack: a pile of 25 face-down cards and one face-up card beside it, the stack card."),
+    QT_TRANSLATE_NOOP("Help", "Click a face-up card that is one rank above or one rank below the stack card to take it onto the stack. It then becomes the new stack card. Suits do not matter, and the ranks go round the corner: King and Ace are neighbours, so on a King you may play a Queen or an Ace."),
+    QT_TRANSLATE_NOOP("Help", "When no card fits, click the stack card to turn a new card from the pile. This costs 100 points and ends your run. A click on a card that does not fit is refused with a buzz."),
+    QT_TRANSLATE_NOOP("Help", "Taking a castle's top card clears that castle."),
+    QT_TRANSLATE_NOOP("Help", "Scoring"),
+    QT_TRANSLATE_NOOP("Help", "A run is the cards you take in a row without turning a new stack card. The first card of a run scores 100 points, the second 200, the third 300: the n-th card of a run scores 100 x n points. Reach a run of 7 and the game cheers \"Wow!\"; at 14 it is \"Awesome!\". The longest run you have ever played is kept as the High Run."),
+    QT_TRANSLATE_NOOP("Help", "Turning a new stack card from the pile costs 100 points and starts a new run."),
+    QT_TRANSLATE_NOOP("Help", "Clearing castles pays more and more within a round: the first castle cleared pays 2,000 points, the second 4,000, the third 6,000, the fourth 8,000 and the fifth 10,000."),
+    QT_TRANSLATE_NOOP("Help", "The Speed Bonus starts at 1,200 points. The round clock starts with your first move, and every 4 seconds the Speed Bonus drops by 50."),
+    QT_TRANSLATE_NOOP("Help", "If you cleared at least three castles when the round ends, you earn an end-of-round bonus: 1,000 points for every card still left in the pile, plus the Speed Bonus that is left."),
+    QT_TRANSLATE_NOOP("Help", "Rounds and the Bonus Round"),
+    QT_TRANSLATE_NOOP("Help", "A round ends in one of three ways: you clear the fifth castle, you click Take Score, or the time runs out 96 seconds after your first move."),
+    QT_TRANSLATE_NOOP("Help", "Every game starts with 2,500 points and has two rounds, Round 1 and Round 2. Round 2 starts with at least 2,500 points, even if the first round went badly."),
+    QT_TRANSLATE_NOOP("Help", "End Round 2 with 80,000 points or more and you have earned a Bonus Round: one more deal to raise your score even higher."),
+    QT_TRANSLATE_NOOP("Help", "After every round the Hi-Lo gamble is offered."),
+    QT_TRANSLATE_NOOP("Help", "The Hi-Lo Gamble"),
+    QT_TRANSLATE_NOOP("Help", "After every round you may gamble with your score. A Smiley appears: click it within about 3.5 seconds to play, or let it pass to keep your score as it is."),
+    QT_TRANSLATE_NOOP("Help", "In the gamble, cards flash one after another, alternately from a low range (Two to Seven) and a high range (Eight to King). Click High while a high card shows, or Low while a low card shows. If you are right, you win and your score grows by half. If you miss, your score is halved."),
+    QT_TRANSLATE_NOOP("Help", "High Scores"),
+    QT_TRANSLATE_NOOP("Help", "The five best scores are kept, each with the player's name. When your final score beats the fifth score in the table, it enters the table and you type your name: up to 10 characters, shown in capital letters."),
+    QT_TRANSLATE_NOOP("Help", "After a game, the Take Score button reads New Game: click it to start again."),
+    QT_TRANSLATE_NOOP("Help", "A little secret: double-click the panel at the bottom of the table. The title gains a blank, and in the Hi-Lo gamble the High and Low buttons appear at once."),
+    QT_TRANSLATE_NOOP("Help", "The Start Menu and the Password"),
+    QT_TRANSLATE_NOOP("Help", "The start menu offers Start Game, Exit Game, Help, About, the picture tour (the button shows the name of the person whose pictures they are), Password and Erase High Scores."),
+    QT_TRANSLATE_NOOP("Help", "On the very first start you must choose a password. It may be 1 to 10 characters long and must not begin or end with a space."),
+    QT_TRANSLATE_NOOP("Help", "The Password button asks for your password. Once you have given it, you may enable the Erase High Scores button or change the password."),
+    QT_TRANSLATE_NOOP("Help", "The Picture Tour"),
+    QT_TRANSLATE_NOOP("Help", "The picture tour shows a collection of travel pictures, each with its story. Use Previous and Next to move through the pictures. Start Slide starts a slide show that shows a new picture every 8 seconds; Stop Slide stops it again. Print Picture prints the picture you are looking at, and Exit takes you back to the start menu."),
+    QT_TRANSLATE_NOOP("Help", "Keys"),
+    QT_TRANSLATE_NOOP("Help", "F1 in the start menu opens this help."),
+    QT_TRANSLATE_NOOP("Help", "In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing."),
+    QT_TRANSLATE_NOOP("Help", "Ctrl and I opens your statistics from every window of the game (in the start menu, a right click offers them too): how many games and rounds you played, how the castles fell and the gambles went, your scores, and for every round how close you came to the best the deal allowed. Reset statistics there asks for your password first."),
+    QT_TRANSLATE_NOOP("Help", "Size: Ctrl and + makes every window of the game larger, Ctrl and - smaller, in steps from the size the game was made at up to three times that. Ctrl and 0 goes back to the size that suits your screen. You can also drag the edge of the game window, or maximise it: the table grows with the window and keeps its proportions, and the other windows take the same size. Merlonia remembers the size you chose."),
+    QT_TRANSLATE_NOOP("Help", "At the table: Arrow keys: move the yellow ring over the cards you can take and the stack card (the first arrow key shows the ring). Return or Space: take the card in the ring, or turn the stack when the ring is on the stack card; a card that does not fit is refused with a buzz and a short red outline, as with the mouse. S: turn a new stack card. T: Take Score (New Game after a game). H or ?: a hint. For about a second an outline shows the best card to take next: light blue when all five castles can still be cleared that way, orange when they cannot, white around every card that fits when there was no time to think it through. An outline round the stack or Take Score says that this is the best thing to do. Escape: hide the ring."),
+    QT_TRANSLATE_NOOP("Help", "In the Hi-Lo gamble: Space: the Smiley, to play. H or Up: High. L or Down: Low."),
+    QT_TRANSLATE_NOOP("Help", "During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round."),
+};
+// clang-format on
