@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "core/game/durations.h"
 #include "core/game/number_format.h"
 #include "core/stats/game_events.h"
 #include "fakes/find_control.h"
@@ -295,13 +296,47 @@ TEST_F(HiLoTest, AWindowClosedAfterTheBetPaysItAndCountsIt) {
     game.round().setGameEvents(GameEvents::none());
 }
 
-TEST_F(HiLoTest, ClosingTheGameWindowWhileTheCardsFlashBetsNothing) {
+// The game window is greyed out under the gamble and takes no input: its
+// close, whenever it comes, changes nothing, and the gamble ends as ever.
+TEST_F(HiLoTest, ClosingTheDisabledGameWindowChangesNothing) {
+    firstCardWillBe(45); // a Queen
+    state.score.lngScore = 2700;
+    const long long betAt = 100 + kCardTick + 50;
+    std::vector<FlowState> closedIn;
+    const auto closeGame = [&] {
+        closedIn.push_back(game.flow().state());
+        game.close();
+        EXPECT_TRUE(game.isLoaded());
+        EXPECT_TRUE(game.isVisible());
+        EXPECT_FALSE(game.isEnabled());
+        EXPECT_EQ(game.flow().state(), closedIn.back());
+        EXPECT_NE(window(), nullptr);
+    };
+    f.time.at(50, closeGame);
+    clickAt(100, "CmdDouble");
+    f.time.at(100 + kCardTick / 2, closeGame);
+    f.time.at(betAt - 10, closeGame);
+    clickAt(betAt, "CmdHigh");
+    f.time.at(betAt + 50, closeGame);
+    f.time.at(betAt + 100 + 1000, closeGame);
+    EXPECT_EQ(gamble(), betAt + 100 + kHiLoResultPauseMs);
+    EXPECT_EQ(closedIn, (std::vector<FlowState>{FlowState::Offer, FlowState::Choosing, FlowState::Flashing,
+                                                FlowState::ResultPause, FlowState::ResultPause}));
+    EXPECT_EQ(state.score.lngScore, 4050);
+    EXPECT_TRUE(game.isLoaded());
+    EXPECT_TRUE(game.isEnabled());
+}
+
+// The program's end is not the player's close: it takes the greyed-out game
+// window along, and a bet not yet placed is not made.
+TEST_F(HiLoTest, TheProgramsEndWhileTheCardsFlashBetsNothing) {
     state.score.lngScore = 4000;
     const std::size_t sounds = f.sound.played.size();
     clickAt(100, "CmdDouble");
-    const long long closeAt = 100 + 3 * kCardTick + 20;
-    f.time.at(closeAt, [&] { game.close(); });
-    EXPECT_EQ(gamble(), closeAt) << "nothing blocks after the close";
+    const long long quitAt = 100 + 3 * kCardTick + 20;
+    f.time.at(quitAt, [&] { game.quitAsked(); });
+    EXPECT_EQ(gamble(), quitAt) << "nothing blocks after the quit";
+    EXPECT_FALSE(game.isLoaded());
     EXPECT_EQ(state.score.lngScore, 4000);
     EXPECT_EQ(soundsFrom(sounds).size(), 1u) << "no result sound";
     EXPECT_EQ(window(), nullptr);
