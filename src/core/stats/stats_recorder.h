@@ -47,6 +47,8 @@ public:
     // The rounds of the game in play, or of the last one played since the
     // program started, in their order.
     const std::vector<KeptRound>& keptRounds() const { return m_kept; }
+    // The id of their game's record (0: none).
+    std::uint64_t keptGame() const { return m_kept.empty() || !m_game ? 0 : m_game->id; }
 
     // Everything counted, saved or not.
     Statistics current() const;

@@ -176,6 +176,7 @@ TEST_F(StatsRecorderTest, KeepsEachRoundsDealAndLineForTheBestLineView) {
     search.answer(20000, false); // after its round, and not proven: kept all the same
     const std::vector<KeptRound>& kept = recorder.keptRounds();
     ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(recorder.keptGame(), recorder.current().games.back().id);
     EXPECT_EQ(kept[0].deal.deck, state.intDeck);
     EXPECT_EQ(kept[0].deal.startScore, kStartScore);
     EXPECT_EQ(kept[0].deal.round, kRoundOne);
@@ -197,6 +198,7 @@ TEST_F(StatsRecorderTest, KeepsEachRoundsDealAndLineForTheBestLineView) {
     EXPECT_FALSE(recorder.keptRounds()[0].gain);
     recorder.reset();
     EXPECT_TRUE(recorder.keptRounds().empty());
+    EXPECT_EQ(recorder.keptGame(), 0u);
 }
 
 TEST_F(StatsRecorderTest, NewGameAndAReopenedWindowStartNewGames) {
