@@ -221,7 +221,7 @@ QString BestLineWindow::resultText() const {
         best.proven ? QStringLiteral("Best gain: %1") : QStringLiteral("Best gain found in the search's time: %1");
     text = text.arg(QString::fromStdString(formatGroupedZero(best.best)));
     if (best.lineClears) text += QStringLiteral(", all five castles cleared.");
-    else if (best.clearable) text += QStringLiteral("; all five castles could be cleared, for less.");
+    else if (best.clearable) text += QStringLiteral("; all five castles could be cleared, but for fewer points.");
     else if (best.clearableKnown) text += QStringLiteral("; the five castles could not all be cleared.");
     else text += QStringLiteral("; whether all five castles could be cleared is not known.");
     if (m_round.gain)
