@@ -16,8 +16,8 @@
 #include "fakes/program_folder.h"
 #include "fakes/scale_guard.h"
 #include "fakes/temp_folder.h"
+#include "kit/window_scale.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "adapters/qt/pictures.h"
-#include "ui/kit/game_font.h"
+#include "kit/game_font.h"
 
 namespace merlonia {
 

@@ -5,8 +5,8 @@
 #include "adapters/qt/pictures.h"
 #include "core/layout/scale_steps.h"
 #include "core/table/table.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/window_scale.h"
+#include "kit/controls.h"
+#include "kit/window_scale.h"
 
 namespace merlonia {
 

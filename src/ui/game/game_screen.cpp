@@ -6,11 +6,11 @@
 #include "core/pictures/picture_folder.h"
 #include "core/pictures/picture_messages.h"
 #include "core/table/moves.h"
+#include "kit/surface_widget.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ports/program_end.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/surface_widget.h"
 
 namespace merlonia {
 

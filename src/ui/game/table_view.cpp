@@ -7,12 +7,12 @@
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/table/keyboard_play.h"
+#include "kit/surface_widget.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/castle_row.h"
-#include "ui/kit/surface_widget.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 

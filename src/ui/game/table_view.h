@@ -13,7 +13,7 @@
 
 #include "core/solver/hint_outline.h"
 #include "core/table/table.h"
-#include "ui/kit/retained_surface.h"
+#include "kit/retained_surface.h"
 
 class QPainter;
 

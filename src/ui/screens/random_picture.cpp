@@ -8,10 +8,10 @@
 #include "core/files/files.h"
 #include "core/pictures/picture_folder.h"
 #include "core/pictures/picture_messages.h"
+#include "kit/controls.h"
+#include "kit/window_scale.h"
 #include "ports/ports.h"
 #include "ports/random_port.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 

@@ -17,11 +17,11 @@
 #include "core/layout/twips.h"
 #include "core/pictures/picture_messages.h"
 #include "core/pictures/picture_tour.h"
+#include "kit/coloured_button.h"
+#include "kit/controls.h"
+#include "kit/game_font.h"
 #include "ports/dialogs.h"
 #include "ports/time_port.h"
-#include "ui/kit/coloured_button.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/game_font.h"
 
 namespace merlonia {
 

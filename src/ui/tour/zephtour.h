@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "adapters/qt/picture_prefetch.h"
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 class QLabel;
 class QPushButton;
