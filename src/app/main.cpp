@@ -15,6 +15,7 @@
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
+#include "adapters/qt/pictures_qt.h"
 #include "adapters/qt/preferences.h"
 #include "adapters/qt/program_starter_qt.h"
 #include "adapters/qt/quit_on_signal.h"
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
-    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards};
+    merlonia::QtPictures pictures;
+    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 
     merlonia::QtDisplay display;
     merlonia::HelpWindow help;

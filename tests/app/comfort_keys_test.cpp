@@ -49,7 +49,7 @@ protected:
     ScaleGuard scale;
     FakePorts f;
     SoundSwitch sound{f.sound};
-    Ports ports{f.time, sound, f.dialogs, f.programEnd, f.random, f.cards};
+    Ports ports{f.time, sound, f.dialogs, f.programEnd, f.random, f.cards, f.pictures};
     TempFolder settings; // never the real user's
     Preferences preferences{settingsFile()};
     TempProgramFolder folder;

@@ -10,6 +10,7 @@
 #include "kit/surface_widget.h"
 #include "kit/window_scale.h"
 #include "ports/card_faces.h"
+#include "ports/pictures.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/castle_row.h"
@@ -247,7 +248,7 @@ void TableView::subNewCards() {
     setStackTooltip(m_table.pileCount());
 
     const std::string castle = findFile(fs::path(m_programFolder), "castle.bmp").string();
-    for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, castle);
+    for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, m_ports.pictures, castle);
     m_surface.clear();
     for (int p = 0; p < 20; ++p) {
         drawBack(m_surface, placeX(p), placeY(p));
