@@ -193,9 +193,10 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     EXPECT_EQ(control<StatsChart>(&statsWindow, "Chart")->games().size(), 2u);
     game.close();
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
-    // The start menu has it on its context menu, its buttons left in place.
-    ASSERT_EQ(windows.menu()->actions().size(), 1);
-    EXPECT_EQ(windows.menu()->actions()[0]->text().toStdString(), "Statistics\tCtrl+I");
+    // The start menu has it on its context menu, after the games to play,
+    // its buttons left in place.
+    ASSERT_FALSE(windows.menu()->actions().isEmpty());
+    EXPECT_EQ(windows.menu()->actions().back()->text().toStdString(), "Statistics\tCtrl+I");
 }
 
 TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
