@@ -61,7 +61,8 @@ std::uint64_t freshGameNumber(double nowDays) {
 std::uint64_t dailyGameNumber(const CalendarDay& day) {
     // The date as yyyymmdd, mixed with a constant of the game's own so the
     // day's game is not simply the number of a date.
-    const auto date = static_cast<std::uint64_t>(day.year * 10000 + day.month * 100 + day.day);
+    const std::uint64_t date = static_cast<std::uint64_t>(day.year) * 10000 +
+                               static_cast<std::uint64_t>(day.month) * 100 + static_cast<std::uint64_t>(day.day);
     return inRange(mixed(date ^ 0x4D65726C6F6E6961ULL));
 }
 
@@ -115,7 +116,7 @@ void dealGameRound(GameModel& state, TableState& table) {
 }
 
 std::string gameTitle(const GamePart& game) {
-    const std::string title = "Game " + std::to_string(game.number);
+    std::string title = "Game " + std::to_string(game.number);
     switch (game.kind) {
     case GameKind::Fresh: return title;
     case GameKind::Chosen: return title + " (chosen by number)";
