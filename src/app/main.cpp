@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
-    windows.start();
+    windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
     // The sound device opens in the background once the menu is on screen
     // (a moment after its first paint, which it would otherwise compete

@@ -62,6 +62,7 @@ void Merlon::Form_Load() {
     m_castles.placeImages();
     if (ports().programEnd.ended()) return;
     m_round.startSession();
+    m_tableMenu.refresh();
     if (onLoaded) onLoaded();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/files/files.h"
+#include "core/game/game_number.h"
 #include "core/game/shared_state.h"
 #include "core/table/keyboard_play.h"
 #include "kit/surface_widget.h"
@@ -229,8 +230,9 @@ void TableView::setStackTooltip(int pileCount) { m_stack->setToolTip(QString::fr
 
 void TableView::subNewCards() {
     m_dealt = true;
-    // The deal marks the cards dealt and fills the pile.
-    dealTable(m_state, m_table, m_ports.random);
+    // The deal marks the cards dealt and fills the pile; the game's number
+    // says which cards.
+    dealGameRound(m_state, m_table);
     setStackTooltip(m_table.pileCount());
 
     const std::string castle = findFile(fs::path(m_programFolder), "castle.bmp").string();

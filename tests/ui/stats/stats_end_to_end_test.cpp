@@ -191,11 +191,15 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     EXPECT_EQ(statsWindow.figure("LbGames")->text().toStdString(), "2 started, 2 finished");
     EXPECT_EQ(statsWindow.figure("LbGames")->accessibleName().toStdString(), "Games: 2 started, 2 finished");
     EXPECT_EQ(control<StatsChart>(&statsWindow, "Chart")->games().size(), 2u);
+    // The game window closes once the high-score screen over it has gone.
+    if (Zephhisc* second = hiScoreScreen()) second->close();
+    f.time.waitUntil([&] { return game.isEnabled(); });
     game.close();
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
-    // The start menu has it on its context menu, its buttons left in place.
-    ASSERT_EQ(windows.menu()->actions().size(), 1);
-    EXPECT_EQ(windows.menu()->actions()[0]->text().toStdString(), "Statistics\tCtrl+I");
+    // The start menu has it on its context menu, after the games to play,
+    // its buttons left in place.
+    ASSERT_FALSE(windows.menu()->actions().isEmpty());
+    EXPECT_EQ(windows.menu()->actions().back()->text().toStdString(), "Statistics\tCtrl+I");
 }
 
 TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
