@@ -18,10 +18,10 @@
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
 #include "ui/game/table_view.h"
-#include "ui/kit/coloured_button.h"
-#include "ui/kit/place_over.h"
-#include "ui/kit/surface_widget.h"
-#include "ui/kit/window_scale.h"
+#include "kit/coloured_button.h"
+#include "kit/place_over.h"
+#include "kit/surface_widget.h"
+#include "kit/window_scale.h"
 
 namespace merlonia {
 
