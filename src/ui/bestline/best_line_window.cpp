@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
+#include "ui/game/table_cues.h"
 #include "ui/game/table_view.h"
 #include "kit/coloured_button.h"
 #include "kit/place_over.h"
@@ -36,7 +38,6 @@ constexpr int kStackRowY = 240;
 constexpr int kPileX = 230;
 constexpr int kStackX = 300;
 const QRect kTakeScoreBox(420, 270, 110, 36);
-const QColor kTableGreen(11, 93, 30);
 constexpr int kWidth = 662;
 
 const QString kSheet =
@@ -303,11 +304,12 @@ void BestLineWindow::paintOutline(QPainter& painter) const {
             const auto i = static_cast<std::size_t>(*next);
             place = cardRect(m.table.lngPosX[i], m.table.lngPosY[i] - kTableShift);
         }
+        // The hint's own outline: its stroke tells the kind without colour.
         const bool clears = m_round.best && m_round.best->lineClears;
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(hintColour(clears ? HintKind::ClearsAll : HintKind::BestLine), 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(place).adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(place).adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
+        strokeCue(painter, outline, hintCue(clears ? HintKind::ClearsAll : HintKind::BestLine), 3);
     }
     painter.restore();
 }
