@@ -14,16 +14,16 @@
 #include "core/game/number_format.h"
 #include "core/solver/game_lines.h"
 #include "core/solver/round_position.h"
+#include "kit/coloured_button.h"
+#include "kit/place_over.h"
+#include "kit/surface_widget.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
 #include "ui/game/table_cues.h"
 #include "ui/game/table_view.h"
-#include "kit/coloured_button.h"
-#include "kit/place_over.h"
-#include "kit/surface_widget.h"
-#include "kit/window_scale.h"
 
 namespace merlonia {
 
