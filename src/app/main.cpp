@@ -16,6 +16,7 @@
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
+#include "adapters/qt/pictures_qt.h"
 #include "adapters/qt/preferences.h"
 #include "adapters/qt/program_starter_qt.h"
 #include "adapters/qt/quit_on_signal.h"
@@ -29,9 +30,10 @@
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "kit/game_font.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
-#include "ui/kit/game_font.h"
 #include "ui/menu/help_window.h"
 #include "ui/menu/language_menu.h"
 #include "ui/menu/menu_window.h"
@@ -51,11 +53,12 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     std::string language;
+    merlonia::CommandLineOutcome command;
     {
         QCoreApplication answering(argc, argv);
         language = merlonia::languageToSpeak(merlonia::Preferences().language(), merlonia::environmentLanguage());
         merlonia::installLanguage(language);
-        const merlonia::CommandLineOutcome command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
+        command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
         if (!command.run) {
             std::fputs(command.out.c_str(), stdout);
             std::fputs(command.err.c_str(), stderr);
@@ -85,7 +88,8 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
-    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards};
+    merlonia::QtPictures pictures;
+    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 
     merlonia::QtDisplay display;
     merlonia::HelpWindow help;
@@ -117,6 +121,13 @@ int main(int argc, char** argv) {
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
+    // The best line of a round the statistics kept, with the line its search
+    // found: opening it searches nothing.
+    merlonia::BestLineWindow bestLine(ports);
+    statsWindow.onShowBestLine = [&bestLine, &statsRecorder](std::size_t round) {
+        const auto& kept = statsRecorder.keptRounds();
+        if (round < kept.size()) bestLine.open(kept[round], static_cast<int>(round));
+    };
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
     // Ended by the session or by kill, the program goes the way of a quit:
@@ -131,7 +142,7 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
-    windows.start();
+    windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
     merlonia::LanguageMenu languageMenu(preferences);
     languageMenu.addMenuEntry(windows.menu(), dialogs);

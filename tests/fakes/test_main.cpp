@@ -4,7 +4,7 @@
 
 #include "adapters/qt/catalogue.h"
 #include "fakes/fake_time.h"
-#include "ui/kit/game_font.h"
+#include "kit/game_font.h"
 
 int main(int argc, char** argv) {
     // Offscreen always; a test may give it screens of its own

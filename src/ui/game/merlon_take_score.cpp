@@ -5,7 +5,7 @@
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/translated.h"
+#include "kit/translated.h"
 
 namespace merlonia {
 

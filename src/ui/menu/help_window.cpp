@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ui/kit/place_over.h"
-#include "ui/kit/translated.h"
-#include "ui/kit/window_scale.h"
+#include "kit/place_over.h"
+#include "kit/translated.h"
+#include "kit/window_scale.h"
 #include <QCoreApplication>
 
 namespace merlonia {

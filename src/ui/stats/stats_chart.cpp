@@ -7,7 +7,7 @@
 
 #include "core/game/number_format.h"
 #include "core/stats/stats_report.h"
-#include "ui/kit/translated.h"
+#include "kit/translated.h"
 #include <QCoreApplication>
 
 namespace merlonia {
