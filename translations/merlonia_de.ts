@@ -521,7 +521,7 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
     </message>
     <message>
         <source>Wanna gamble? Click &apos;Smiley&apos; to raise or lower your score by 50% !!</source>
-        <translation>Lust zu zocken? Klick auf den Smiley und erhöhe oder senke deine Punkte um 50 %!!</translation>
+        <translation>Lust zu zocken? Klick auf den Smiley und erhöhe oder senke deine Punkte um 50&#xa0;%!!</translation>
     </message>
     <message>
         <source>Smiley</source>
@@ -529,7 +529,7 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
     </message>
     <message>
         <source>Gamble: raise or lower your score by 50%</source>
-        <translation>Zocken: deine Punkte um 50 % erhöhen oder senken</translation>
+        <translation>Zocken: deine Punkte um 50&#xa0;% erhöhen oder senken</translation>
     </message>
     <message>
         <source>High</source>
@@ -871,7 +871,7 @@ neu zu installieren.</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 h %2 min %3 s</source>
@@ -1033,7 +1033,7 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
     </message>
     <message>
         <source>Share of the best possible (top: 100%)</source>
-        <translation>Anteil am bestmöglichen (oben: 100 %)</translation>
+        <translation>Anteil am bestmöglichen (oben: 100&#xa0;%)</translation>
     </message>
     <message>
         <source>No game finished yet</source>
