@@ -37,6 +37,124 @@
     </message>
 </context>
 <context>
+    <name>BestLineWindow</name>
+    <message>
+        <source>turn the stack</source>
+        <translation>den Stapel aufdecken</translation>
+    </message>
+    <message>
+        <source>Take Score</source>
+        <translation>Kassieren</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Merlonia Best Line</source>
+        <translation>Merlonia – der beste Weg</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>Vor &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1: the best line</source>
+        <translation>%1: der beste Weg</translation>
+    </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is not known yet.</source>
+        <translation>Die Verteilung, wie sie gegeben wurde. Ihr bester Weg ist noch nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Press %1 of %2: %3.</source>
+        <translation>Zug %1 von %2: %3.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Als Nächstes: %1.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>Die Runde ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1, all five castles cleared.</source>
+        <translation>Bester Gewinn: %1, alle fünf Burgen erobert.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Bester Gewinn: %1; alle fünf Burgen wären zu erobern gewesen, aber für weniger Punkte.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; the five castles could not all be cleared.</source>
+        <translation>Bester Gewinn: %1; die fünf Burgen waren nicht alle zu erobern.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Bester Gewinn: %1; ob alle fünf Burgen zu erobern waren, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1, all five castles cleared.</source>
+        <translation>Bester Gewinn, den die Suche in ihrer Zeit fand: %1, alle fünf Burgen erobert.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Bester Gewinn, den die Suche in ihrer Zeit fand: %1; alle fünf Burgen wären zu erobern gewesen, aber für weniger Punkte.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; the five castles could not all be cleared.</source>
+        <translation>Bester Gewinn, den die Suche in ihrer Zeit fand: %1; die fünf Burgen waren nicht alle zu erobern.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Bester Gewinn, den die Suche in ihrer Zeit fand: %1; ob alle fünf Burgen zu erobern waren, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Your gain: %1.</source>
+        <translation>Dein Gewinn: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Castles cleared</source>
+        <translation>Eroberte Burgen</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 von 5</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deal as it was dealt, %n presses to come.</source>
+        <translation>
+            <numerusform>Die Verteilung, wie sie gegeben wurde, noch %n Zug.</numerusform>
+            <numerusform>Die Verteilung, wie sie gegeben wurde, noch %n Züge.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>Ace</source>
@@ -173,6 +291,18 @@ den „%1 --paths“ zeigt.</translation>
         <source>--json goes with --statistics.</source>
         <translation>--json geht nur zusammen mit --statistics.</translation>
     </message>
+    <message>
+        <source>Start with game number N (1 to %1); its score does not enter the high-score table.</source>
+        <translation>Mit Spiel Nummer N beginnen (1 bis %1); seine Punkte kommen nicht in die Highscore-Tabelle.</translation>
+    </message>
+    <message>
+        <source>Start with the game of the day, the same for everybody today.</source>
+        <translation>Mit dem Spiel des Tages beginnen, heute für alle dasselbe.</translation>
+    </message>
+    <message>
+        <source>--game and --daily cannot go together.</source>
+        <translation>--game und --daily gehen nicht zusammen.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -289,6 +419,88 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoices</name>
+    <message>
+        <source>Play the last game again</source>
+        <translation>Das letzte Spiel noch einmal</translation>
+    </message>
+    <message>
+        <source>Type the number of the game to play (1 to %1):</source>
+        <translation>Gib die Nummer des Spiels ein (1 bis %1):</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <translation>Spiel Nummer …</translation>
+    </message>
+    <message>
+        <source>Game of the day</source>
+        <translation>Spiel des Tages</translation>
+    </message>
+    <message>
+        <source>Play game number</source>
+        <translation>Spiel Nummer</translation>
+    </message>
+    <message>
+        <source>Play this game again</source>
+        <translation>Dieses Spiel noch einmal</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>%1 is not a game number. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 ist keine Spielnummer. Eine Spielnummer ist eine ganze Zahl von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>A game number cannot be negative. A game number is a whole number from 1 to %2.</source>
+        <translation>Eine Spielnummer kann nicht negativ sein. Eine Spielnummer ist eine ganze Zahl von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 ist zu groß. Eine Spielnummer ist eine ganze Zahl von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>There is no game 0. A game number is a whole number from 1 to %2.</source>
+        <translation>Es gibt kein Spiel 0. Eine Spielnummer ist eine ganze Zahl von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Game %1 (chosen by number)</source>
+        <translation>Spiel %1 (nach Nummer gewählt)</translation>
+    </message>
+    <message>
+        <source>Game %1 (played again)</source>
+        <translation>Spiel %1 (noch einmal gespielt)</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day %2)</source>
+        <translation>Spiel %1 (Spiel des Tages %2)</translation>
+    </message>
+    <message>
+        <source>Game %1 (practice)</source>
+        <translation>Spiel %1 (Übung)</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you chose this game by its number. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Deine Punkte kommen nicht in die Highscore-Tabelle: Du hast dieses Spiel nach seiner Nummer gewählt. Nur die Punkte eines neuen Spiels (Spiel starten oder Neues Spiel) kommen hinein.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you played this game again. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Deine Punkte kommen nicht in die Highscore-Tabelle: Du hast dieses Spiel noch einmal gespielt. Nur die Punkte eines neuen Spiels (Spiel starten oder Neues Spiel) kommen hinein.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was the game of the day. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Deine Punkte kommen nicht in die Highscore-Tabelle: Das war das Spiel des Tages. Nur die Punkte eines neuen Spiels (Spiel starten oder Neues Spiel) kommen hinein.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was a practice game. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Deine Punkte kommen nicht in die Highscore-Tabelle: Das war ein Übungsspiel. Nur die Punkte eines neuen Spiels (Spiel starten oder Neues Spiel) kommen hinein.</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1298,14 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Show the best line</source>
+        <translation>Besten Weg zeigen</translation>
+    </message>
+    <message>
+        <source>Show the best line of %1</source>
+        <translation>Den besten Weg von %1 zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Zephhisc</name>
@@ -1148,11 +1368,11 @@ gestellt ist.</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color (256 colors)</source>
-        <translation>Bildschirmeinstellung: %1-Bit-Farbe (256 Farben)</translation>
+        <translation>Bildschirm: %1-Bit-Farbe (256 Farben)</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color</source>
-        <translation>Bildschirmeinstellung: %1-Bit-Farbe</translation>
+        <translation>Bildschirm: %1-Bit-Farbe</translation>
     </message>
     <message>
         <source>Click on the &apos;Start Game&apos; button to start Merlonia. If you would like to erase the high scores or change your password, click on the &apos;Password&apos; button. To watch %1&apos;s pictures click on the &apos;%1&apos; button.</source>

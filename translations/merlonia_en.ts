@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BestLineWindow</name>
+    <message numerus="yes">
+        <source>The deal as it was dealt, %n presses to come.</source>
+        <translation>
+            <numerusform>The deal as it was dealt, %n presses to come.</numerusform>
+            <numerusform>The deal as it was dealt, %n presses to come.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Merlon</name>
     <message numerus="yes">
         <source>%n CARDS LEFT</source>

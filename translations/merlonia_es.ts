@@ -37,6 +37,124 @@
     </message>
 </context>
 <context>
+    <name>BestLineWindow</name>
+    <message>
+        <source>turn the stack</source>
+        <translation>sacar carta del montón</translation>
+    </message>
+    <message>
+        <source>Take Score</source>
+        <translation>Cobrar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Merlonia Best Line</source>
+        <translation>Merlonia – la mejor jugada</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Atrás</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>Adelante &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1: the best line</source>
+        <translation>%1: la mejor jugada</translation>
+    </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is not known yet.</source>
+        <translation>El reparto tal como se dio. Todavía no se conoce su mejor jugada.</translation>
+    </message>
+    <message>
+        <source>Press %1 of %2: %3.</source>
+        <translation>Movimiento %1 de %2: %3.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Siguiente: %1.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>La ronda ha terminado.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1, all five castles cleared.</source>
+        <translation>Mejor ganancia: %1, los cinco castillos conquistados.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Mejor ganancia: %1; se podían conquistar los cinco castillos, pero por menos puntos.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; the five castles could not all be cleared.</source>
+        <translation>Mejor ganancia: %1; no se podían conquistar los cinco castillos.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Mejor ganancia: %1; no se sabe si se podían conquistar los cinco castillos.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1, all five castles cleared.</source>
+        <translation>Mejor ganancia hallada en el tiempo de la búsqueda: %1, los cinco castillos conquistados.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Mejor ganancia hallada en el tiempo de la búsqueda: %1; se podían conquistar los cinco castillos, pero por menos puntos.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; the five castles could not all be cleared.</source>
+        <translation>Mejor ganancia hallada en el tiempo de la búsqueda: %1; no se podían conquistar los cinco castillos.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Mejor ganancia hallada en el tiempo de la búsqueda: %1; no se sabe si se podían conquistar los cinco castillos.</translation>
+    </message>
+    <message>
+        <source>Your gain: %1.</source>
+        <translation>Tu ganancia: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Castles cleared</source>
+        <translation>Castillos conquistados</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 de 5</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Mazo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deal as it was dealt, %n presses to come.</source>
+        <translation>
+            <numerusform>El reparto tal como se dio, queda %n movimiento.</numerusform>
+            <numerusform>El reparto tal como se dio, quedan %n movimientos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>Ace</source>
@@ -173,6 +291,18 @@ que muestra «%1 --paths».</translation>
         <source>--json goes with --statistics.</source>
         <translation>--json solo va con --statistics.</translation>
     </message>
+    <message>
+        <source>Start with game number N (1 to %1); its score does not enter the high-score table.</source>
+        <translation>Empezar con la partida número N (de 1 a %1); su puntuación no entra en la tabla de récords.</translation>
+    </message>
+    <message>
+        <source>Start with the game of the day, the same for everybody today.</source>
+        <translation>Empezar con la partida del día, la misma hoy para todos.</translation>
+    </message>
+    <message>
+        <source>--game and --daily cannot go together.</source>
+        <translation>--game y --daily no pueden ir juntos.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -289,6 +419,88 @@ Asegúrate de que puedes escribir en %3 y vuelve a abrir Merlonia.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>No se puede leer la carpeta %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoices</name>
+    <message>
+        <source>Play the last game again</source>
+        <translation>Jugar otra vez la última partida</translation>
+    </message>
+    <message>
+        <source>Type the number of the game to play (1 to %1):</source>
+        <translation>Escribe el número de la partida que quieres jugar (de 1 a %1):</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <translation>Jugar la partida número…</translation>
+    </message>
+    <message>
+        <source>Game of the day</source>
+        <translation>Partida del día</translation>
+    </message>
+    <message>
+        <source>Play game number</source>
+        <translation>Jugar la partida número</translation>
+    </message>
+    <message>
+        <source>Play this game again</source>
+        <translation>Jugar otra vez esta partida</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>%1 is not a game number. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 no es un número de partida. Un número de partida es un número entero de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>A game number cannot be negative. A game number is a whole number from 1 to %2.</source>
+        <translation>Un número de partida no puede ser negativo. Un número de partida es un número entero de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 es demasiado grande. Un número de partida es un número entero de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>There is no game 0. A game number is a whole number from 1 to %2.</source>
+        <translation>No existe la partida 0. Un número de partida es un número entero de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Game %1 (chosen by number)</source>
+        <translation>Partida %1 (elegida por número)</translation>
+    </message>
+    <message>
+        <source>Game %1 (played again)</source>
+        <translation>Partida %1 (jugada otra vez)</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day %2)</source>
+        <translation>Partida %1 (partida del día %2)</translation>
+    </message>
+    <message>
+        <source>Game %1 (practice)</source>
+        <translation>Partida %1 (práctica)</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partida %1</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you chose this game by its number. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Tu puntuación no entra en la tabla de récords: elegiste esta partida por su número. Solo la puntuación de una partida nueva (Empezar o Nueva partida) puede entrar.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you played this game again. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Tu puntuación no entra en la tabla de récords: has jugado otra vez esta partida. Solo la puntuación de una partida nueva (Empezar o Nueva partida) puede entrar.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was the game of the day. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Tu puntuación no entra en la tabla de récords: era la partida del día. Solo la puntuación de una partida nueva (Empezar o Nueva partida) puede entrar.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was a practice game. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Tu puntuación no entra en la tabla de récords: era una partida de práctica. Solo la puntuación de una partida nueva (Empezar o Nueva partida) puede entrar.</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1297,14 @@ Se olvidarán todas las partidas contadas hasta ahora.</translation>
         <source>Not saved: %1</source>
         <translation>Sin guardar: %1</translation>
     </message>
+    <message>
+        <source>Show the best line</source>
+        <translation>Ver la mejor jugada</translation>
+    </message>
+    <message>
+        <source>Show the best line of %1</source>
+        <translation>Ver la mejor jugada de la %1</translation>
+    </message>
 </context>
 <context>
     <name>Zephhisc</name>
@@ -1147,11 +1367,11 @@ está en color de 24 bits.</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color (256 colors)</source>
-        <translation>Configuración de pantalla: color de %1 bits (256 colores)</translation>
+        <translation>Pantalla: color de %1 bits (256 colores)</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color</source>
-        <translation>Configuración de pantalla: color de %1 bits</translation>
+        <translation>Pantalla: color de %1 bits</translation>
     </message>
     <message>
         <source>Click on the &apos;Start Game&apos; button to start Merlonia. If you would like to erase the high scores or change your password, click on the &apos;Password&apos; button. To watch %1&apos;s pictures click on the &apos;%1&apos; button.</source>

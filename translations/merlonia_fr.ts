@@ -37,6 +37,124 @@
     </message>
 </context>
 <context>
+    <name>BestLineWindow</name>
+    <message>
+        <source>turn the stack</source>
+        <translation>retourner la pile</translation>
+    </message>
+    <message>
+        <source>Take Score</source>
+        <translation>Encaisser</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Merlonia Best Line</source>
+        <translation>Merlonia – le meilleur chemin</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Retour</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1: the best line</source>
+        <translation>%1&#xa0;: le meilleur chemin</translation>
+    </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is not known yet.</source>
+        <translation>La donne telle qu’elle a été distribuée. Son meilleur chemin n’est pas encore connu.</translation>
+    </message>
+    <message>
+        <source>Press %1 of %2: %3.</source>
+        <translation>Coup&#xa0;%1 sur&#xa0;%2&#xa0;:&#xa0;%3.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Ensuite&#xa0;:&#xa0;%1.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>La manche est terminée.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1, all five castles cleared.</source>
+        <translation>Meilleur gain&#xa0;:&#xa0;%1, les cinq châteaux conquis.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Meilleur gain&#xa0;:&#xa0;%1&#xa0;; les cinq châteaux pouvaient être conquis, mais pour moins de points.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; the five castles could not all be cleared.</source>
+        <translation>Meilleur gain&#xa0;:&#xa0;%1&#xa0;; les cinq châteaux ne pouvaient pas tous être conquis.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Meilleur gain&#xa0;:&#xa0;%1&#xa0;; on ne sait pas si les cinq châteaux pouvaient tous être conquis.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1, all five castles cleared.</source>
+        <translation>Meilleur gain trouvé dans le temps de la recherche&#xa0;:&#xa0;%1, les cinq châteaux conquis.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Meilleur gain trouvé dans le temps de la recherche&#xa0;:&#xa0;%1&#xa0;; les cinq châteaux pouvaient être conquis, mais pour moins de points.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; the five castles could not all be cleared.</source>
+        <translation>Meilleur gain trouvé dans le temps de la recherche&#xa0;:&#xa0;%1&#xa0;; les cinq châteaux ne pouvaient pas tous être conquis.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Meilleur gain trouvé dans le temps de la recherche&#xa0;:&#xa0;%1&#xa0;; on ne sait pas si les cinq châteaux pouvaient tous être conquis.</translation>
+    </message>
+    <message>
+        <source>Your gain: %1.</source>
+        <translation>Votre gain&#xa0;:&#xa0;%1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Castles cleared</source>
+        <translation>Châteaux conquis</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 sur 5</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deal as it was dealt, %n presses to come.</source>
+        <translation>
+            <numerusform>La donne telle qu’elle a été distribuée,&#xa0;%n coup à venir.</numerusform>
+            <numerusform>La donne telle qu’elle a été distribuée,&#xa0;%n coups à venir.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>Ace</source>
@@ -173,6 +291,18 @@ qu’affiche «&#xa0;%1 --paths&#xa0;».</translation>
         <source>--json goes with --statistics.</source>
         <translation>--json ne va qu’avec --statistics.</translation>
     </message>
+    <message>
+        <source>Start with game number N (1 to %1); its score does not enter the high-score table.</source>
+        <translation>Commencer par la partie numéro N (1 à&#xa0;%1)&#xa0;; son score n’entre pas au tableau des meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Start with the game of the day, the same for everybody today.</source>
+        <translation>Commencer par la partie du jour, la même pour tout le monde aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>--game and --daily cannot go together.</source>
+        <translation>--game et --daily ne vont pas ensemble.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -289,6 +419,88 @@ Vérifiez que vous pouvez écrire dans&#xa0;%3, puis relancez Merlonia.</transla
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Le dossier&#xa0;%1 ne peut pas être lu&#xa0;:&#xa0;%2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoices</name>
+    <message>
+        <source>Play the last game again</source>
+        <translation>Rejouer la dernière partie</translation>
+    </message>
+    <message>
+        <source>Type the number of the game to play (1 to %1):</source>
+        <translation>Tapez le numéro de la partie à jouer (1 à&#xa0;%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <translation>Jouer la partie numéro…</translation>
+    </message>
+    <message>
+        <source>Game of the day</source>
+        <translation>Partie du jour</translation>
+    </message>
+    <message>
+        <source>Play game number</source>
+        <translation>Jouer la partie numéro</translation>
+    </message>
+    <message>
+        <source>Play this game again</source>
+        <translation>Rejouer cette partie</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>%1 is not a game number. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 n’est pas un numéro de partie. Un numéro de partie est un nombre entier de 1 à&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>A game number cannot be negative. A game number is a whole number from 1 to %2.</source>
+        <translation>Un numéro de partie ne peut pas être négatif. Un numéro de partie est un nombre entier de 1 à&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 est trop grand. Un numéro de partie est un nombre entier de 1 à&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>There is no game 0. A game number is a whole number from 1 to %2.</source>
+        <translation>Il n’y a pas de partie 0. Un numéro de partie est un nombre entier de 1 à&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>Game %1 (chosen by number)</source>
+        <translation>Partie&#xa0;%1 (choisie par numéro)</translation>
+    </message>
+    <message>
+        <source>Game %1 (played again)</source>
+        <translation>Partie&#xa0;%1 (rejouée)</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day %2)</source>
+        <translation>Partie&#xa0;%1 (partie du jour&#xa0;%2)</translation>
+    </message>
+    <message>
+        <source>Game %1 (practice)</source>
+        <translation>Partie&#xa0;%1 (entraînement)</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partie&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you chose this game by its number. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Votre score n’entre pas au tableau des meilleurs scores&#xa0;: vous avez choisi cette partie par son numéro. Seul le score d’une nouvelle partie (Jouer, ou Nouvelle partie) peut y entrer.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you played this game again. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Votre score n’entre pas au tableau des meilleurs scores&#xa0;: vous avez rejoué cette partie. Seul le score d’une nouvelle partie (Jouer, ou Nouvelle partie) peut y entrer.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was the game of the day. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Votre score n’entre pas au tableau des meilleurs scores&#xa0;: c’était la partie du jour. Seul le score d’une nouvelle partie (Jouer, ou Nouvelle partie) peut y entrer.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was a practice game. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Votre score n’entre pas au tableau des meilleurs scores&#xa0;: c’était une partie d’entraînement. Seul le score d’une nouvelle partie (Jouer, ou Nouvelle partie) peut y entrer.</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1298,14 @@ Toutes les parties comptées jusqu’ici seront oubliées.</translation>
         <source>Not saved: %1</source>
         <translation>Non enregistrées&#xa0;:&#xa0;%1</translation>
     </message>
+    <message>
+        <source>Show the best line</source>
+        <translation>Voir le meilleur chemin</translation>
+    </message>
+    <message>
+        <source>Show the best line of %1</source>
+        <translation>Montrer le meilleur chemin de la&#xa0;%1</translation>
+    </message>
 </context>
 <context>
     <name>Zephhisc</name>
@@ -1148,11 +1368,11 @@ qualité d’affichage que si votre
     </message>
     <message>
         <source>Screen Setting: %1 bit color (256 colors)</source>
-        <translation>Réglage de l’écran&#xa0;: couleurs&#xa0;%1 bits (256 couleurs)</translation>
+        <translation>Écran&#xa0;: couleurs %1 bits (256 couleurs)</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color</source>
-        <translation>Réglage de l’écran&#xa0;: couleurs&#xa0;%1 bits</translation>
+        <translation>Écran&#xa0;: couleurs %1 bits</translation>
     </message>
     <message>
         <source>Click on the &apos;Start Game&apos; button to start Merlonia. If you would like to erase the high scores or change your password, click on the &apos;Password&apos; button. To watch %1&apos;s pictures click on the &apos;%1&apos; button.</source>

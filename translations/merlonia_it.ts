@@ -37,6 +37,124 @@
     </message>
 </context>
 <context>
+    <name>BestLineWindow</name>
+    <message>
+        <source>turn the stack</source>
+        <translation>girare il mazzo</translation>
+    </message>
+    <message>
+        <source>Take Score</source>
+        <translation>Incassa</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Merlonia Best Line</source>
+        <translation>Merlonia – la linea migliore</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Indietro</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>Avanti &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1: the best line</source>
+        <translation>%1: la linea migliore</translation>
+    </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is not known yet.</source>
+        <translation>La distribuzione così com’era. La sua linea migliore non è ancora nota.</translation>
+    </message>
+    <message>
+        <source>Press %1 of %2: %3.</source>
+        <translation>Mossa %1 di %2: %3.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Poi: %1.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>La mano è finita.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1, all five castles cleared.</source>
+        <translation>Guadagno migliore: %1, tutti e cinque i castelli conquistati.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Guadagno migliore: %1; tutti e cinque i castelli si potevano conquistare, ma per meno punti.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; the five castles could not all be cleared.</source>
+        <translation>Guadagno migliore: %1; i cinque castelli non si potevano conquistare tutti.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Guadagno migliore: %1; non si sa se tutti e cinque i castelli si potevano conquistare.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1, all five castles cleared.</source>
+        <translation>Guadagno migliore trovato nel tempo della ricerca: %1, tutti e cinque i castelli conquistati.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Guadagno migliore trovato nel tempo della ricerca: %1; tutti e cinque i castelli si potevano conquistare, ma per meno punti.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; the five castles could not all be cleared.</source>
+        <translation>Guadagno migliore trovato nel tempo della ricerca: %1; i cinque castelli non si potevano conquistare tutti.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Guadagno migliore trovato nel tempo della ricerca: %1; non si sa se tutti e cinque i castelli si potevano conquistare.</translation>
+    </message>
+    <message>
+        <source>Your gain: %1.</source>
+        <translation>Il tuo guadagno: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Castles cleared</source>
+        <translation>Castelli conquistati</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 su 5</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Tallone</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deal as it was dealt, %n presses to come.</source>
+        <translation>
+            <numerusform>La distribuzione così com’era, manca %n mossa.</numerusform>
+            <numerusform>La distribuzione così com’era, mancano %n mosse.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>Ace</source>
@@ -173,6 +291,18 @@ che mostra «%1 --paths».</translation>
         <source>--json goes with --statistics.</source>
         <translation>--json va solo con --statistics.</translation>
     </message>
+    <message>
+        <source>Start with game number N (1 to %1); its score does not enter the high-score table.</source>
+        <translation>Inizia con la partita numero N (da 1 a %1); il suo punteggio non entra nella tabella dei record.</translation>
+    </message>
+    <message>
+        <source>Start with the game of the day, the same for everybody today.</source>
+        <translation>Inizia con la partita del giorno, oggi la stessa per tutti.</translation>
+    </message>
+    <message>
+        <source>--game and --daily cannot go together.</source>
+        <translation>--game e --daily non vanno insieme.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -289,6 +419,88 @@ Assicurati di poter scrivere in %3, poi riavvia Merlonia.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>La cartella %1 non può essere letta: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoices</name>
+    <message>
+        <source>Play the last game again</source>
+        <translation>Rigioca l’ultima partita</translation>
+    </message>
+    <message>
+        <source>Type the number of the game to play (1 to %1):</source>
+        <translation>Scrivi il numero della partita da giocare (da 1 a %1):</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <translation>Gioca la partita numero…</translation>
+    </message>
+    <message>
+        <source>Game of the day</source>
+        <translation>Partita del giorno</translation>
+    </message>
+    <message>
+        <source>Play game number</source>
+        <translation>Gioca la partita numero</translation>
+    </message>
+    <message>
+        <source>Play this game again</source>
+        <translation>Rigioca questa partita</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>%1 is not a game number. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 non è un numero di partita. Un numero di partita è un numero intero da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>A game number cannot be negative. A game number is a whole number from 1 to %2.</source>
+        <translation>Un numero di partita non può essere negativo. Un numero di partita è un numero intero da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 è troppo grande. Un numero di partita è un numero intero da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>There is no game 0. A game number is a whole number from 1 to %2.</source>
+        <translation>Non esiste la partita 0. Un numero di partita è un numero intero da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Game %1 (chosen by number)</source>
+        <translation>Partita %1 (scelta per numero)</translation>
+    </message>
+    <message>
+        <source>Game %1 (played again)</source>
+        <translation>Partita %1 (rigiocata)</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day %2)</source>
+        <translation>Partita %1 (partita del giorno %2)</translation>
+    </message>
+    <message>
+        <source>Game %1 (practice)</source>
+        <translation>Partita %1 (allenamento)</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partita %1</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you chose this game by its number. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Il tuo punteggio non entra nella tabella dei record: hai scelto questa partita per numero. Solo il punteggio di una partita nuova (Gioca o Nuova partita) può entrarci.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you played this game again. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Il tuo punteggio non entra nella tabella dei record: hai rigiocato questa partita. Solo il punteggio di una partita nuova (Gioca o Nuova partita) può entrarci.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was the game of the day. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Il tuo punteggio non entra nella tabella dei record: era la partita del giorno. Solo il punteggio di una partita nuova (Gioca o Nuova partita) può entrarci.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was a practice game. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Il tuo punteggio non entra nella tabella dei record: era una partita di allenamento. Solo il punteggio di una partita nuova (Gioca o Nuova partita) può entrarci.</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1298,14 @@ Ogni partita contata finora verrà dimenticata.</translation>
         <source>Not saved: %1</source>
         <translation>Non salvate: %1</translation>
     </message>
+    <message>
+        <source>Show the best line</source>
+        <translation>Mostra la linea migliore</translation>
+    </message>
+    <message>
+        <source>Show the best line of %1</source>
+        <translation>Mostra la linea migliore di %1</translation>
+    </message>
 </context>
 <context>
     <name>Zephhisc</name>
@@ -1148,11 +1368,11 @@ su colori a 24 bit.</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color (256 colors)</source>
-        <translation>Impostazione dello schermo: colori a %1 bit (256 colori)</translation>
+        <translation>Schermo: colori a %1 bit (256 colori)</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color</source>
-        <translation>Impostazione dello schermo: colori a %1 bit</translation>
+        <translation>Schermo: colori a %1 bit</translation>
     </message>
     <message>
         <source>Click on the &apos;Start Game&apos; button to start Merlonia. If you would like to erase the high scores or change your password, click on the &apos;Password&apos; button. To watch %1&apos;s pictures click on the &apos;%1&apos; button.</source>

@@ -37,6 +37,124 @@
     </message>
 </context>
 <context>
+    <name>BestLineWindow</name>
+    <message>
+        <source>turn the stack</source>
+        <translation>de stapel draaien</translation>
+    </message>
+    <message>
+        <source>Take Score</source>
+        <translation>Cashen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Merlonia Best Line</source>
+        <translation>Merlonia – de beste lijn</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Terug</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>Vooruit &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1: the best line</source>
+        <translation>%1: de beste lijn</translation>
+    </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is not known yet.</source>
+        <translation>Het spel zoals het gedeeld werd. De beste lijn is nog niet bekend.</translation>
+    </message>
+    <message>
+        <source>Press %1 of %2: %3.</source>
+        <translation>Zet %1 van %2: %3.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Volgende: %1.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>De ronde is voorbij.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1, all five castles cleared.</source>
+        <translation>Beste winst: %1, alle vijf kastelen veroverd.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Beste winst: %1; alle vijf kastelen waren te veroveren, maar voor minder punten.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; the five castles could not all be cleared.</source>
+        <translation>Beste winst: %1; de vijf kastelen waren niet allemaal te veroveren.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Beste winst: %1; of alle vijf kastelen te veroveren waren, is niet bekend.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1, all five castles cleared.</source>
+        <translation>Beste winst gevonden in de tijd van de zoektocht: %1, alle vijf kastelen veroverd.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Beste winst gevonden in de tijd van de zoektocht: %1; alle vijf kastelen waren te veroveren, maar voor minder punten.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; the five castles could not all be cleared.</source>
+        <translation>Beste winst gevonden in de tijd van de zoektocht: %1; de vijf kastelen waren niet allemaal te veroveren.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Beste winst gevonden in de tijd van de zoektocht: %1; of alle vijf kastelen te veroveren waren, is niet bekend.</translation>
+    </message>
+    <message>
+        <source>Your gain: %1.</source>
+        <translation>Jouw winst: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Castles cleared</source>
+        <translation>Veroverde kastelen</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 van 5</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deal as it was dealt, %n presses to come.</source>
+        <translation>
+            <numerusform>Het spel zoals het gedeeld werd, nog %n zet.</numerusform>
+            <numerusform>Het spel zoals het gedeeld werd, nog %n zetten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>Ace</source>
@@ -173,6 +291,18 @@ die ‘%1 --paths’ toont.</translation>
         <source>--json goes with --statistics.</source>
         <translation>--json hoort bij --statistics.</translation>
     </message>
+    <message>
+        <source>Start with game number N (1 to %1); its score does not enter the high-score table.</source>
+        <translation>Beginnen met spel nummer N (1 tot %1); de score komt niet in de topscoretabel.</translation>
+    </message>
+    <message>
+        <source>Start with the game of the day, the same for everybody today.</source>
+        <translation>Beginnen met het spel van de dag, vandaag voor iedereen hetzelfde.</translation>
+    </message>
+    <message>
+        <source>--game and --daily cannot go together.</source>
+        <translation>--game en --daily gaan niet samen.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -289,6 +419,88 @@ Zorg dat je in %3 mag schrijven en start Merlonia dan opnieuw.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>De map %1 kan niet worden gelezen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoices</name>
+    <message>
+        <source>Play the last game again</source>
+        <translation>Het laatste spel nog eens</translation>
+    </message>
+    <message>
+        <source>Type the number of the game to play (1 to %1):</source>
+        <translation>Typ het nummer van het spel dat je wilt spelen (1 tot %1):</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <translation>Spel nummer…</translation>
+    </message>
+    <message>
+        <source>Game of the day</source>
+        <translation>Spel van de dag</translation>
+    </message>
+    <message>
+        <source>Play game number</source>
+        <translation>Spel nummer</translation>
+    </message>
+    <message>
+        <source>Play this game again</source>
+        <translation>Dit spel nog eens</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>%1 is not a game number. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 is geen spelnummer. Een spelnummer is een geheel getal van 1 tot %2.</translation>
+    </message>
+    <message>
+        <source>A game number cannot be negative. A game number is a whole number from 1 to %2.</source>
+        <translation>Een spelnummer kan niet negatief zijn. Een spelnummer is een geheel getal van 1 tot %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 is te groot. Een spelnummer is een geheel getal van 1 tot %2.</translation>
+    </message>
+    <message>
+        <source>There is no game 0. A game number is a whole number from 1 to %2.</source>
+        <translation>Er is geen spel 0. Een spelnummer is een geheel getal van 1 tot %2.</translation>
+    </message>
+    <message>
+        <source>Game %1 (chosen by number)</source>
+        <translation>Spel %1 (gekozen op nummer)</translation>
+    </message>
+    <message>
+        <source>Game %1 (played again)</source>
+        <translation>Spel %1 (nog eens gespeeld)</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day %2)</source>
+        <translation>Spel %1 (spel van de dag %2)</translation>
+    </message>
+    <message>
+        <source>Game %1 (practice)</source>
+        <translation>Spel %1 (oefening)</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Spel %1</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you chose this game by its number. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Je score komt niet in de topscoretabel: je koos dit spel op zijn nummer. Alleen de score van een nieuw spel (Spel starten of Nieuw spel) kan erin komen.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you played this game again. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Je score komt niet in de topscoretabel: je speelde dit spel nog eens. Alleen de score van een nieuw spel (Spel starten of Nieuw spel) kan erin komen.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was the game of the day. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Je score komt niet in de topscoretabel: dit was het spel van de dag. Alleen de score van een nieuw spel (Spel starten of Nieuw spel) kan erin komen.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was a practice game. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Je score komt niet in de topscoretabel: dit was een oefenspel. Alleen de score van een nieuw spel (Spel starten of Nieuw spel) kan erin komen.</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1297,14 @@ Elk spel dat tot nu toe geteld is, wordt vergeten.</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Show the best line</source>
+        <translation>Beste lijn tonen</translation>
+    </message>
+    <message>
+        <source>Show the best line of %1</source>
+        <translation>De beste lijn van %1 tonen</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,126 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Informacje o &amp;systemie...</translation>
+        <translation>Info o &amp;systemie...</translation>
+    </message>
+</context>
+<context>
+    <name>BestLineWindow</name>
+    <message>
+        <source>turn the stack</source>
+        <translation>odkryj stos</translation>
+    </message>
+    <message>
+        <source>Take Score</source>
+        <translation>Zgarnij</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Merlonia Best Line</source>
+        <translation>Merlonia – najlepsza linia</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Wstecz</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>Dalej &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1: the best line</source>
+        <translation>%1: najlepsza linia</translation>
+    </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is not known yet.</source>
+        <translation>Rozdanie tak, jak zostało rozdane. Jego najlepsza linia nie jest jeszcze znana.</translation>
+    </message>
+    <message>
+        <source>Press %1 of %2: %3.</source>
+        <translation>Ruch %1 z %2: %3.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Następnie: %1.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>Runda się skończyła.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1, all five castles cleared.</source>
+        <translation>Najlepszy zysk: %1, wszystkie pięć zamków zdobyte.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Najlepszy zysk: %1; wszystkie pięć zamków dało się zdobyć, ale za mniej punktów.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; the five castles could not all be cleared.</source>
+        <translation>Najlepszy zysk: %1; nie dało się zdobyć wszystkich pięciu zamków.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Najlepszy zysk: %1; nie wiadomo, czy dało się zdobyć wszystkie pięć zamków.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1, all five castles cleared.</source>
+        <translation>Najlepszy zysk znaleziony w czasie wyszukiwania: %1, wszystkie pięć zamków zdobyte.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Najlepszy zysk znaleziony w czasie wyszukiwania: %1; wszystkie pięć zamków dało się zdobyć, ale za mniej punktów.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; the five castles could not all be cleared.</source>
+        <translation>Najlepszy zysk znaleziony w czasie wyszukiwania: %1; nie dało się zdobyć wszystkich pięciu zamków.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Najlepszy zysk znaleziony w czasie wyszukiwania: %1; nie wiadomo, czy dało się zdobyć wszystkie pięć zamków.</translation>
+    </message>
+    <message>
+        <source>Your gain: %1.</source>
+        <translation>Twój zysk: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Castles cleared</source>
+        <translation>Zdobyte zamki</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 z 5</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Talia</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deal as it was dealt, %n presses to come.</source>
+        <translation>
+            <numerusform>Rozdanie tak, jak zostało rozdane, został %n ruch.</numerusform>
+            <numerusform>Rozdanie tak, jak zostało rozdane, zostały %n ruchy.</numerusform>
+            <numerusform>Rozdanie tak, jak zostało rozdane, zostało %n ruchów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -173,6 +292,18 @@ który pokazuje „%1 --paths”.</translation>
         <source>--json goes with --statistics.</source>
         <translation>--json działa tylko razem z --statistics.</translation>
     </message>
+    <message>
+        <source>Start with game number N (1 to %1); its score does not enter the high-score table.</source>
+        <translation>Zacznij od gry numer N (od 1 do %1); jej wynik nie trafia do tabeli rekordów.</translation>
+    </message>
+    <message>
+        <source>Start with the game of the day, the same for everybody today.</source>
+        <translation>Zacznij od gry dnia, dziś takiej samej dla wszystkich.</translation>
+    </message>
+    <message>
+        <source>--game and --daily cannot go together.</source>
+        <translation>--game i --daily nie mogą iść razem.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -289,6 +420,88 @@ Upewnij się, że możesz zapisywać w %3, i uruchom Merlonię ponownie.</transl
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Nie można odczytać folderu %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoices</name>
+    <message>
+        <source>Play the last game again</source>
+        <translation>Zagraj jeszcze raz ostatnią grę</translation>
+    </message>
+    <message>
+        <source>Type the number of the game to play (1 to %1):</source>
+        <translation>Wpisz numer gry, którą chcesz zagrać (od 1 do %1):</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <translation>Zagraj grę numer…</translation>
+    </message>
+    <message>
+        <source>Game of the day</source>
+        <translation>Gra dnia</translation>
+    </message>
+    <message>
+        <source>Play game number</source>
+        <translation>Zagraj grę numer</translation>
+    </message>
+    <message>
+        <source>Play this game again</source>
+        <translation>Zagraj tę grę jeszcze raz</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>%1 is not a game number. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 nie jest numerem gry. Numer gry to liczba całkowita od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>A game number cannot be negative. A game number is a whole number from 1 to %2.</source>
+        <translation>Numer gry nie może być ujemny. Numer gry to liczba całkowita od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 to za dużo. Numer gry to liczba całkowita od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>There is no game 0. A game number is a whole number from 1 to %2.</source>
+        <translation>Nie ma gry 0. Numer gry to liczba całkowita od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>Game %1 (chosen by number)</source>
+        <translation>Gra %1 (wybrana według numeru)</translation>
+    </message>
+    <message>
+        <source>Game %1 (played again)</source>
+        <translation>Gra %1 (zagrana ponownie)</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day %2)</source>
+        <translation>Gra %1 (gra dnia %2)</translation>
+    </message>
+    <message>
+        <source>Game %1 (practice)</source>
+        <translation>Gra %1 (trening)</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Gra %1</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you chose this game by its number. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Twój wynik nie trafia do tabeli rekordów: wybrałeś tę grę według jej numeru. Do tabeli może trafić tylko wynik nowej gry (Zacznij grę lub Nowa gra).</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you played this game again. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Twój wynik nie trafia do tabeli rekordów: zagrałeś tę grę ponownie. Do tabeli może trafić tylko wynik nowej gry (Zacznij grę lub Nowa gra).</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was the game of the day. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Twój wynik nie trafia do tabeli rekordów: to była gra dnia. Do tabeli może trafić tylko wynik nowej gry (Zacznij grę lub Nowa gra).</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was a practice game. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Twój wynik nie trafia do tabeli rekordów: to była gra treningowa. Do tabeli może trafić tylko wynik nowej gry (Zacznij grę lub Nowa gra).</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1303,14 @@ Wszystkie dotąd policzone gry zostaną zapomniane.</translation>
         <source>Not saved: %1</source>
         <translation>Nie zapisano: %1</translation>
     </message>
+    <message>
+        <source>Show the best line</source>
+        <translation>Pokaż najlepszą linię</translation>
+    </message>
+    <message>
+        <source>Show the best line of %1</source>
+        <translation>Pokaż najlepszą linię: %1</translation>
+    </message>
 </context>
 <context>
     <name>Zephhisc</name>
@@ -1152,11 +1373,11 @@ będzie ustawiony na kolor 24-bitowy.</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color (256 colors)</source>
-        <translation>Ustawienie ekranu: kolor %1-bitowy (256 kolorów)</translation>
+        <translation>Ekran: kolor %1-bitowy (256 kolorów)</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color</source>
-        <translation>Ustawienie ekranu: kolor %1-bitowy</translation>
+        <translation>Ekran: kolor %1-bitowy</translation>
     </message>
     <message>
         <source>Click on the &apos;Start Game&apos; button to start Merlonia. If you would like to erase the high scores or change your password, click on the &apos;Password&apos; button. To watch %1&apos;s pictures click on the &apos;%1&apos; button.</source>

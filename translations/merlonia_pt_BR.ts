@@ -37,6 +37,124 @@
     </message>
 </context>
 <context>
+    <name>BestLineWindow</name>
+    <message>
+        <source>turn the stack</source>
+        <translation>virar o monte</translation>
+    </message>
+    <message>
+        <source>Take Score</source>
+        <translation>Pontuar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Merlonia Best Line</source>
+        <translation>Merlonia – a melhor linha</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Voltar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>Avançar &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1: the best line</source>
+        <translation>%1: a melhor linha</translation>
+    </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is not known yet.</source>
+        <translation>A distribuição como foi dada. A melhor linha dela ainda não é conhecida.</translation>
+    </message>
+    <message>
+        <source>Press %1 of %2: %3.</source>
+        <translation>Jogada %1 de %2: %3.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Próxima: %1.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>A rodada terminou.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1, all five castles cleared.</source>
+        <translation>Melhor ganho: %1, os cinco castelos conquistados.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Melhor ganho: %1; os cinco castelos podiam ser conquistados, mas por menos pontos.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; the five castles could not all be cleared.</source>
+        <translation>Melhor ganho: %1; os cinco castelos não podiam ser todos conquistados.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Melhor ganho: %1; não se sabe se os cinco castelos podiam ser todos conquistados.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1, all five castles cleared.</source>
+        <translation>Melhor ganho achado no tempo da busca: %1, os cinco castelos conquistados.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Melhor ganho achado no tempo da busca: %1; os cinco castelos podiam ser conquistados, mas por menos pontos.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; the five castles could not all be cleared.</source>
+        <translation>Melhor ganho achado no tempo da busca: %1; os cinco castelos não podiam ser todos conquistados.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Melhor ganho achado no tempo da busca: %1; não se sabe se os cinco castelos podiam ser todos conquistados.</translation>
+    </message>
+    <message>
+        <source>Your gain: %1.</source>
+        <translation>Seu ganho: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Castles cleared</source>
+        <translation>Castelos conquistados</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 de 5</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Maço</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deal as it was dealt, %n presses to come.</source>
+        <translation>
+            <numerusform>A distribuição como foi dada, falta %n jogada.</numerusform>
+            <numerusform>A distribuição como foi dada, faltam %n jogadas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>Ace</source>
@@ -173,6 +291,18 @@ que “%1 --paths” mostra.</translation>
         <source>--json goes with --statistics.</source>
         <translation>--json só vale junto com --statistics.</translation>
     </message>
+    <message>
+        <source>Start with game number N (1 to %1); its score does not enter the high-score table.</source>
+        <translation>Começar com o jogo número N (1 a %1); a pontuação dele não entra na tabela de recordes.</translation>
+    </message>
+    <message>
+        <source>Start with the game of the day, the same for everybody today.</source>
+        <translation>Começar com o jogo do dia, o mesmo para todo mundo hoje.</translation>
+    </message>
+    <message>
+        <source>--game and --daily cannot go together.</source>
+        <translation>--game e --daily não podem ir juntos.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -289,6 +419,88 @@ Verifique se você pode gravar em %3 e abra o Merlonia de novo.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>A pasta %1 não pode ser lida: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoices</name>
+    <message>
+        <source>Play the last game again</source>
+        <translation>Jogar de novo o último jogo</translation>
+    </message>
+    <message>
+        <source>Type the number of the game to play (1 to %1):</source>
+        <translation>Digite o número do jogo que quer jogar (1 a %1):</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <translation>Jogar o jogo número…</translation>
+    </message>
+    <message>
+        <source>Game of the day</source>
+        <translation>Jogo do dia</translation>
+    </message>
+    <message>
+        <source>Play game number</source>
+        <translation>Jogar o jogo número</translation>
+    </message>
+    <message>
+        <source>Play this game again</source>
+        <translation>Jogar este jogo de novo</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>%1 is not a game number. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 não é um número de jogo. Um número de jogo é um número inteiro de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>A game number cannot be negative. A game number is a whole number from 1 to %2.</source>
+        <translation>Um número de jogo não pode ser negativo. Um número de jogo é um número inteiro de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 é grande demais. Um número de jogo é um número inteiro de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>There is no game 0. A game number is a whole number from 1 to %2.</source>
+        <translation>Não existe o jogo 0. Um número de jogo é um número inteiro de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Game %1 (chosen by number)</source>
+        <translation>Jogo %1 (escolhido pelo número)</translation>
+    </message>
+    <message>
+        <source>Game %1 (played again)</source>
+        <translation>Jogo %1 (jogado de novo)</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day %2)</source>
+        <translation>Jogo %1 (jogo do dia %2)</translation>
+    </message>
+    <message>
+        <source>Game %1 (practice)</source>
+        <translation>Jogo %1 (treino)</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Jogo %1</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you chose this game by its number. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Sua pontuação não entra na tabela de recordes: você escolheu este jogo pelo número. Só a pontuação de um jogo novo (Jogar ou Novo jogo) pode entrar nela.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you played this game again. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Sua pontuação não entra na tabela de recordes: você jogou este jogo de novo. Só a pontuação de um jogo novo (Jogar ou Novo jogo) pode entrar nela.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was the game of the day. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Sua pontuação não entra na tabela de recordes: este foi o jogo do dia. Só a pontuação de um jogo novo (Jogar ou Novo jogo) pode entrar nela.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was a practice game. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Sua pontuação não entra na tabela de recordes: este foi um jogo de treino. Só a pontuação de um jogo novo (Jogar ou Novo jogo) pode entrar nela.</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1297,14 @@ Todos os jogos contados até agora serão esquecidos.</translation>
         <source>Not saved: %1</source>
         <translation>Não salvas: %1</translation>
     </message>
+    <message>
+        <source>Show the best line</source>
+        <translation>Ver a melhor linha</translation>
+    </message>
+    <message>
+        <source>Show the best line of %1</source>
+        <translation>Ver a melhor linha da %1</translation>
+    </message>
 </context>
 <context>
     <name>Zephhisc</name>
@@ -1147,11 +1367,11 @@ em cores de 24 bits.</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color (256 colors)</source>
-        <translation>Configuração da tela: cores de %1 bits (256 cores)</translation>
+        <translation>Tela: cores de %1 bits (256 cores)</translation>
     </message>
     <message>
         <source>Screen Setting: %1 bit color</source>
-        <translation>Configuração da tela: cores de %1 bits</translation>
+        <translation>Tela: cores de %1 bits</translation>
     </message>
     <message>
         <source>Click on the &apos;Start Game&apos; button to start Merlonia. If you would like to erase the high scores or change your password, click on the &apos;Password&apos; button. To watch %1&apos;s pictures click on the &apos;%1&apos; button.</source>

@@ -37,6 +37,124 @@
     </message>
 </context>
 <context>
+    <name>BestLineWindow</name>
+    <message>
+        <source>turn the stack</source>
+        <translation>vänd högen</translation>
+    </message>
+    <message>
+        <source>Take Score</source>
+        <translation>Ta poängen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Merlonia Best Line</source>
+        <translation>Merlonia – bästa linjen</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Bakåt</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spela upp</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>Framåt &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>%1: the best line</source>
+        <translation>%1: bästa linjen</translation>
+    </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is not known yet.</source>
+        <translation>Given som den delades. Dess bästa linje är inte känd än.</translation>
+    </message>
+    <message>
+        <source>Press %1 of %2: %3.</source>
+        <translation>Drag %1 av %2: %3.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Nästa: %1.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>Rundan är slut.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1, all five castles cleared.</source>
+        <translation>Bästa vinst: %1, alla fem slott erövrade.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Bästa vinst: %1; alla fem slott kunde erövras, men för färre poäng.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; the five castles could not all be cleared.</source>
+        <translation>Bästa vinst: %1; de fem slotten kunde inte alla erövras.</translation>
+    </message>
+    <message>
+        <source>Best gain: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Bästa vinst: %1; om alla fem slott kunde erövras är inte känt.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1, all five castles cleared.</source>
+        <translation>Bästa vinst som sökningen hittade på sin tid: %1, alla fem slott erövrade.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; all five castles could be cleared, but for fewer points.</source>
+        <translation>Bästa vinst som sökningen hittade på sin tid: %1; alla fem slott kunde erövras, men för färre poäng.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; the five castles could not all be cleared.</source>
+        <translation>Bästa vinst som sökningen hittade på sin tid: %1; de fem slotten kunde inte alla erövras.</translation>
+    </message>
+    <message>
+        <source>Best gain found in the search&apos;s time: %1; whether all five castles could be cleared is not known.</source>
+        <translation>Bästa vinst som sökningen hittade på sin tid: %1; om alla fem slott kunde erövras är inte känt.</translation>
+    </message>
+    <message>
+        <source>Your gain: %1.</source>
+        <translation>Din vinst: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Castles cleared</source>
+        <translation>Erövrade slott</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 av 5</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Talong</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paus</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deal as it was dealt, %n presses to come.</source>
+        <translation>
+            <numerusform>Given som den delades, %n drag kvar.</numerusform>
+            <numerusform>Given som den delades, %n drag kvar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>Ace</source>
@@ -173,6 +291,18 @@ som ”%1 --paths” visar.</translation>
         <source>--json goes with --statistics.</source>
         <translation>--json hör ihop med --statistics.</translation>
     </message>
+    <message>
+        <source>Start with game number N (1 to %1); its score does not enter the high-score table.</source>
+        <translation>Börja med spel nummer N (1 till %1); dess poäng kommer inte in i rekordtabellen.</translation>
+    </message>
+    <message>
+        <source>Start with the game of the day, the same for everybody today.</source>
+        <translation>Börja med dagens spel, i dag detsamma för alla.</translation>
+    </message>
+    <message>
+        <source>--game and --daily cannot go together.</source>
+        <translation>--game och --daily går inte ihop.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -289,6 +419,88 @@ Se till att du får skriva i %3 och starta sedan Merlonia igen.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Mappen %1 kan inte läsas: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoices</name>
+    <message>
+        <source>Play the last game again</source>
+        <translation>Spela senaste spelet igen</translation>
+    </message>
+    <message>
+        <source>Type the number of the game to play (1 to %1):</source>
+        <translation>Skriv numret på spelet du vill spela (1 till %1):</translation>
+    </message>
+    <message>
+        <source>Play game number…</source>
+        <translation>Spela spel nummer…</translation>
+    </message>
+    <message>
+        <source>Game of the day</source>
+        <translation>Dagens spel</translation>
+    </message>
+    <message>
+        <source>Play game number</source>
+        <translation>Spela spel nummer</translation>
+    </message>
+    <message>
+        <source>Play this game again</source>
+        <translation>Spela det här spelet igen</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>%1 is not a game number. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 är inget spelnummer. Ett spelnummer är ett heltal från 1 till %2.</translation>
+    </message>
+    <message>
+        <source>A game number cannot be negative. A game number is a whole number from 1 to %2.</source>
+        <translation>Ett spelnummer kan inte vara negativt. Ett spelnummer är ett heltal från 1 till %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large. A game number is a whole number from 1 to %2.</source>
+        <translation>%1 är för stort. Ett spelnummer är ett heltal från 1 till %2.</translation>
+    </message>
+    <message>
+        <source>There is no game 0. A game number is a whole number from 1 to %2.</source>
+        <translation>Det finns inget spel 0. Ett spelnummer är ett heltal från 1 till %2.</translation>
+    </message>
+    <message>
+        <source>Game %1 (chosen by number)</source>
+        <translation>Spel %1 (valt efter nummer)</translation>
+    </message>
+    <message>
+        <source>Game %1 (played again)</source>
+        <translation>Spel %1 (spelat igen)</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day %2)</source>
+        <translation>Spel %1 (dagens spel %2)</translation>
+    </message>
+    <message>
+        <source>Game %1 (practice)</source>
+        <translation>Spel %1 (övning)</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Spel %1</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you chose this game by its number. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Dina poäng kommer inte in i rekordtabellen: du valde det här spelet efter dess nummer. Bara ett nytt spels poäng (Starta spel eller Nytt spel) kan komma in.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: you played this game again. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Dina poäng kommer inte in i rekordtabellen: du spelade det här spelet igen. Bara ett nytt spels poäng (Starta spel eller Nytt spel) kan komma in.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was the game of the day. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Dina poäng kommer inte in i rekordtabellen: det här var dagens spel. Bara ett nytt spels poäng (Starta spel eller Nytt spel) kan komma in.</translation>
+    </message>
+    <message>
+        <source>Your score is not entered in the high-score table: this was a practice game. Only a new game&apos;s score (Start Game, or New Game) can enter it.</source>
+        <translation>Dina poäng kommer inte in i rekordtabellen: det här var ett övningsspel. Bara ett nytt spels poäng (Starta spel eller Nytt spel) kan komma in.</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1297,14 @@ Varje spel som räknats hittills glöms bort.</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Inte sparad: %1</translation>
+    </message>
+    <message>
+        <source>Show the best line</source>
+        <translation>Visa bästa linjen</translation>
+    </message>
+    <message>
+        <source>Show the best line of %1</source>
+        <translation>Visa bästa linjen för %1</translation>
     </message>
 </context>
 <context>

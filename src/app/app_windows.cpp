@@ -74,7 +74,7 @@ void AppWindows::start(const std::optional<GameChoice>& firstGame) {
     // the menu moves for them.
     m_menuChoices = new GameChoices(
         *m_menu, m_state.game, m_ports.dialogs, [this](const GameChoice& choice) { startChosen(choice); },
-        "Play the last game again");
+        QT_TRANSLATE_NOOP("GameChoices", "Play the last game again"));
     m_menuChoices->addTo(*m_menu);
     auto* gap = new QAction(m_menu.data());
     gap->setSeparator(true);

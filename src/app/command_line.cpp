@@ -58,12 +58,14 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     parser.addOption(statistics);
     parser.addOption(json);
     const QCommandLineOption game(QStringLiteral("game"),
-                                  QStringLiteral("Start with game number N (1 to %1); its score does not enter the "
-                                                 "high-score table.")
+                                  QCoreApplication::translate("CommandLine",
+                                                              "Start with game number N (1 to %1); its score does not "
+                                                              "enter the high-score table.")
                                       .arg(kLargestGameNumber),
                                   QStringLiteral("N"));
-    const QCommandLineOption daily(QStringLiteral("daily"),
-                                   QStringLiteral("Start with the game of the day, the same for everybody today."));
+    const QCommandLineOption daily(
+        QStringLiteral("daily"),
+        QCoreApplication::translate("CommandLine", "Start with the game of the day, the same for everybody today."));
     parser.addOption(game);
     parser.addOption(daily);
     for (const char* name : kQtValueOptions) {
@@ -124,10 +126,11 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     const auto usage = [&](const std::string& problem) {
         outcome.run = false;
         outcome.exitCode = kUsageExitCode;
-        outcome.err = program + ": " + problem + "\nTry '" + program + " --help' for the options.\n";
+        outcome.err = program + ": " + problem + "\n" + tryHelp(program);
         return outcome;
     };
-    if (parser.isSet(game) && parser.isSet(daily)) return usage("--game and --daily cannot go together.");
+    if (parser.isSet(game) && parser.isSet(daily))
+        return usage(translate("CommandLine", "--game and --daily cannot go together."));
     if (parser.isSet(game)) {
         const ParsedGameNumber number = parseGameNumber(parser.value(game).toStdString());
         if (!number.number) return usage(number.problem);

@@ -2,6 +2,7 @@
 // The windows build their controls in code, each at the place (in the game's
 // pixels) and under the name the game's layout gives it; these make one with
 // nothing else set.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
@@ -9,7 +10,6 @@
 #include <string>
 
 #include "kit/window_scale.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 

@@ -1,5 +1,6 @@
 #include "ui/about/about_window.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -16,11 +17,6 @@
 #include "kit/retained_surface.h"
 #include "kit/window_scale.h"
 #include "ports/card_faces.h"
-#include "kit/controls.h"
-#include "kit/game_font.h"
-#include "kit/retained_surface.h"
-#include "kit/window_scale.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 

@@ -1,5 +1,6 @@
 #include "ui/gamble/hilo_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -23,8 +24,6 @@
 #include "ports/sound.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
-#include "kit/window_scale.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 

@@ -1,5 +1,6 @@
 #include "ui/game/castle_row.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "core/layout/scale_steps.h"
@@ -7,7 +8,6 @@
 #include "kit/controls.h"
 #include "kit/picture_image.h"
 #include "kit/window_scale.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 

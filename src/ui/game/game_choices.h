@@ -33,7 +33,7 @@ public:
     // The actions belong to owner; againText names the game played again
     // where "this game" would not be clear (the start menu).
     GameChoices(QWidget& owner, const GamePart& game, Dialogs& dialogs, std::function<void(const GameChoice&)> play,
-                const char* againText = "Play this game again");
+                const char* againText = QT_TRANSLATE_NOOP("GameChoices", "Play this game again"));
 
     QAction* playAgain() const { return m_again; }
     QAction* playNumber() const { return m_number; }

@@ -7,12 +7,11 @@
 #include "core/table/moves.h"
 #include "kit/picture_image.h"
 #include "kit/surface_widget.h"
+#include "kit/translated.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ports/program_end.h"
 #include "ui/game/merlon_window.h"
-#include "kit/surface_widget.h"
-#include "kit/translated.h"
 
 namespace merlonia {
 

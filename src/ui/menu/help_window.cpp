@@ -1,6 +1,7 @@
 #include "ui/menu/help_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +18,6 @@
 #include "kit/place_over.h"
 #include "kit/translated.h"
 #include "kit/window_scale.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 

@@ -1,6 +1,7 @@
 #include "ui/menu/menu_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,10 +23,6 @@
 #include "ports/help_viewer.h"
 #include "ports/ports.h"
 #include "ports/program_end.h"
-#include "kit/coloured_button.h"
-#include "kit/controls.h"
-#include "kit/window_scale.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 

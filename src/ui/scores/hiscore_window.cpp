@@ -1,5 +1,6 @@
 #include "ui/scores/hiscore_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,18 +15,13 @@
 #include "kit/controls.h"
 #include "kit/game_font.h"
 #include "kit/shrink_label.h"
+#include "kit/translated.h"
 #include "kit/window_scale.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ports/random_port.h"
 #include "ports/time_port.h"
-#include "kit/controls.h"
-#include "kit/game_font.h"
-#include "kit/shrink_label.h"
-#include "kit/translated.h"
-#include "kit/window_scale.h"
 #include "ui/screens/random_picture.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 

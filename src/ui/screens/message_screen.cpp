@@ -8,11 +8,10 @@
 
 #include "core/game/durations.h"
 #include "core/pictures/picture_messages.h"
+#include "kit/translated.h"
 #include "kit/window_scale.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
-#include "kit/translated.h"
-#include "kit/window_scale.h"
 #include "ui/screens/random_picture.h"
 
 namespace merlonia {

@@ -1,5 +1,6 @@
 #include "ui/stats/stats_chart.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "core/game/number_format.h"
 #include "core/stats/stats_report.h"
 #include "kit/translated.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 

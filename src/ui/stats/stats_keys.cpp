@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include "kit/form.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 

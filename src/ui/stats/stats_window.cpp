@@ -1,6 +1,7 @@
 #include "ui/stats/stats_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,9 +17,9 @@
 #include "core/stats/stats_reset.h"
 #include "kit/coloured_button.h"
 #include "kit/place_over.h"
+#include "kit/translated.h"
 #include "kit/window_scale.h"
 #include "ui/stats/stats_chart.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 
@@ -145,7 +146,7 @@ void StatsWindow::showLineButtons(const Statistics& stats) {
         if (row == m_rows.end()) continue;
         while (m_lineButtons.size() <= i) {
             const std::size_t round = m_lineButtons.size();
-            auto* button = new QPushButton(QStringLiteral("Show the best line"), this);
+            auto* button = new QPushButton(QCoreApplication::translate("StatsWindow", "Show the best line"), this);
             button->setObjectName(QStringLiteral("CmdBestLine%1").arg(round + 1));
             connect(button, &QPushButton::clicked, this, [this, round] {
                 if (onShowBestLine) onShowBestLine(round);
@@ -153,8 +154,8 @@ void StatsWindow::showLineButtons(const Statistics& stats) {
             m_lineButtons.push_back(button);
         }
         QPushButton* button = m_lineButtons[i];
-        button->setAccessibleName(QStringLiteral("Show the best line of ") +
-                                  QString::fromStdString(roundLabel(static_cast<int>(i))));
+        button->setAccessibleName(QCoreApplication::translate("StatsWindow", "Show the best line of %1")
+                                      .arg(translated("Statistics", roundName(i))));
         int line = 0;
         int column = 0;
         int span = 0;

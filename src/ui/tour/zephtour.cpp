@@ -1,5 +1,6 @@
 #include "ui/tour/zephtour.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -23,7 +24,6 @@
 #include "kit/picture_image.h"
 #include "ports/dialogs.h"
 #include "ports/time_port.h"
-#include <QCoreApplication>
 
 namespace merlonia {
 
