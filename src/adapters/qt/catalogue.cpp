@@ -86,8 +86,16 @@ void installLanguage(const std::string& code) {
         const QString name = QString::fromStdString(code);
         now.game = load(QStringLiteral("merlonia_") + name, QStringLiteral(":/i18n"));
         now.qt = load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // The system's Qt has no catalogue for some languages (Swedish):
+        // the game brings the few of Qt's texts it shows.
+        if (!now.qt) now.qt = load(QStringLiteral("qtbase_fallback_") + name, QStringLiteral(":/i18n"));
     }
     setTranslator(&qtTranslate);
+}
+
+void installCatalogueFile(const std::string& qmFile) {
+    installLanguage("");
+    installed().game = load(QString::fromStdString(qmFile), QString());
 }
 
 const std::string& installedLanguage() { return installed().code; }

@@ -30,6 +30,11 @@ std::string languageToSpeak(const std::string& choice, const LanguageEnvironment
 // application object.
 void installLanguage(const std::string& code);
 
+// The game's texts from the catalogue in the file qmFile instead of a
+// language's (a translator trying a catalogue, a test of the catalogue);
+// Qt's own texts and English's plurals stay.
+void installCatalogueFile(const std::string& qmFile);
+
 // The language installed last ("" English).
 const std::string& installedLanguage();
 

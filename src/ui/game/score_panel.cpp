@@ -157,8 +157,11 @@ void ClickArea::mouseDoubleClickEvent(QMouseEvent* event) {
 TakeScorePanel::TakeScorePanel(QWidget* parent) : ClickArea(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setUnitLineWidth(this, 2);
-    m_caption = new QLabel(this);
+    // Shrunk where a language's caption is wider than the panel ("Nouvelle
+    // partie"); the game's own fit as they are.
+    m_caption = new ShrinkToFitLabel(this);
     m_caption->setObjectName(QStringLiteral("caption"));
+    m_caption->setTextFormat(Qt::PlainText);
     m_caption->setAlignment(Qt::AlignCenter);
     setUnitStyleSheet(m_caption, QStringLiteral("font-weight: bold; font-size: 11px; color: black;"));
     placeInUnits(m_caption, QRect(2, 14, 77, 22));
