@@ -2,7 +2,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QWindow>
 
@@ -11,6 +10,7 @@
 #include "fakes/shown_text.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_fixture.h"
+#include "ui/kit/gauge.h"
 
 namespace merlonia::testing {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(HiLoTest, WithoutAClickTheOfferRunsOutAfterThreeAndAHalfSeconds) {
         flags = window()->windowFlags();
         gameEnabled = game.isEnabled();
     });
-    f.time.at(3 * 700 + 10, [&] { gaugeAfterThreeTicks = shown<QProgressBar>("Gauge1")->value(); });
+    f.time.at(3 * 700 + 10, [&] { gaugeAfterThreeTicks = shown<Gauge>("Gauge1")->value(); });
     EXPECT_EQ(gamble(), 3500);
     EXPECT_EQ(title, "     High/Low Card");
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
