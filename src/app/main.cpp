@@ -30,6 +30,7 @@
 #include "core/stats/stats_recorder.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
+#include "ui/kit/freed_memory.h"
 #include "ui/kit/game_font.h"
 #include "ui/menu/help_window.h"
 #include "ui/menu/menu_window.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
 
+    merlonia::keepLargeBlocksApart();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
