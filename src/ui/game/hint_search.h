@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/solver/round_solver.h"
-#include "ui/kit/worker_thread.h"
+#include "kit/worker_thread.h"
 
 namespace merlonia {
 

@@ -1,16 +1,17 @@
 #include "ui/game/merlon_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "core/game/durations.h"
 #include "core/game/shared_state.h"
 #include "core/table/moves.h"
+#include "kit/window_scale.h"
 #include "ports/dialogs.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 
@@ -21,7 +22,15 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
       m_round(state, m_flow, m_screen, {ports.time, ports.sound, ports.dialogs, ports.programEnd}, m_programFolder,
               m_writableFolder),
       m_keys(m_view, state, m_flow, ports.dialogs, lentToKeys()),
-      m_windows(*this, state, ports, m_flow, m_programFolder, ownWindowReports()) {
+      m_windows(*this, state, ports, m_flow, m_programFolder, ownWindowReports()),
+      m_tableMenu(*this, state.game, ports.dialogs,
+                  {.play =
+                       [this](const GameChoice& choice) {
+                           m_keys.dropHint();
+                           m_view.setFocusRing(std::nullopt);
+                           m_round.playGame(choice);
+                       },
+                   .takesOtherGame = [this] { return m_round.takesOtherGame(); }}) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -35,7 +44,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
         m_view.setFocusRing(std::nullopt);
         subCardValue(x, y, kSourceStack);
     };
-    m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->showTakeScoreOutline(colour); };
+    m_view.onTakeScoreOutline = [this](std::optional<Cue> cue) { m_panel->showTakeScoreOutline(cue); };
     wireTakeScore();
     // What waited for the game to go on runs from the event loop, once the
     // step that let the game go on has done its part (the gamble's window is
@@ -47,7 +56,9 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
             [this] {
                 if (m_flow.closed() || m_flow.blocksEvents()) return;
                 m_round.timers().runHeld();
-                if (m_windows.takeHeldClose()) close();
+                // Asked while the window took input, the close goes ahead
+                // even when the step now reached greys the window out.
+                if (m_windows.takeHeldClose()) unload();
             },
             Qt::QueuedConnection);
     };
@@ -101,11 +112,28 @@ void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {
+    // Greyed out under the gamble or the high-score screen, the window takes
+    // no input, its frame's close button included: the window the player
+    // waits on comes forward instead. (Hidden under a message screen it has
+    // no frame to close it by.)
+    if (!isEnabled() && isVisible()) {
+        event->ignore();
+        passActivationAbove();
+        return;
+    }
     if (m_windows.holdsClose()) {
         event->ignore();
         return;
     }
     Form::closeEvent(event);
+}
+
+void Merlon::quitAsked() {
+    // The program's end is not the player's close: it takes a window that
+    // waits on another as it takes any, unless the step it stands in holds
+    // every close until it is over.
+    if (!isLoaded() || !isVisible() || isEnabled() || m_flow.closeAsked() == Verdict::Deferred) return;
+    unload();
 }
 
 void Merlon::subCardValue(double x, double y, std::int16_t source) {
@@ -124,6 +152,23 @@ void Merlon::mousePressEvent(QMouseEvent* event) {
     const QPoint at = toUnits(this, event->position());
     subCardValue(at.x(), at.y(), kSourceTable);
     event->accept();
+}
+
+void Merlon::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // Every button presses a card, on the table and on the stack, and
+        // Take Score: only the face of the bottom panel, where a press does
+        // nothing, has the menu.
+        for (QWidget* under = childAt(event->pos()); under != m_panel; under = under->parentWidget()) {
+            if (!under || under->objectName() == QLatin1String("cmdtakescore") ||
+                under->objectName() == QLatin1String("PicStack"))
+                return;
+        }
+        m_tableMenu.popup(event->globalPos());
+        return;
+    }
+    m_tableMenu.popup(mapToGlobal(rect().center()));
 }
 
 void Merlon::Form_Rescaled() { m_view.rescale(scaleFactor(), contentOrigin()); }

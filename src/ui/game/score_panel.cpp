@@ -4,16 +4,14 @@
 #include <QPainter>
 #include <utility>
 
-#include "ui/kit/controls.h"
-#include "ui/kit/gauge.h"
-#include "ui/kit/shrink_label.h"
-#include "ui/kit/window_scale.h"
+#include "kit/controls.h"
+#include "kit/gauge.h"
+#include "kit/shrink_label.h"
+#include "kit/window_scale.h"
 
 namespace merlonia {
 
 namespace {
-
-const QColor kPanelGrey(192, 192, 192);
 
 // A disabled window greys its controls out; the game window stays on screen
 // disabled during the gamble and the high-score screen and should look as it
@@ -128,7 +126,7 @@ void ScorePanel::show(const PanelValues& values, bool now) {
 }
 
 void ScorePanel::showTakeScorePressed(bool pressed) { m_takeScore->setPressedLook(pressed); }
-void ScorePanel::showTakeScoreOutline(std::optional<QColor> colour) { m_takeScore->setOutline(colour); }
+void ScorePanel::showTakeScoreOutline(std::optional<Cue> cue) { m_takeScore->setOutline(cue); }
 void ScorePanel::focusTakeScore() { m_takeScorePicture->setFocus(); }
 
 ClickArea::ClickArea(QWidget* parent) : QFrame(parent) {}
@@ -166,8 +164,8 @@ void TakeScorePanel::setCaption(const QString& caption) {
 }
 QString TakeScorePanel::caption() const { return m_caption->text(); }
 
-void TakeScorePanel::setOutline(std::optional<QColor> colour) {
-    m_outline = colour;
+void TakeScorePanel::setOutline(std::optional<Cue> cue) {
+    m_outline = cue;
     update();
 }
 
@@ -175,10 +173,12 @@ void TakeScorePanel::paintEvent(QPaintEvent* event) {
     ClickArea::paintEvent(event);
     if (!m_outline) return;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     const double factor = scaleOf(this);
-    painter.setPen(QPen(*m_outline, 3 * factor));
-    const double inset = 1.5 * factor;
-    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    const double inset = 2 * factor;
+    QPainterPath outline;
+    outline.addRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    strokeCue(painter, outline, *m_outline, 4 * factor);
 }
 
 void TakeScorePanel::setPressedLook(bool pressed) {

@@ -5,23 +5,21 @@
 #include <cmath>
 
 #include "core/files/files.h"
+#include "core/game/game_number.h"
 #include "core/game/shared_state.h"
 #include "core/table/keyboard_play.h"
+#include "kit/surface_widget.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
+#include "ports/pictures.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/castle_row.h"
-#include "ui/kit/surface_widget.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 
 namespace {
 
-const QColor kTableGreen(11, 93, 30);
-const QColor kPanelGrey(192, 192, 192);
-const QColor kFocusRing(255, 255, 0);
-const QColor kRefusal(255, 0, 0);
 constexpr int kRefusalShownMs = 300;
 
 } // namespace
@@ -90,16 +88,6 @@ void TableView::rescale(double factor, QPoint origin) {
     m_stack->update();
 }
 
-QColor hintColour(HintKind kind) {
-    switch (kind) {
-    case HintKind::ClearsAll: return kHintClearsAll;
-    case HintKind::BestLine: return kHintBestLine;
-    case HintKind::Playable: return kHintPlayable;
-    case HintKind::None: break;
-    }
-    return {};
-}
-
 namespace {
 
 // The rings' strokes: the hint's just outside its card (inside the stack
@@ -108,13 +96,13 @@ struct RingShape {
     qreal width;
     qreal outset;
 };
-constexpr RingShape kHintRing{3, 1.5};
-constexpr RingShape kHintRingOnStack{3, -1.5};
+constexpr RingShape kHintRing{4, 2};
+constexpr RingShape kHintRingOnStack{4, -2};
 // The focus ring lies just inside its card, over the card's own edge: the
 // neighbours overlap a card by a pixel, and their rank index starts right
 // there. The hint lies outside, so both show on the same card.
-constexpr RingShape kFocusRingShape{2, -1};
-constexpr RingShape kRefusalRing{3, -1.5};
+constexpr RingShape kFocusRingShape{2.5, -1.25};
+constexpr RingShape kRefusalRing{3.5, -1.75};
 constexpr qreal kRingRadius = 4;
 // Room, in the owner's pixels, for the smoothing of a stroke's edges.
 constexpr qreal kRingSlack = 0.5;
@@ -147,20 +135,20 @@ QRegion ringBand(const RetainedSurface& surface, const QRectF& card, RingShape r
 } // namespace
 
 void TableView::paintRings(QPainter& painter, bool stack) const {
-    const auto ringAround = [&](int place, const QColor& colour, RingShape ring) {
-        painter.setPen(QPen(colour, ring.width));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(cardPlace(place).adjusted(-ring.outset, -ring.outset, ring.outset, ring.outset),
-                                kRingRadius, kRingRadius);
+    const auto ringAround = [&](int place, Cue cue, RingShape ring) {
+        QPainterPath outline;
+        outline.addRoundedRect(cardPlace(place).adjusted(-ring.outset, -ring.outset, ring.outset, ring.outset),
+                               kRingRadius, kRingRadius);
+        strokeCue(painter, outline, cue, ring.width);
     };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (int place : m_hint.places) {
         if (place == kPressTakeScore || (place == kStackPlace) != stack) continue;
-        ringAround(place, hintColour(m_hint.kind), stack ? kHintRingOnStack : kHintRing);
+        ringAround(place, hintCue(m_hint.kind), stack ? kHintRingOnStack : kHintRing);
     }
-    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, kFocusRing, kFocusRingShape);
-    if (m_refusal && (*m_refusal == kStackPlace) == stack) ringAround(*m_refusal, kRefusal, kRefusalRing);
+    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, Cue::Focus, kFocusRingShape);
+    if (m_refusal && (*m_refusal == kStackPlace) == stack) ringAround(*m_refusal, Cue::Refusal, kRefusalRing);
     painter.restore();
 }
 
@@ -222,7 +210,7 @@ void TableView::setHint(const HintOutline& hint) {
     const RingAreas before = ringAreas();
     m_hint = hint;
     const bool takeScore = std::find(hint.places.begin(), hint.places.end(), kPressTakeScore) != hint.places.end();
-    if (onTakeScoreOutline) onTakeScoreOutline(takeScore ? std::optional<QColor>(hintColour(hint.kind)) : std::nullopt);
+    if (onTakeScoreOutline) onTakeScoreOutline(takeScore ? std::optional<Cue>(hintCue(hint.kind)) : std::nullopt);
     repaintRings(before);
 }
 
@@ -242,12 +230,13 @@ void TableView::setStackTooltip(int pileCount) { m_stack->setToolTip(QString::fr
 
 void TableView::subNewCards() {
     m_dealt = true;
-    // The deal marks the cards dealt and fills the pile.
-    dealTable(m_state, m_table, m_ports.random);
+    // The deal marks the cards dealt and fills the pile; the game's number
+    // says which cards.
+    dealGameRound(m_state, m_table);
     setStackTooltip(m_table.pileCount());
 
     const std::string castle = findFile(fs::path(m_programFolder), "castle.bmp").string();
-    for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, castle);
+    for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, m_ports.pictures, castle);
     m_surface.clear();
     for (int p = 0; p < 20; ++p) {
         drawBack(m_surface, placeX(p), placeY(p));

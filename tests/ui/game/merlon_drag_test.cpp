@@ -7,10 +7,10 @@
 #include "core/layout/scale_steps.h"
 #include "fakes/find_control.h"
 #include "fakes/scale_guard.h"
+#include "kit/form.h"
+#include "kit/size_preview.h"
+#include "kit/window_scale.h"
 #include "ui/game/merlon_fixture.h"
-#include "ui/kit/form.h"
-#include "ui/kit/size_preview.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {

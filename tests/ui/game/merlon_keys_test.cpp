@@ -8,11 +8,11 @@
 #include "core/solver/round_solver.h"
 #include "core/table/keyboard_play.h"
 #include "fakes/shown_text.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_fixture.h"
 #include "ui/game/table_accessible.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {
@@ -262,7 +262,7 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     takeScore.line = {kPressTakeScore};
     hints.scripted = takeScore;
     key(Qt::Key_H);
-    EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->outline(), kHintBestLine);
+    EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->outline(), Cue::HintBestLine);
     f.time.advance(1010);
     EXPECT_FALSE(control<TakeScorePanel>(&game, "cmdtakescore")->outline());
     EXPECT_EQ(state.score.lngScore, score);
