@@ -11,6 +11,7 @@
 #include "kit/form.h"
 #include "ports/help_viewer.h"
 #include "ui/about/about_window.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/scores/hiscore_window.h"
@@ -31,7 +32,8 @@ int HelpKeys::topicFor(const QWidget* window) {
     if (qobject_cast<const HiLo*>(window)) return kHelpGamble;
     // The name is entered there, and the table shown.
     if (qobject_cast<const Zephhisc*>(window)) return kHelpHighScores;
-    if (qobject_cast<const StatsWindow*>(window)) return kHelpStatistics;
+    // The best line is one of the statistics' rounds played through.
+    if (qobject_cast<const StatsWindow*>(window) || qobject_cast<const BestLineWindow*>(window)) return kHelpStatistics;
     if (qobject_cast<const Zephtour*>(window)) return kHelpTour;
     // The screen before a deal says the round is about to start.
     if (qobject_cast<const Zephmess*>(window)) return kHelpHowToPlay;

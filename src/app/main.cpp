@@ -31,6 +31,7 @@
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
 #include "kit/game_font.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
 #include "ui/menu/help_window.h"
@@ -110,6 +111,13 @@ int main(int argc, char** argv) {
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
     merlonia::HelpKeys helpKeys(help, folders.folders.data);
+    // The best line of a round the statistics kept, with the line its search
+    // found: opening it searches nothing.
+    merlonia::BestLineWindow bestLine(ports);
+    statsWindow.onShowBestLine = [&bestLine, &statsRecorder](std::size_t round) {
+        const auto& kept = statsRecorder.keptRounds();
+        if (round < kept.size()) bestLine.open(kept[round], static_cast<int>(round));
+    };
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
     // Ended by the session or by kill, the program goes the way of a quit:
