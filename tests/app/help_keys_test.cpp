@@ -18,6 +18,7 @@
 #include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
 #include "ui/about/about_window.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/menu/help_window.h"
@@ -61,6 +62,7 @@ protected:
     Zephtour tour{state, f.ports, program.printer, folder.str()};
     Zephmess message{f.ports, folder.str()};
     About about{f.ports, program.registry, program.starter};
+    BestLineWindow bestLine{f.ports};
 };
 
 TEST_F(HelpKeysTest, EachWindowOpensTheHelpAtItsTopicInTheOneHelpWindow) {
