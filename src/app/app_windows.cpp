@@ -72,9 +72,9 @@ void AppWindows::start(const std::optional<GameChoice>& firstGame) {
     };
     // The games a right click offers, beside the statistics: no button of
     // the menu moves for them.
-    m_menuChoices = new GameChoices(
-        *m_menu, m_state.game, m_ports.dialogs, [this](const GameChoice& choice) { startChosen(choice); },
-        "Play the last game again");
+    m_menuChoices = new GameChoices(*m_menu, m_state.game, m_ports.dialogs,
+                                    [this](const GameChoice& choice) { startChosen(choice); },
+                                    {.again = "Play the last game again", .practise = "Practise the last game"});
     m_menuChoices->addTo(*m_menu);
     auto* gap = new QAction(m_menu.data());
     gap->setSeparator(true);

@@ -15,6 +15,10 @@
 
 namespace merlonia {
 
+namespace {
+constexpr std::int16_t kKeyZ = 90;
+} // namespace
+
 Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
     : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
       m_writableFolder(std::move(folders.writable)), m_panel(new ScorePanel(this)), m_castles(*this),
@@ -30,7 +34,9 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
                            m_view.setFocusRing(std::nullopt);
                            m_round.playGame(choice);
                        },
-                   .takesOtherGame = [this] { return m_round.takesOtherGame(); }}) {
+                   .takesOtherGame = [this] { return m_round.takesOtherGame(); },
+                   .canUndo = [this] { return m_round.canUndo(); },
+                   .undo = [this] { undoPress(); }}) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -106,8 +112,18 @@ Timer& Merlon::addHeldTimer(int intervalMs, std::function<void()> work) {
 }
 
 void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    if (shift & kCtrlMask) return;
+    if (shift & kCtrlMask) {
+        if (keyCode == kKeyZ && undoPress()) keyCode = 0;
+        return;
+    }
     if (m_keys.key(keyCode)) keyCode = 0;
+}
+
+bool Merlon::undoPress() {
+    m_keys.dropHint();
+    if (!m_round.undoPress()) return false;
+    announceFocusRing(*this);
+    return true;
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {

@@ -17,12 +17,23 @@ TableMenu::TableMenu(QWidget& window, const GamePart& game, Dialogs& dialogs, Ac
     m_menu.addAction(m_choices.playAgain());
     m_menu.addAction(m_choices.playNumber());
     m_menu.addAction(m_choices.gameOfTheDay());
+    m_menu.addSeparator();
+    m_menu.addAction(m_choices.practiseAgain());
+    m_menu.addAction(m_choices.practiseNumber());
+    m_undo = m_menu.addAction(QStringLiteral("Undo the last press\tCtrl+Z"));
+    m_undo->setObjectName(QStringLiteral("ActUndo"));
+    QObject::connect(m_undo, &QAction::triggered, &m_menu, [this] {
+        if (m_actions.canUndo()) m_actions.undo();
+    });
     refresh();
 }
 
 void TableMenu::refresh() {
     m_title->setText(QString::fromStdString(gameTitle(m_game)));
     m_choices.refresh(m_actions.takesOtherGame());
+    // Only a practice game takes presses back.
+    m_undo->setVisible(m_game.kind == GameKind::Practice);
+    m_undo->setEnabled(m_actions.canUndo());
 }
 
 void TableMenu::popup(const QPoint& at) {

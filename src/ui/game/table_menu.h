@@ -18,6 +18,8 @@ public:
     struct Actions {
         std::function<void(const GameChoice&)> play; // leave the game in play for this one
         std::function<bool()> takesOtherGame;        // whether another game may start now
+        std::function<bool()> canUndo;               // a practice press to take back
+        std::function<void()> undo;
     };
     TableMenu(QWidget& window, const GamePart& game, Dialogs& dialogs, Actions actions);
 
@@ -38,6 +40,7 @@ private:
     QMenu m_menu;
     QAction* m_title;
     GameChoices m_choices;
+    QAction* m_undo;
     QAction* m_roundGroup = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "core/game/rounds.h"
 #include "core/solver/numbered_deal.h"
 #include "fakes/find_control.h"
+#include "fakes/shown_text.h"
 #include "ui/game/game_choices.h"
 #include "ui/game/merlon_fixture.h"
 
@@ -105,6 +106,65 @@ TEST_F(TableMenuTest, NoOtherGameStartsInTheMiddleOfAStep) {
     const std::uint64_t number = state.game.number;
     game.tableMenu().choices().gameOfTheDay()->trigger();
     EXPECT_EQ(state.game.number, number);
+}
+
+// Pale yellow pixels, the practice mark's, in its strip of the table.
+int practiceMarkPixels(Merlon& game) {
+    const QImage shot = game.grab(kPracticeMark).toImage();
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            marked += c.red() > 200 && c.green() > 200 && c.blue() < 220 ? 1 : 0;
+        }
+    }
+    return marked;
+}
+
+TEST_F(TableMenuTest, APracticeGameHasNoClockAndCtrlZTakesItsPressesBack) {
+    EXPECT_EQ(practiceMarkPixels(game), 0);
+    f.dialogs.inputs = {"4242"};
+    game.tableMenu().refresh();
+    game.tableMenu().choices().practiseNumber()->trigger();
+    waitForTheDeal(4242);
+    EXPECT_EQ(state.game.kind, GameKind::Practice);
+    EXPECT_EQ(state.intDeck, dealOfGame(4242, 0));
+    EXPECT_GT(practiceMarkPixels(game), 20) << "the table says it is practice";
+    auto* undo = game.findChild<QAction*>(QStringLiteral("ActUndo"));
+    game.tableMenu().refresh();
+    EXPECT_TRUE(undo->isVisible());
+    EXPECT_FALSE(undo->isEnabled());
+
+    arrangeIdentityDeck(16);
+    pressPlace(20);
+    pressStackCard();
+    f.time.advance(10'000);
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "1,200") << "no round clock";
+    EXPECT_EQ(state.table.pileCount(), 24);
+    EXPECT_EQ(state.score.lngScore, 2500);
+    game.tableMenu().refresh();
+    EXPECT_TRUE(undo->isEnabled());
+
+    QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.table.pileCount(), 25);
+    EXPECT_EQ(state.table.intStackCard, 20);
+    EXPECT_EQ(control<QWidget>(&game, "PicStack")->toolTip().toStdString(), "25 CARDS LEFT");
+    undo->trigger();
+    EXPECT_EQ(state.table.intStackCard, 16);
+    EXPECT_EQ(state.table.intCardState[20], kFaceUp);
+    EXPECT_EQ(state.score.lngScore, kStartScore);
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
+    EXPECT_EQ(shownText(&game, "LbRun"), "0");
+
+    // A game that is not practice takes nothing back, and says nothing.
+    game.tableMenu().refresh();
+    game.tableMenu().choices().playAgain()->trigger();
+    waitForTheDeal(4242);
+    EXPECT_EQ(state.game.kind, GameKind::Replayed);
+    EXPECT_EQ(practiceMarkPixels(game), 0);
+    pressStackCard();
+    QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.table.pileCount(), 24);
 }
 
 } // namespace
