@@ -101,6 +101,7 @@ void AppWindows::startGame() {
     if (m_game) return;
     m_game = new Merlon(m_state, m_ports, m_folders);
     if (m_events) m_game->round().setGameEvents(*m_events);
+    m_game->tableMenu().setFinishedGame(m_finished);
     m_game->onLoaded = [this] { m_menu->unload(); };
     m_game->onUnloaded = [this] {
         m_game.data()->deleteWhenIdle();

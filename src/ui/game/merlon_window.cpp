@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "core/game/durations.h"
+#include "core/game/rounds.h"
 #include "core/game/shared_state.h"
 #include "core/table/moves.h"
 #include "ports/dialogs.h"
@@ -36,7 +37,8 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
                        },
                    .takesOtherGame = [this] { return m_round.takesOtherGame(); },
                    .canUndo = [this] { return m_round.canUndo(); },
-                   .undo = [this] { undoPress(); }}) {
+                   .undo = [this] { undoPress(); },
+                   .gameOver = [this] { return m_state.round.intRound == kGameOver; }}) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -87,6 +89,7 @@ TableKeys::Window Merlon::lentToKeys() {
         .addTimer = [this](int intervalMs, std::function<void()> tick) -> Timer& {
             return addHeldTimer(intervalMs, std::move(tick));
         },
+        .hintAsked = [this] { m_round.events().hintAsked(); },
     };
 }
 

@@ -1,13 +1,17 @@
 // The game window's right-click menu: the game's number on show, and the
 // games a player can start from it, by number and of the day.
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 
 #include "core/game/rounds.h"
 #include "core/solver/numbered_deal.h"
+#include "core/stats/stats_report.h"
 #include "fakes/find_control.h"
+#include "fakes/flow_wait.h"
 #include "fakes/shown_text.h"
 #include "ui/game/game_choices.h"
 #include "ui/game/merlon_fixture.h"
@@ -165,6 +169,39 @@ TEST_F(TableMenuTest, APracticeGameHasNoClockAndCtrlZTakesItsPressesBack) {
     pressStackCard();
     QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(state.table.pileCount(), 24);
+}
+
+TEST_F(TableMenuTest, TheResultOfTheGameOfTheDayIsCopiedOnceItIsOver) {
+    GameRecord record{
+        .id = 1, .finished = true, .finalScore = 45300, .rounds = {}, .number = 0, .kind = GameKind::Daily};
+    record.rounds.push_back({RoundEnd::TakeScore, 3, 20000, 25000, 0});
+    game.tableMenu().setFinishedGame([&](std::uint64_t number) -> std::optional<GameRecord> {
+        if (state.round.intRound != kGameOver) return std::nullopt;
+        record.number = number;
+        return record;
+    });
+    game.tableMenu().refresh();
+    game.tableMenu().choices().gameOfTheDay()->trigger();
+    const std::uint64_t daily = dailyGameNumber(localToday());
+    waitForTheDeal(daily);
+    auto* copy = game.findChild<QAction*>(QStringLiteral("ActCopyDayResult"));
+    game.tableMenu().refresh();
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_FALSE(copy->isEnabled()) << "not before the game is over";
+
+    // Both rounds taken at once, each gamble let pass.
+    for (int r = 0; r < 2; ++r) {
+        game.cmdtakescore_Click();
+        f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
+    }
+    ASSERT_EQ(state.round.intRound, kGameOver);
+    game.tableMenu().refresh();
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
+    const std::string line = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(line, dayResultLine(localToday(), record));
+    EXPECT_NE(line.find(std::to_string(daily)), std::string::npos);
+    EXPECT_NE(f.dialogs.boxes.back().text.find(line), std::string::npos);
 }
 
 } // namespace
