@@ -90,6 +90,16 @@ void StatsRecorder::roundDealt(const GameModel& state) {
     if (!m_roundOpen) return;
     const std::uint64_t game = m_game->id;
     const std::size_t round = m_game->rounds.size();
+    if (round == 0) m_kept.clear();
+    KeptRound kept;
+    kept.deal.deck = state.intDeck;
+    kept.deal.speedBonus = state.score.intSpeedBonus;
+    kept.deal.startScore = m_roundStartScore;
+    // By its place in the game: New Game deals while the model still shows
+    // the last game's round.
+    kept.deal.round = round == 0 ? kRoundOne : round == 1 ? kRoundTwo : kBonusRound;
+    m_kept.resize(round);
+    m_kept.push_back(kept);
     m_search.start(dealtPosition(state.intDeck, state.score.intSpeedBonus),
                    [this, alive = m_alive, game, round](const SolveResult& result) {
                        if (*alive) bestFound(game, round, result);
@@ -117,6 +127,7 @@ void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableS
     round.gain = paid.score.lngScore - m_roundStartScore;
     round.best = m_earlyBest;
     round.hints = m_roundHints;
+    if (m_game->rounds.size() < m_kept.size()) m_kept[m_game->rounds.size()].gain = round.gain;
     m_game->rounds.push_back(round);
 
     StatsTotals& t = counted();
@@ -138,6 +149,8 @@ void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableS
 }
 
 void StatsRecorder::bestFound(std::uint64_t game, std::size_t round, const SolveResult& result) {
+    // The line is kept proven or not: the view says which.
+    if (m_game && m_game->id == game && round < m_kept.size()) m_kept[round].best = result;
     if (!result.proven) return;
     if (m_game && m_game->id == game && m_roundOpen && round == m_game->rounds.size()) {
         m_earlyBest = result.best;
@@ -245,6 +258,7 @@ void StatsRecorder::reset() {
     m_changes = {};
     m_saveAgain = false;
     m_game.reset();
+    m_kept.clear();
     m_roundOpen = false;
     m_earlyBest.reset();
     m_gambleScore.reset();

@@ -9,10 +9,10 @@
 #include "core/game/rounds.h"
 #include "core/game/shared_state.h"
 #include "core/table/moves.h"
+#include "kit/window_scale.h"
 #include "ports/dialogs.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 

@@ -17,6 +17,7 @@
 #include "core/game/scoring.h"
 #include "core/game/shared_state.h"
 #include "core/stats/game_events.h"
+#include "kit/form.h"
 #include "ui/game/castle_row.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/own_windows.h"
@@ -24,7 +25,6 @@
 #include "ui/game/table_keys.h"
 #include "ui/game/table_menu.h"
 #include "ui/game/table_view.h"
-#include "ui/kit/form.h"
 
 namespace merlonia {
 

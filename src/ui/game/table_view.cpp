@@ -8,13 +8,14 @@
 #include "core/game/game_number.h"
 #include "core/game/shared_state.h"
 #include "core/table/keyboard_play.h"
+#include "kit/game_font.h"
+#include "kit/surface_widget.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
+#include "ports/pictures.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/castle_row.h"
-#include "ui/kit/game_font.h"
-#include "ui/kit/surface_widget.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 
@@ -245,7 +246,7 @@ void TableView::subNewCards() {
     setStackTooltip(m_table.pileCount());
 
     const std::string castle = findFile(fs::path(m_programFolder), "castle.bmp").string();
-    for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, castle);
+    for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, m_ports.pictures, castle);
     m_surface.clear();
     for (int p = 0; p < 20; ++p) {
         drawBack(m_surface, placeX(p), placeY(p));
