@@ -59,15 +59,17 @@ TEST(StatsReportTest, TextSaysEveryFigureInWords) {
 
 TEST(StatsReportTest, JsonHoldsTheCountsTheShareAndTheLastGamesRounds) {
     const std::string json = statisticsJson(played());
+    const std::string rounds[] = {
+        std::string("{\"round\": \"Round 2\", \"ended_by\": \"fifth_castle\", \"castles\": 5, \"gain\": 62000, ") +
+            "\"best_possible\": 70000, \"share\": 0.8857, \"hints\": 0}",
+        std::string("{\"round\": \"Round 1\", \"ended_by\": \"time_out\", \"castles\": 0, \"gain\": 0, ") +
+            "\"best_possible\": null, \"share\": null, \"hints\": 0}"};
+    for (const std::string& part : rounds) EXPECT_NE(json.find(part), std::string::npos) << part << "\nin\n" << json;
     for (const char* part :
          {"\"games\": {\"started\": 2, \"finished\": 1}",
           "\"rounds\": {\"played\": 3, \"fifth_castle\": 1, \"take_score\": 1, \"time_out\": 1}",
           "\"castles_cleared\": [1, 0, 0, 1, 0, 1]",
           "\"final_scores\": {\"best\": 91250, \"average\": 91250.0, \"last\": [91250]}", "\"share\": 0.7860",
-          "{\"round\": \"Round 2\", \"ended_by\": \"fifth_castle\", \"castles\": 5, \"gain\": 62000, "
-          "\"best_possible\": 70000, \"share\": 0.8857, \"hints\": 0}",
-          "{\"round\": \"Round 1\", \"ended_by\": \"time_out\", \"castles\": 0, \"gain\": 0, \"best_possible\": "
-          "null, \"share\": null, \"hints\": 0}",
           "\"hints\": {\"rounds_counted\": 3, \"rounds_without_hint\": 2, \"used\": 2}",
           "\"practice\": {\"games\": {\"started\": 1, \"finished\": 0}, \"rounds\": 1,",
           "{\"finished\": true, \"final_score\": 91250, \"number\": 12345, \"kind\": \"chosen\", \"hints_used\": true,",
