@@ -132,6 +132,13 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
+    windows.setFinishedGame([&statsRecorder](std::uint64_t number) -> std::optional<merlonia::GameRecord> {
+        const merlonia::Statistics stats = statsRecorder.current();
+        for (auto it = stats.games.rbegin(); it != stats.games.rend(); ++it) {
+            if (it->finished && it->number == number) return *it;
+        }
+        return std::nullopt;
+    });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
     // The sound device opens in the background once the menu is on screen
