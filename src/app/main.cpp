@@ -130,13 +130,17 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
-    windows.start(command.firstGame);
-    statsKeys.addMenuEntry(windows.menu());
-    // The sound device opens in the background once the menu is on screen
-    // (a moment after its first paint, which it would otherwise compete
-    // with), long before the first sound of a game.
-    QTimer::singleShot(250, [&sound] { sound.prepare(); });
-    const int exitCode = QApplication::exec();
-    statsRecorder.saveNow();
-    return exitCode;
+    windows.setBestLines({[&statsRecorder]() -> const auto& { return statsRecorder.keptRounds();
+}
+, [&bestLine](const merlonia::KeptRound& round, int index) { bestLine.open(round, index); }
+});
+windows.start(command.firstGame);
+statsKeys.addMenuEntry(windows.menu());
+// The sound device opens in the background once the menu is on screen
+// (a moment after its first paint, which it would otherwise compete
+// with), long before the first sound of a game.
+QTimer::singleShot(250, [&sound] { sound.prepare(); });
+const int exitCode = QApplication::exec();
+statsRecorder.saveNow();
+return exitCode;
 }
