@@ -12,6 +12,7 @@
 #include "core/files/data_folders.h"
 #include "core/game/game_number.h"
 #include "ports/ports.h"
+#include "ui/game/table_menu.h"
 
 namespace merlonia {
 
@@ -69,6 +70,9 @@ public:
     // What every game window opened from now on offers on its menu after a
     // round: the best line of the last round that ended.
     void setBestLines(BestLines lines) { m_bestLines = std::move(lines); }
+    // Where a game window finds a finished game's record (the game of the
+    // day's result line).
+    void setFinishedGame(TableMenu::FinishedGame finished) { m_finished = std::move(finished); }
 
 private:
     void startGame();
@@ -92,6 +96,7 @@ private:
     QPointer<Zephtour> m_tour;
     GameEvents* m_events = nullptr;
     BestLines m_bestLines;
+    TableMenu::FinishedGame m_finished;
 };
 
 } // namespace merlonia

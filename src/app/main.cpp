@@ -130,17 +130,25 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
-    windows.setBestLines({[&statsRecorder]() -> const auto& { return statsRecorder.keptRounds();
-}
-, [&bestLine](const merlonia::KeptRound& round, int index) { bestLine.open(round, index); }
-});
-windows.start(command.firstGame);
-statsKeys.addMenuEntry(windows.menu());
-// The sound device opens in the background once the menu is on screen
-// (a moment after its first paint, which it would otherwise compete
-// with), long before the first sound of a game.
-QTimer::singleShot(250, [&sound] { sound.prepare(); });
-const int exitCode = QApplication::exec();
-statsRecorder.saveNow();
-return exitCode;
+    const auto keptRounds = [&statsRecorder]() -> const std::vector<merlonia::KeptRound>& {
+        return statsRecorder.keptRounds();
+    };
+    windows.setBestLines(
+        {keptRounds, [&bestLine](const merlonia::KeptRound& round, int index) { bestLine.open(round, index); }});
+    windows.setFinishedGame([&statsRecorder](std::uint64_t number) -> std::optional<merlonia::GameRecord> {
+        const merlonia::Statistics stats = statsRecorder.current();
+        for (auto it = stats.games.rbegin(); it != stats.games.rend(); ++it) {
+            if (it->finished && it->number == number) return *it;
+        }
+        return std::nullopt;
+    });
+    windows.start(command.firstGame);
+    statsKeys.addMenuEntry(windows.menu());
+    // The sound device opens in the background once the menu is on screen
+    // (a moment after its first paint, which it would otherwise compete
+    // with), long before the first sound of a game.
+    QTimer::singleShot(250, [&sound] { sound.prepare(); });
+    const int exitCode = QApplication::exec();
+    statsRecorder.saveNow();
+    return exitCode;
 }

@@ -48,6 +48,7 @@ public:
     void gambleOffered(std::int32_t score) override;
     void gambleDecided(std::int32_t score) override;
     void gameOver(std::int32_t finalScore) override;
+    void hintAsked() override;
 
     // The rounds of the game in play, or of the last one played since the
     // program started, in their order.
@@ -69,7 +70,9 @@ public:
     void saveNow();
 
 private:
-    void startGame();
+    void startGame(const GameModel& state);
+    // Where the game in play counts: practice apart from the rest.
+    StatsTotals& counted() { return m_practice ? m_changes.practice : m_changes.totals; }
     void bestFound(std::uint64_t game, std::size_t round, const SolveResult& result);
     void save();
     void saved(const StatsWritten& written);
@@ -98,6 +101,8 @@ private:
     double m_dealtAt = 0;
     std::optional<std::int32_t> m_earlyBest;
     std::optional<std::int32_t> m_gambleScore;
+    bool m_practice = false;
+    std::int32_t m_roundHints = 0;
     std::vector<KeptRound> m_kept;
 };
 

@@ -263,5 +263,49 @@ TEST_F(StatsRecorderTest, AFailedWriteIsTriedAgainAndAResetWaitsForTheWriteRunni
     EXPECT_EQ(onDisk().totals.gamesStarted, 1);
 }
 
+TEST_F(StatsRecorderTest, PracticeAndLaterTriesOfTheDayCountApartAndHintsCountPerRound) {
+    // A game of two rounds, Take Score at once, with these hints.
+    const auto play = [&](GameKind kind, std::uint64_t number, int hintsFirst, int hintsSecond) {
+        state.game.number = number;
+        state.game.kind = kind;
+        state.game.dealsMade = 1;
+        deal(kRoundOne, kStartScore);
+        for (int h = 0; h < hintsFirst; ++h) recorder.hintAsked();
+        end(RoundEnd::TakeScore, 3000, 0);
+        state.game.dealsMade = 2;
+        deal(kRoundTwo, 3000);
+        for (int h = 0; h < hintsSecond; ++h) recorder.hintAsked();
+        end(RoundEnd::TakeScore, 3500, 0);
+        recorder.gameOver(3500);
+    };
+    play(GameKind::Fresh, 11, 0, 2);
+    play(GameKind::Daily, 77, 1, 0);
+    play(GameKind::Daily, 77, 0, 0);    // the day's game once more: practice
+    play(GameKind::Practice, 11, 3, 0); // hints in practice are counted there
+    recorder.hintAsked();               // between games: no round to count it in
+
+    const Statistics stats = recorder.current();
+    EXPECT_EQ(onDisk(), stats);
+    EXPECT_EQ(stats.totals.gamesStarted, 2);
+    EXPECT_EQ(stats.totals.gamesFinished, 2);
+    EXPECT_EQ(stats.totals.rounds(), 4);
+    EXPECT_EQ(stats.totals.hintRounds, 4);
+    EXPECT_EQ(stats.totals.hintedRounds, 2);
+    EXPECT_EQ(stats.totals.hintsUsed, 3);
+    EXPECT_EQ(stats.practice.gamesStarted, 2);
+    EXPECT_EQ(stats.practice.gamesFinished, 2);
+    EXPECT_EQ(stats.practice.hintsUsed, 3);
+    ASSERT_EQ(stats.games.size(), 4u);
+    const GameKind counted[] = {GameKind::Fresh, GameKind::Daily, GameKind::Practice, GameKind::Practice};
+    const std::uint64_t numbers[] = {11, 77, 77, 11};
+    for (std::size_t g = 0; g < 4; ++g) {
+        EXPECT_EQ(stats.games[g].kind, counted[g]) << g;
+        EXPECT_EQ(stats.games[g].number, numbers[g]) << g;
+    }
+    EXPECT_EQ(stats.games[0].rounds[1].hints, 2);
+    EXPECT_TRUE(stats.games[1].hintsUsed());
+    EXPECT_FALSE(stats.games[2].hintsUsed());
+}
+
 } // namespace
 } // namespace merlonia

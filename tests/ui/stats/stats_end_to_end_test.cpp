@@ -110,130 +110,128 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     folder.writeText(folder.path() / "Inf.log", std::string(18, '\0') + "Secret    " + std::string(20, '\0'));
     windows.setGameEvents(recorder);
     std::vector<std::pair<const KeptRound*, int>> tableShows;
-    windows.setBestLines({[this]() -> const auto& { return recorder.keptRounds();
-}
-, [&](const KeptRound& round, int index) { tableShows.emplace_back(&round, index); }
-} // namespace
-);
-windows.start();
-keys.addMenuEntry(windows.menu());
-f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible(); });
-menuButton("CmdStart")->click();
-Merlon& game = *windows.game();
-f.time.waitUntil([&] { return state.intCardsDealt == 1; });
-// The table's menu offers the best line once a round has ended.
-auto* tableBestLine = game.findChild<QAction*>(QStringLiteral("ActBestLine"));
-ASSERT_NE(tableBestLine, nullptr);
-emit game.tableMenu().menu().aboutToShow();
-EXPECT_FALSE(tableBestLine->isEnabled());
+    const auto keptRounds = [this]() -> const std::vector<KeptRound>& { return recorder.keptRounds(); };
+    windows.setBestLines(
+        {keptRounds, [&](const KeptRound& round, int index) { tableShows.emplace_back(&round, index); }});
+    windows.start();
+    keys.addMenuEntry(windows.menu());
+    f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible(); });
+    menuButton("CmdStart")->click();
+    Merlon& game = *windows.game();
+    f.time.waitUntil([&] { return state.intCardsDealt == 1; });
+    // The table's menu offers the best line once a round has ended.
+    auto* tableBestLine = game.findChild<QAction*>(QStringLiteral("ActBestLine"));
+    ASSERT_NE(tableBestLine, nullptr);
+    emit game.tableMenu().menu().aboutToShow();
+    EXPECT_FALSE(tableBestLine->isEnabled());
 
-// Game 1: the best line of every round, every gamble taken, until the
-// game is over; the score enters the empty table.
-takeEveryGamble();
-while (state.round.intRound != kGameOver) playBestLine(game);
-Zephhisc* screen = hiScoreScreen();
-ASSERT_NE(screen, nullptr);
-QTest::keyClicks(control<QLineEdit>(screen, "TxbHighScore"), "ada");
-QTest::keyClick(control<QLineEdit>(screen, "TxbHighScore"), Qt::Key_Return);
-f.time.advance(10);
-const double firstFinal = state.hiScores.dblHiScore[0];
-ASSERT_GT(firstFinal, 0);
+    // Game 1: the best line of every round, every gamble taken, until the
+    // game is over; the score enters the empty table.
+    takeEveryGamble();
+    while (state.round.intRound != kGameOver) playBestLine(game);
+    Zephhisc* screen = hiScoreScreen();
+    ASSERT_NE(screen, nullptr);
+    QTest::keyClicks(control<QLineEdit>(screen, "TxbHighScore"), "ada");
+    QTest::keyClick(control<QLineEdit>(screen, "TxbHighScore"), Qt::Key_Return);
+    f.time.advance(10);
+    const double firstFinal = state.hiScores.dblHiScore[0];
+    ASSERT_GT(firstFinal, 0);
 
-// Game 2: New Game, then Take Score at once, twice.
-game.cmdtakescore_Click();
-goOn(game);
-ASSERT_EQ(state.round.intRound, kRoundOne);
-game.cmdtakescore_Click();
-goOn(game);
-game.cmdtakescore_Click();
-goOn(game);
-ASSERT_EQ(state.round.intRound, kGameOver);
+    // Game 2: New Game, then Take Score at once, twice.
+    game.cmdtakescore_Click();
+    goOn(game);
+    ASSERT_EQ(state.round.intRound, kRoundOne);
+    game.cmdtakescore_Click();
+    goOn(game);
+    game.cmdtakescore_Click();
+    goOn(game);
+    ASSERT_EQ(state.round.intRound, kGameOver);
 
-const Statistics stats = recorder.current();
-EXPECT_EQ(parseStatistics(folder.read("Statistics.log")).stats, stats);
-const StatsTotals& t = stats.totals;
-EXPECT_EQ(t.gamesStarted, 2);
-EXPECT_EQ(t.gamesFinished, 2);
-ASSERT_EQ(stats.games.size(), 2u);
-EXPECT_EQ(stats.games[0].finalScore, firstFinal);
-EXPECT_EQ(t.scoreBest, firstFinal);
-const std::size_t rounds = stats.games[0].rounds.size() + stats.games[1].rounds.size();
-EXPECT_EQ(t.rounds(), static_cast<std::int64_t>(rounds));
-EXPECT_EQ(stats.games[1].rounds.size(), 2u);
-EXPECT_EQ(t.bonusRounds, stats.games[0].rounds.size() == 3 ? 1 : 0);
-EXPECT_EQ(t.gamblesOffered, t.rounds());
-EXPECT_EQ(t.gamblesTaken, t.rounds());
-EXPECT_EQ(t.gamblesWon + t.gamblesLost, t.gamblesTaken);
-EXPECT_EQ(t.castles[0], 2) << "the second game cleared nothing";
-EXPECT_EQ(t.measuredRounds, t.rounds());
-for (const GameRecord& g : stats.games) {
-    for (const RoundRecord& round : g.rounds) {
-        ASSERT_TRUE(round.best);
-        EXPECT_GE(*round.best, round.gain);
+    const Statistics stats = recorder.current();
+    EXPECT_EQ(parseStatistics(folder.read("Statistics.log")).stats, stats);
+    const StatsTotals& t = stats.totals;
+    EXPECT_EQ(t.gamesStarted, 2);
+    EXPECT_EQ(t.gamesFinished, 2);
+    ASSERT_EQ(stats.games.size(), 2u);
+    EXPECT_EQ(stats.games[0].finalScore, firstFinal);
+    EXPECT_EQ(t.scoreBest, firstFinal);
+    const std::size_t rounds = stats.games[0].rounds.size() + stats.games[1].rounds.size();
+    EXPECT_EQ(t.rounds(), static_cast<std::int64_t>(rounds));
+    EXPECT_EQ(stats.games[1].rounds.size(), 2u);
+    EXPECT_EQ(t.bonusRounds, stats.games[0].rounds.size() == 3 ? 1 : 0);
+    EXPECT_EQ(t.gamblesOffered, t.rounds());
+    EXPECT_EQ(t.gamblesTaken, t.rounds());
+    EXPECT_EQ(t.gamblesWon + t.gamblesLost, t.gamblesTaken);
+    EXPECT_EQ(t.castles[0], 2) << "the second game cleared nothing";
+    EXPECT_EQ(t.measuredRounds, t.rounds());
+    for (const GameRecord& g : stats.games) {
+        for (const RoundRecord& round : g.rounds) {
+            ASSERT_TRUE(round.best);
+            EXPECT_GE(*round.best, round.gain);
+        }
     }
-}
-// The best line played at once comes to the best, less the speed bonus
-// the castles' sounds cost.
-const RoundRecord& first = stats.games[0].rounds[0];
-EXPECT_GE(first.gain, *first.best - 300);
+    // The best line played at once comes to the best, less the speed bonus
+    // the castles' sounds cost.
+    const RoundRecord& first = stats.games[0].rounds[0];
+    EXPECT_GE(first.gain, *first.best - 300);
 
-// What the command line reports, reading the same file.
-const CommandLineOutcome outcome =
-    readCommandLine({"merlonia", "--statistics", "--json"}, [&] { return FolderChoice{folder.str()}; });
-EXPECT_FALSE(outcome.run);
-EXPECT_EQ(outcome.exitCode, 0);
-const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
-EXPECT_EQ(json["games"]["started"].toInt(), 2);
-EXPECT_EQ(json["games"]["finished"].toInt(), 2);
-EXPECT_EQ(json["rounds"]["played"].toInt(), static_cast<int>(rounds));
-EXPECT_EQ(json["gambles"]["taken"].toInt(), static_cast<int>(rounds));
-EXPECT_EQ(json["final_scores"]["best"].toDouble(), firstFinal);
-const QJsonArray games = json["last_games"].toArray();
-ASSERT_EQ(games.size(), 2);
-for (const auto& g : games) {
-    for (const auto& round : g.toObject()["rounds"].toArray()) {
-        EXPECT_GE(round.toObject()["best_possible"].toInt(), round.toObject()["gain"].toInt());
+    // What the command line reports, reading the same file.
+    const CommandLineOutcome outcome =
+        readCommandLine({"merlonia", "--statistics", "--json"}, [&] { return FolderChoice{folder.str()}; });
+    EXPECT_FALSE(outcome.run);
+    EXPECT_EQ(outcome.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    EXPECT_EQ(json["games"]["started"].toInt(), 2);
+    EXPECT_EQ(json["games"]["finished"].toInt(), 2);
+    EXPECT_EQ(json["rounds"]["played"].toInt(), static_cast<int>(rounds));
+    EXPECT_EQ(json["gambles"]["taken"].toInt(), static_cast<int>(rounds));
+    EXPECT_EQ(json["final_scores"]["best"].toDouble(), firstFinal);
+    const QJsonArray games = json["last_games"].toArray();
+    ASSERT_EQ(games.size(), 2);
+    for (const auto& g : games) {
+        for (const auto& round : g.toObject()["rounds"].toArray()) {
+            EXPECT_GE(round.toObject()["best_possible"].toInt(), round.toObject()["gain"].toInt());
+        }
     }
-}
 
-// Ctrl+I in the game window opens the statistics, at the figures now.
-QTest::keyClick(&game, Qt::Key_I, Qt::ControlModifier);
-EXPECT_TRUE(statsWindow.isVisible());
-ASSERT_NE(statsWindow.figure("LbGames"), nullptr);
-EXPECT_EQ(statsWindow.figure("LbGames")->text().toStdString(), "2 started, 2 finished");
-EXPECT_EQ(statsWindow.figure("LbGames")->accessibleName().toStdString(), "Games: 2 started, 2 finished");
-EXPECT_EQ(control<StatsChart>(&statsWindow, "Chart")->games().size(), 2u);
+    // Ctrl+I in the game window opens the statistics, at the figures now.
+    QTest::keyClick(&game, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(statsWindow.isVisible());
+    ASSERT_NE(statsWindow.figure("LbGames"), nullptr);
+    EXPECT_EQ(statsWindow.figure("LbGames")->text().toStdString(), "2 started, 2 finished");
+    EXPECT_EQ(statsWindow.figure("LbGames")->accessibleName().toStdString(), "Games: 2 started, 2 finished");
+    EXPECT_EQ(control<StatsChart>(&statsWindow, "Chart")->games().size(), 2u);
 
-// Beside each round of the last game, its best line, as its search
-// found it while the round was played.
-std::optional<std::size_t> shown;
-statsWindow.onShowBestLine = [&](std::size_t round) { shown = round; };
-statsWindow.refresh();
-for (const char* name : {"CmdBestLine1", "CmdBestLine2"}) EXPECT_TRUE(control(&statsWindow, name)->isVisible());
-EXPECT_EQ(control(&statsWindow, "CmdBestLine2")->accessibleName().toStdString(), "Show the best line of Round 2");
-clickControl(&statsWindow, "CmdBestLine2");
-EXPECT_EQ(shown, 1u);
-const KeptRound& kept = recorder.keptRounds().at(1);
-EXPECT_EQ(kept.deal.deck, state.intDeck) << "the deal of the round just played";
-EXPECT_EQ(kept.gain, 0);
-ASSERT_TRUE(kept.best);
-EXPECT_EQ(kept.best->line, search.last.line);
-// The table's menu: the round that ended last.
-emit game.tableMenu().menu().aboutToShow();
-ASSERT_TRUE(tableBestLine->isEnabled());
-tableBestLine->trigger();
-ASSERT_EQ(tableShows.size(), 1u);
-EXPECT_EQ(tableShows[0].first, &kept);
-EXPECT_EQ(tableShows[0].second, 1);
-// The game window closes once the high-score screen over it has gone.
-if (Zephhisc* second = hiScoreScreen()) second->close();
-f.time.waitUntil([&] { return game.isEnabled(); });
-game.close();
-f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
-// The start menu has it on its context menu, after the games to play,
-// its buttons left in place.
-ASSERT_FALSE(windows.menu()->actions().isEmpty());
-EXPECT_EQ(windows.menu()->actions().back()->text().toStdString(), "Statistics\tCtrl+I");
+    // Beside each round of the last game, its best line, as its search
+    // found it while the round was played.
+    std::optional<std::size_t> shown;
+    statsWindow.onShowBestLine = [&](std::size_t round) { shown = round; };
+    statsWindow.refresh();
+    for (const char* name : {"CmdBestLine1", "CmdBestLine2"}) EXPECT_TRUE(control(&statsWindow, name)->isVisible());
+    EXPECT_EQ(control(&statsWindow, "CmdBestLine2")->accessibleName().toStdString(), "Show the best line of Round 2");
+    clickControl(&statsWindow, "CmdBestLine2");
+    EXPECT_EQ(shown, 1u);
+    const KeptRound& kept = recorder.keptRounds().at(1);
+    EXPECT_EQ(kept.deal.deck, state.intDeck) << "the deal of the round just played";
+    EXPECT_EQ(kept.gain, 0);
+    ASSERT_TRUE(kept.best);
+    EXPECT_EQ(kept.best->line, search.last.line);
+    // The table's menu: the round that ended last.
+    emit game.tableMenu().menu().aboutToShow();
+    ASSERT_TRUE(tableBestLine->isEnabled());
+    tableBestLine->trigger();
+    ASSERT_EQ(tableShows.size(), 1u);
+    EXPECT_EQ(tableShows[0].first, &kept);
+    EXPECT_EQ(tableShows[0].second, 1);
+    // The game window closes once the high-score screen over it has gone.
+    if (Zephhisc* second = hiScoreScreen()) second->close();
+    f.time.waitUntil([&] { return game.isEnabled(); });
+    game.close();
+    f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
+    // The start menu has it on its context menu, after the games to play,
+    // its buttons left in place.
+    ASSERT_FALSE(windows.menu()->actions().isEmpty());
+    EXPECT_EQ(windows.menu()->actions().back()->text().toStdString(), "Statistics\tCtrl+I");
 } // namespace merlonia::testing
 
 TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
