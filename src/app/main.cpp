@@ -132,6 +132,11 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
+    const auto keptRounds = [&statsRecorder]() -> const std::vector<merlonia::KeptRound>& {
+        return statsRecorder.keptRounds();
+    };
+    windows.setBestLines(
+        {keptRounds, [&bestLine](const merlonia::KeptRound& round, int index) { bestLine.open(round, index); }});
     windows.setFinishedGame([&statsRecorder](std::uint64_t number) -> std::optional<merlonia::GameRecord> {
         const merlonia::Statistics stats = statsRecorder.current();
         for (auto it = stats.games.rbegin(); it != stats.games.rend(); ++it) {
