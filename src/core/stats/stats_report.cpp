@@ -41,14 +41,18 @@ const char* endKey(RoundEnd how) {
 
 std::string gameJson(const GameRecord& game) {
     std::string text = "{\"finished\": " + std::string(game.finished ? "true" : "false") +
-                       ", \"final_score\": " + std::to_string(game.finalScore) + ", \"rounds\": [";
+                       ", \"final_score\": " + std::to_string(game.finalScore) +
+                       ", \"number\": " + (game.number ? std::to_string(game.number) : std::string("null")) +
+                       ", \"kind\": \"" + std::string(kindName(game.kind)) +
+                       "\", \"hints_used\": " + (game.hintsUsed() ? "true" : "false") + ", \"rounds\": [";
     for (std::size_t i = 0; i < game.rounds.size(); ++i) {
         const RoundRecord& round = game.rounds[i];
         if (i > 0) text += ", ";
         text += "{\"round\": \"" + roundName(i) + "\", \"ended_by\": \"" + endKey(round.how) +
                 "\", \"castles\": " + std::to_string(round.castles) + ", \"gain\": " + std::to_string(round.gain) +
                 ", \"best_possible\": " + (round.best ? std::to_string(*round.best) : std::string("null")) +
-                ", \"share\": " + jsonNumber(shareOfBest(round), 4) + "}";
+                ", \"share\": " + jsonNumber(shareOfBest(round), 4) + ", \"hints\": " + std::to_string(round.hints) +
+                "}";
     }
     return text + "]}";
 }
@@ -180,7 +184,17 @@ std::vector<Figure> statisticsFigures(const Statistics& stats) {
     figures.push_back({"LbShare", translate("Statistics", "Share of the best possible"),
                        arg(translate("Statistics", "%1 over %2 rounds measured", nullptr, measured),
                            {percentText(shareOfBest(t)), count(t.measuredRounds)})});
+    const int hinted = static_cast<int>(std::min<std::int64_t>(t.hintRounds, 1'000'000));
+    figures.push_back({"LbHints", translate("Statistics", "Hints"),
+                       arg(translate("Statistics", "%1 of %2 rounds played without a hint, %3 hints used", nullptr,
+                                     hinted),
+                           {count(t.hintRounds - t.hintedRounds), count(t.hintRounds), count(t.hintsUsed)})});
+    const StatsTotals& p = stats.practice;
+    figures.push_back({"LbPractice", translate("Statistics", "Practice games, counted apart"),
+                       arg(translate("Statistics", "%1 started, %2 finished, %3 rounds"),
+                           {count(p.gamesStarted), count(p.gamesFinished), count(p.rounds())})});
     if (const GameRecord* game = lastGame(stats)) {
+        figures.push_back({"LbLastGameNumber", translate("Statistics", "Last game played"), recordTitle(*game)});
         if (game->rounds.empty())
             figures.push_back(
                 {"LbLastGame", translate("Statistics", "Last game"), translate("Statistics", "no round ended yet")});
@@ -193,6 +207,27 @@ std::vector<Figure> statisticsFigures(const Statistics& stats) {
         }
     }
     return figures;
+}
+
+std::string recordTitle(const GameRecord& game) {
+    if (game.number == 0) return translate("Statistics", "not numbered");
+    GamePart part;
+    part.number = game.number;
+    part.kind = game.kind;
+    if (game.kind == GameKind::Daily)
+        return arg(translate("Statistics", "Game %1 (game of the day)"), {std::to_string(game.number)});
+    return gameTitle(part);
+}
+
+std::string dayResultLine(const CalendarDay& day, const GameRecord& game) {
+    const auto share = shareOfBest(game);
+    const std::string number = std::to_string(game.number);
+    if (!share) {
+        return arg(translate("Statistics", "Merlonia, game of the day %1 (game %2): %3 points, best possible not measured"),
+                   {dayText(day), number, grouped(game.finalScore)});
+    }
+    return arg(translate("Statistics", "Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible"),
+               {dayText(day), number, grouped(game.finalScore), percentText(share)});
 }
 
 std::string statisticsText(const Statistics& stats) {
@@ -229,6 +264,15 @@ std::string statisticsJson(const Statistics& stats) {
     text += ", \"best_possible\": {\"rounds_measured\": " + std::to_string(t.measuredRounds) +
             ", \"gains\": " + std::to_string(t.measuredGain) + ", \"best\": " + std::to_string(t.measuredBest) +
             ", \"share\": " + jsonNumber(shareOfBest(t), 4) + "}";
+    text += ", \"hints\": {\"rounds_counted\": " + std::to_string(t.hintRounds) +
+            ", \"rounds_without_hint\": " + std::to_string(t.hintRounds - t.hintedRounds) +
+            ", \"used\": " + std::to_string(t.hintsUsed) + "}";
+    const StatsTotals& p = stats.practice;
+    text += ", \"practice\": {\"games\": {\"started\": " + std::to_string(p.gamesStarted) +
+            ", \"finished\": " + std::to_string(p.gamesFinished) + "}, \"rounds\": " + std::to_string(p.rounds()) +
+            ", \"final_scores\": {\"best\": " + jsonOptional(p.scoreBest) +
+            ", \"average\": " + jsonNumber(averageScore(p), 1) + "}, \"hints_used\": " + std::to_string(p.hintsUsed) +
+            "}";
     text += ", \"last_games\": [";
     const std::size_t first = stats.games.size() > kShownGames ? stats.games.size() - kShownGames : 0;
     for (std::size_t i = first; i < stats.games.size(); ++i) text += (i > first ? ", " : "") + gameJson(stats.games[i]);
