@@ -153,6 +153,10 @@
             <numerusform>Die Verteilung, wie sie gegeben wurde, noch %n Züge.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Game %1, %2: the best line</source>
+        <translation>Spiel %1, %2: der beste Weg</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>
@@ -303,6 +307,10 @@ den „%1 --paths“ zeigt.</translation>
         <source>--game and --daily cannot go together.</source>
         <translation>--game und --daily gehen nicht zusammen.</translation>
     </message>
+    <message>
+        <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
+        <translation>Mit einem Übungsspiel beginnen (von --game N oder --daily, sonst einer neuen Nummer): keine Rundenuhr, Strg+Z nimmt einen Zug zurück, kein Highscore.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -446,6 +454,22 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
     <message>
         <source>Play this game again</source>
         <translation>Dieses Spiel noch einmal</translation>
+    </message>
+    <message>
+        <source>Practise the last game</source>
+        <translation>Das letzte Spiel üben</translation>
+    </message>
+    <message>
+        <source>Practise game number…</source>
+        <translation>Spiel Nummer üben …</translation>
+    </message>
+    <message>
+        <source>Practise game number</source>
+        <translation>Spiel Nummer üben</translation>
+    </message>
+    <message>
+        <source>Practise this game</source>
+        <translation>Dieses Spiel üben</translation>
     </message>
 </context>
 <context>
@@ -642,10 +666,6 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>F1 in the start menu opens this help.</source>
-        <translation>F1 im Startmenü öffnet diese Hilfe.</translation>
-    </message>
-    <message>
         <source>In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.</source>
         <translation>In jedem Fenster drücken Return, Enter oder die Leertaste den Knopf, der den Fokus hat, und Tab bringt den Fokus zum nächsten Knopf. M schaltet alle Töne aus und wieder ein; Merlonia merkt sich deine Wahl. Escape schließt das Info-Fenster, diese Hilfe und die Highscore-Tabelle, wenn sie nur die Tabelle zeigt; nie beendet es eine Runde, das Hoch-Tief-Spiel oder einen Namen, den du gerade eintippst.</translation>
     </message>
@@ -668,6 +688,30 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
     <message>
         <source>During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.</source>
         <translation>Während des Spiels werden F10 und Tastenkombinationen mit Alt übergangen, damit ein Vertipper deine Runde nicht unterbrechen kann.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
+        <translation>F1 öffnet diese Hilfe aus jedem Fenster des Spiels, beim Thema dieses Fensters: das Startmenü beim Inhalt, der Tisch bei So wird gespielt, das Hoch-Tief-Spiel bei Das Hoch-Tief-Spiel, die Highscores und die Namenseingabe bei Highscores, die Statistik bei Statistik und die Bildertour bei Die Bildertour.</translation>
+    </message>
+    <message>
+        <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
+        <translation>Jedes Spiel ist eine Nummer, die seine Karten gibt. Ein Rechtsklick auf die Leiste unter dem Tisch (oder die Menütaste) nennt das Spiel und bietet es noch einmal an, dazu ein Spiel nach Nummer, das Spiel des Tages und das Üben; der Rechtsklick im Startmenü bietet dasselbe. Nur ein neues Spiel kommt in die Highscore-Tabelle. Ein Übungsspiel hat keine Rundenuhr, und dort nimmt Strg und Z deine Züge einen nach dem anderen zurück.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Merlonia counts every game you play, in the file Statistics.log beside your high scores: the games you started and finished, how your rounds ended (the fifth castle, Take Score or the round clock), the castles you cleared in a round, the Bonus Rounds you reached, the gambles offered, taken, won and lost, your final scores and round gains, your longest run and the time you spent at the table.</source>
+        <translation>Merlonia zählt jedes Spiel, das du spielst, in der Datei Statistics.log neben deinen Highscores: die begonnenen und beendeten Spiele, wie deine Runden endeten (fünfte Burg, Kassieren oder die Rundenuhr), die Burgen, die du in einer Runde erobert hast, die erreichten Bonusrunden, die angebotenen, gespielten, gewonnenen und verlorenen Hoch-Tief-Spiele, deine Endpunktzahlen und Rundengewinne, deine längste Serie und die Zeit, die du am Tisch verbracht hast.</translation>
+    </message>
+    <message>
+        <source>While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.</source>
+        <translation>Während du eine Runde spielst, rechnet Merlonia nebenbei aus, was ihre Verteilung vom Start an bestenfalls erlaubte. Die Statistik zeigt jede Runde deines letzten Spiels als das, was du geschafft hast, und das Bestmögliche, dazu deinen Anteil am Besten über alle Runden, mit einem Diagramm deiner letzten 20 Spiele: die Balken sind die Endpunktzahlen, die Linie dein Anteil am Besten. Eine Verteilung, die zu schwer ist, um sie rechtzeitig durchzurechnen, bleibt beim Anteil außen vor.</translation>
+    </message>
+    <message>
+        <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
+        <translation>Strg und I öffnet die Statistik aus jedem Fenster des Spiels; im Startmenü bietet ein Rechtsklick sie auch an. Statistik zurücksetzen fragt zuerst nach deinem Passwort und beginnt die Zählung dann neu.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +958,10 @@ Installationsdisketten neu zu installieren.</translation>
     <message>
         <source>does not fit</source>
         <translation>passt nicht</translation>
+    </message>
+    <message>
+        <source>Practice: no round clock, Ctrl+Z takes a press back</source>
+        <translation>Übung: keine Rundenuhr, Strg+Z nimmt einen Zug zurück</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1266,45 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
             <numerusform>%1 über %2 gemessene Runden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <translation>
+            <numerusform>%1 von %2 Runde ohne Tipp gespielt, %3 Tipps genutzt</numerusform>
+            <numerusform>%1 von %2 Runden ohne Tipp gespielt, %3 Tipps genutzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice games, counted apart</source>
+        <translation>Übungsspiele, getrennt gezählt</translation>
+    </message>
+    <message>
+        <source>%1 started, %2 finished, %3 rounds</source>
+        <translation>%1 begonnen, %2 beendet, %3 Runden</translation>
+    </message>
+    <message>
+        <source>Last game played</source>
+        <translation>Zuletzt gespieltes Spiel</translation>
+    </message>
+    <message>
+        <source>not numbered</source>
+        <translation>ohne Nummer</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day)</source>
+        <translation>Spiel %1 (Spiel des Tages)</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, best possible not measured</source>
+        <translation>Merlonia, Spiel des Tages %1 (Spiel %2): %3 Punkte, bestmöglich nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
+        <translation>Merlonia, Spiel des Tages %1 (Spiel %2): %3 Punkte, %4 des bestmöglichen</translation>
+    </message>
 </context>
 <context>
     <name>StatsChart</name>
@@ -1305,6 +1392,23 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
     <message>
         <source>Show the best line of %1</source>
         <translation>Den besten Weg von %1 zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenu</name>
+    <message>
+        <source>Undo the last press	Ctrl+Z</source>
+        <translation>Letzten Zug zurücknehmen	Strg+Z</translation>
+    </message>
+    <message>
+        <source>Copy the result of the game of the day</source>
+        <translation>Ergebnis des Spiels des Tages kopieren</translation>
+    </message>
+    <message>
+        <source>This line is now on the clipboard, ready to share:
+%1</source>
+        <translation>Diese Zeile liegt jetzt in der Zwischenablage, bereit zum Teilen:
+%1</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,13 @@
             <numerusform>%1 over %2 rounds measured</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <translation>
+            <numerusform>%1 of %2 rounds played without a hint, %3 hints used</numerusform>
+            <numerusform>%1 of %2 rounds played without a hint, %3 hints used</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StatsChart</name>

@@ -153,6 +153,10 @@
             <numerusform>El reparto tal como se dio, quedan %n movimientos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Game %1, %2: the best line</source>
+        <translation>Partida %1, %2: la mejor jugada</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>
@@ -303,6 +307,10 @@ que muestra «%1 --paths».</translation>
         <source>--game and --daily cannot go together.</source>
         <translation>--game y --daily no pueden ir juntos.</translation>
     </message>
+    <message>
+        <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
+        <translation>Empezar con una partida de práctica (de --game N o --daily, si no, de un número nuevo): sin reloj de ronda, Ctrl+Z deshace un movimiento, sin récord.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -446,6 +454,22 @@ Asegúrate de que puedes escribir en %3 y vuelve a abrir Merlonia.</translation>
     <message>
         <source>Play this game again</source>
         <translation>Jugar otra vez esta partida</translation>
+    </message>
+    <message>
+        <source>Practise the last game</source>
+        <translation>Practicar la última partida</translation>
+    </message>
+    <message>
+        <source>Practise game number…</source>
+        <translation>Practicar la partida número…</translation>
+    </message>
+    <message>
+        <source>Practise game number</source>
+        <translation>Practicar la partida número</translation>
+    </message>
+    <message>
+        <source>Practise this game</source>
+        <translation>Practicar esta partida</translation>
     </message>
 </context>
 <context>
@@ -642,10 +666,6 @@ Asegúrate de que puedes escribir en %3 y vuelve a abrir Merlonia.</translation>
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>F1 in the start menu opens this help.</source>
-        <translation>F1 en el menú de inicio abre esta ayuda.</translation>
-    </message>
-    <message>
         <source>In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.</source>
         <translation>En cada ventana, Intro, Entrar o Espacio pulsan el botón que tiene el foco, y Tab pasa el foco al botón siguiente. M apaga y vuelve a encender todos los sonidos; Merlonia recuerda tu elección. Escape cierra la ventana Acerca de, esta ayuda y la tabla de récords cuando solo muestra la tabla; nunca acaba una ronda, la apuesta ni un nombre que estés escribiendo.</translation>
     </message>
@@ -668,6 +688,30 @@ Asegúrate de que puedes escribir en %3 y vuelve a abrir Merlonia.</translation>
     <message>
         <source>During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.</source>
         <translation>Durante la partida, F10 y las combinaciones de teclas con Alt se ignoran, para que un despiste del dedo no interrumpa tu ronda.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
+        <translation>F1 abre esta ayuda desde cualquier ventana del juego, en el tema de esa ventana: el menú de inicio en el índice, la mesa en Cómo se juega, la apuesta en La apuesta Alta o Baja, los récords y el nombre que escribes en Récords, las estadísticas en Estadísticas y el paseo de imágenes en El paseo de imágenes.</translation>
+    </message>
+    <message>
+        <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
+        <translation>Cada partida es un número que reparte sus cartas. Un clic derecho en el panel bajo la mesa (o la tecla Menú) nombra la partida y la ofrece otra vez, además de una partida por su número, la partida del día y la práctica; el clic derecho del menú de inicio ofrece lo mismo. Solo una partida nueva puede entrar en la tabla de récords. Una partida de práctica no tiene reloj de ronda, y en ella Ctrl y Z deshacen tus movimientos uno a uno.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Merlonia counts every game you play, in the file Statistics.log beside your high scores: the games you started and finished, how your rounds ended (the fifth castle, Take Score or the round clock), the castles you cleared in a round, the Bonus Rounds you reached, the gambles offered, taken, won and lost, your final scores and round gains, your longest run and the time you spent at the table.</source>
+        <translation>Merlonia cuenta cada partida que juegas, en el archivo Statistics.log junto a tus récords: las partidas empezadas y terminadas, cómo acabaron tus rondas (el quinto castillo, Cobrar o el reloj de la ronda), los castillos conquistados en una ronda, las rondas extra alcanzadas, las apuestas ofrecidas, aceptadas, ganadas y perdidas, tus puntuaciones finales y ganancias por ronda, tu racha más larga y el tiempo que pasaste en la mesa.</translation>
+    </message>
+    <message>
+        <source>While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.</source>
+        <translation>Mientras juegas una ronda, Merlonia calcula aparte lo mejor que su reparto permitía desde el principio. Las estadísticas muestran cada ronda de tu última partida como lo que hiciste y lo mejor posible, y tu parte del mejor en todas tus rondas, con un gráfico de tus últimas 20 partidas: las barras son las puntuaciones finales y la línea tu parte del mejor. Un reparto demasiado difícil de calcular a tiempo queda fuera de la parte.</translation>
+    </message>
+    <message>
+        <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
+        <translation>Ctrl e I abre las estadísticas desde cualquier ventana del juego; en el menú de inicio también las ofrece un clic derecho. Restablecer estadísticas pide antes tu contraseña y luego empieza la cuenta de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +958,10 @@ desde los disquetes de instalación.</translation>
     <message>
         <source>does not fit</source>
         <translation>no encaja</translation>
+    </message>
+    <message>
+        <source>Practice: no round clock, Ctrl+Z takes a press back</source>
+        <translation>Práctica: sin reloj de ronda, Ctrl+Z deshace un movimiento</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1265,45 @@ Se olvidarán todas las partidas contadas hasta ahora.</translation>
             <numerusform>%1 en %2 rondas medidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <translation>
+            <numerusform>%1 de %2 ronda jugada sin pista, %3 pistas usadas</numerusform>
+            <numerusform>%1 de %2 rondas jugadas sin pista, %3 pistas usadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice games, counted apart</source>
+        <translation>Partidas de práctica, contadas aparte</translation>
+    </message>
+    <message>
+        <source>%1 started, %2 finished, %3 rounds</source>
+        <translation>%1 empezadas, %2 terminadas, %3 rondas</translation>
+    </message>
+    <message>
+        <source>Last game played</source>
+        <translation>Última partida jugada</translation>
+    </message>
+    <message>
+        <source>not numbered</source>
+        <translation>sin número</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day)</source>
+        <translation>Partida %1 (partida del día)</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, best possible not measured</source>
+        <translation>Merlonia, partida del día %1 (partida %2): %3 puntos, mejor posible sin medir</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
+        <translation>Merlonia, partida del día %1 (partida %2): %3 puntos, %4 del mejor posible</translation>
+    </message>
 </context>
 <context>
     <name>StatsChart</name>
@@ -1304,6 +1391,23 @@ Se olvidarán todas las partidas contadas hasta ahora.</translation>
     <message>
         <source>Show the best line of %1</source>
         <translation>Ver la mejor jugada de la %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenu</name>
+    <message>
+        <source>Undo the last press	Ctrl+Z</source>
+        <translation>Deshacer el último movimiento	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Copy the result of the game of the day</source>
+        <translation>Copiar el resultado de la partida del día</translation>
+    </message>
+    <message>
+        <source>This line is now on the clipboard, ready to share:
+%1</source>
+        <translation>Esta línea ya está en el portapapeles, lista para compartir:
+%1</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,10 @@
             <numerusform>La donne telle qu’elle a été distribuée,&#xa0;%n coups à venir.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Game %1, %2: the best line</source>
+        <translation>Partie&#xa0;%1,&#xa0;%2&#xa0;: le meilleur chemin</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>
@@ -303,6 +307,10 @@ qu’affiche «&#xa0;%1 --paths&#xa0;».</translation>
         <source>--game and --daily cannot go together.</source>
         <translation>--game et --daily ne vont pas ensemble.</translation>
     </message>
+    <message>
+        <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
+        <translation>Commencer par une partie d’entraînement (de --game N ou --daily, sinon d’un nouveau numéro)&#xa0;: pas d’horloge de manche, Ctrl+Z annule un coup, pas de meilleur score.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -446,6 +454,22 @@ Vérifiez que vous pouvez écrire dans&#xa0;%3, puis relancez Merlonia.</transla
     <message>
         <source>Play this game again</source>
         <translation>Rejouer cette partie</translation>
+    </message>
+    <message>
+        <source>Practise the last game</source>
+        <translation>S’entraîner sur la dernière partie</translation>
+    </message>
+    <message>
+        <source>Practise game number…</source>
+        <translation>S’entraîner sur la partie numéro…</translation>
+    </message>
+    <message>
+        <source>Practise game number</source>
+        <translation>S’entraîner sur la partie numéro</translation>
+    </message>
+    <message>
+        <source>Practise this game</source>
+        <translation>S’entraîner sur cette partie</translation>
     </message>
 </context>
 <context>
@@ -642,10 +666,6 @@ Vérifiez que vous pouvez écrire dans&#xa0;%3, puis relancez Merlonia.</transla
         <translation>Les touches</translation>
     </message>
     <message>
-        <source>F1 in the start menu opens this help.</source>
-        <translation>F1 dans le menu de départ ouvre cette aide.</translation>
-    </message>
-    <message>
         <source>In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.</source>
         <translation>Dans chaque fenêtre, Entrée, Retour ou Espace appuient sur le bouton qui a le focus, et Tab passe le focus au bouton suivant. M coupe et remet tous les sons&#xa0;; Merlonia se souvient de votre choix. Échap ferme la fenêtre À propos, cette aide et le tableau des meilleurs scores quand il ne fait que s’afficher&#xa0;; il ne met jamais fin à une manche, au Quitte ou double ni à un nom que vous tapez.</translation>
     </message>
@@ -668,6 +688,30 @@ Vérifiez que vous pouvez écrire dans&#xa0;%3, puis relancez Merlonia.</transla
     <message>
         <source>During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.</source>
         <translation>Pendant la partie, F10 et les combinaisons de touches avec Alt sont ignorées, pour qu’un doigt qui glisse n’interrompe pas votre manche.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
+        <translation>F1 ouvre cette aide depuis chaque fenêtre du jeu, au sujet de cette fenêtre&#xa0;: le menu de départ au sommaire, la table à Comment jouer, le pari au Quitte ou double, les meilleurs scores et le nom à saisir à Meilleurs scores, les statistiques à Statistiques et la visite en images à La visite en images.</translation>
+    </message>
+    <message>
+        <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
+        <translation>Chaque partie est un numéro qui distribue ses cartes. Un clic droit sur le panneau sous la table (ou la touche Menu) nomme la partie et la propose à nouveau, ainsi qu’une partie par son numéro, la partie du jour et l’entraînement&#xa0;; le clic droit du menu de départ propose la même chose. Seule une nouvelle partie peut entrer au tableau des meilleurs scores. Une partie d’entraînement n’a pas d’horloge de manche, et Ctrl et Z y annulent vos coups un par un.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Merlonia counts every game you play, in the file Statistics.log beside your high scores: the games you started and finished, how your rounds ended (the fifth castle, Take Score or the round clock), the castles you cleared in a round, the Bonus Rounds you reached, the gambles offered, taken, won and lost, your final scores and round gains, your longest run and the time you spent at the table.</source>
+        <translation>Merlonia compte chaque partie que vous jouez, dans le fichier Statistics.log à côté de vos meilleurs scores&#xa0;: les parties commencées et terminées, la façon dont vos manches se sont terminées (le cinquième château, Encaisser ou l’horloge de la manche), les châteaux conquis par manche, les manches bonus atteintes, les Quitte ou double proposés, joués, gagnés et perdus, vos scores finaux et vos gains par manche, votre plus longue série et le temps passé à la table.</translation>
+    </message>
+    <message>
+        <source>While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.</source>
+        <translation>Pendant que vous jouez une manche, Merlonia calcule en parallèle le meilleur que sa donne permettait dès le départ. Les statistiques montrent chaque manche de votre dernière partie comme ce que vous avez fait et le meilleur possible, et votre part du meilleur sur toutes vos manches, avec un graphique de vos 20 dernières parties&#xa0;: les barres sont les scores finaux, la ligne votre part du meilleur. Une donne trop difficile à calculer à temps n’entre pas dans la part.</translation>
+    </message>
+    <message>
+        <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
+        <translation>Ctrl et I ouvrent les statistiques depuis chaque fenêtre du jeu&#xa0;; dans le menu de départ, un clic droit les propose aussi. Réinitialiser les statistiques demande d’abord votre mot de passe, puis recommence le comptage à zéro.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +958,10 @@ depuis les disquettes d’installation.</translation>
     <message>
         <source>does not fit</source>
         <translation>ne convient pas</translation>
+    </message>
+    <message>
+        <source>Practice: no round clock, Ctrl+Z takes a press back</source>
+        <translation>Entraînement&#xa0;: pas d’horloge de manche, Ctrl+Z annule un coup</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1266,45 @@ Toutes les parties comptées jusqu’ici seront oubliées.</translation>
             <numerusform>%1 sur&#xa0;%2 manches mesurées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <translation>
+            <numerusform>%1 manche sur&#xa0;%2 jouée sans indice,&#xa0;%3 indices utilisés</numerusform>
+            <numerusform>%1 manches sur&#xa0;%2 jouées sans indice,&#xa0;%3 indices utilisés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice games, counted apart</source>
+        <translation>Parties d’entraînement, comptées à part</translation>
+    </message>
+    <message>
+        <source>%1 started, %2 finished, %3 rounds</source>
+        <translation>%1 commencées,&#xa0;%2 terminées,&#xa0;%3 manches</translation>
+    </message>
+    <message>
+        <source>Last game played</source>
+        <translation>Dernière partie jouée</translation>
+    </message>
+    <message>
+        <source>not numbered</source>
+        <translation>sans numéro</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day)</source>
+        <translation>Partie&#xa0;%1 (partie du jour)</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, best possible not measured</source>
+        <translation>Merlonia, partie du jour&#xa0;%1 (partie&#xa0;%2)&#xa0;:&#xa0;%3 points, meilleur possible non mesuré</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
+        <translation>Merlonia, partie du jour&#xa0;%1 (partie&#xa0;%2)&#xa0;:&#xa0;%3 points,&#xa0;%4 du meilleur possible</translation>
+    </message>
 </context>
 <context>
     <name>StatsChart</name>
@@ -1305,6 +1392,23 @@ Toutes les parties comptées jusqu’ici seront oubliées.</translation>
     <message>
         <source>Show the best line of %1</source>
         <translation>Montrer le meilleur chemin de la&#xa0;%1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenu</name>
+    <message>
+        <source>Undo the last press	Ctrl+Z</source>
+        <translation>Annuler le dernier coup	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Copy the result of the game of the day</source>
+        <translation>Copier le résultat de la partie du jour</translation>
+    </message>
+    <message>
+        <source>This line is now on the clipboard, ready to share:
+%1</source>
+        <translation>Cette ligne est maintenant dans le presse-papiers, prête à être partagée&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>

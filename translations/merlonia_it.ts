@@ -153,6 +153,10 @@
             <numerusform>La distribuzione così com’era, mancano %n mosse.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Game %1, %2: the best line</source>
+        <translation>Partita %1, %2: la linea migliore</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>
@@ -303,6 +307,10 @@ che mostra «%1 --paths».</translation>
         <source>--game and --daily cannot go together.</source>
         <translation>--game e --daily non vanno insieme.</translation>
     </message>
+    <message>
+        <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
+        <translation>Inizia con una partita di allenamento (di --game N o --daily, altrimenti di un numero nuovo): niente orologio della mano, Ctrl+Z annulla una mossa, niente record.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -446,6 +454,22 @@ Assicurati di poter scrivere in %3, poi riavvia Merlonia.</translation>
     <message>
         <source>Play this game again</source>
         <translation>Rigioca questa partita</translation>
+    </message>
+    <message>
+        <source>Practise the last game</source>
+        <translation>Allenati sull’ultima partita</translation>
+    </message>
+    <message>
+        <source>Practise game number…</source>
+        <translation>Allenati sulla partita numero…</translation>
+    </message>
+    <message>
+        <source>Practise game number</source>
+        <translation>Allenati sulla partita numero</translation>
+    </message>
+    <message>
+        <source>Practise this game</source>
+        <translation>Allenati su questa partita</translation>
     </message>
 </context>
 <context>
@@ -642,10 +666,6 @@ Assicurati di poter scrivere in %3, poi riavvia Merlonia.</translation>
         <translation>Tasti</translation>
     </message>
     <message>
-        <source>F1 in the start menu opens this help.</source>
-        <translation>F1 nel menu iniziale apre questo aiuto.</translation>
-    </message>
-    <message>
         <source>In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.</source>
         <translation>In ogni finestra, Invio o Spazio premono il pulsante che ha il fuoco, e Tab passa il fuoco al pulsante successivo. M spegne e riaccende tutti i suoni; Merlonia ricorda la tua scelta. Esc chiude la finestra Informazioni, questo aiuto e la tabella dei record quando mostra soltanto la tabella; non chiude mai una mano, l’Alto o Basso o un nome che stai scrivendo.</translation>
     </message>
@@ -668,6 +688,30 @@ Assicurati di poter scrivere in %3, poi riavvia Merlonia.</translation>
     <message>
         <source>During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.</source>
         <translation>Durante la partita, F10 e le combinazioni di tasti con Alt vengono ignorate, così un dito che scivola non interrompe la tua mano.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
+        <translation>F1 apre questo aiuto da ogni finestra del gioco, all’argomento di quella finestra: il menu iniziale all’indice, il tavolo a Come si gioca, l’Alto o Basso a L’Alto o Basso, i record e il nome da inserire a Record, le statistiche a Statistiche e il giro delle immagini a Il giro delle immagini.</translation>
+    </message>
+    <message>
+        <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
+        <translation>Ogni partita è un numero che ne distribuisce le carte. Un clic destro sul pannello sotto il tavolo (o il tasto Menu) nomina la partita e la offre di nuovo, insieme a una partita per numero, alla partita del giorno e all’allenamento; il clic destro del menu iniziale offre lo stesso. Solo una partita nuova può entrare nella tabella dei record. Una partita di allenamento non ha l’orologio della mano, e lì Ctrl e Z annullano le tue mosse una per una.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Merlonia counts every game you play, in the file Statistics.log beside your high scores: the games you started and finished, how your rounds ended (the fifth castle, Take Score or the round clock), the castles you cleared in a round, the Bonus Rounds you reached, the gambles offered, taken, won and lost, your final scores and round gains, your longest run and the time you spent at the table.</source>
+        <translation>Merlonia conta ogni partita che giochi, nel file Statistics.log accanto ai tuoi record: le partite iniziate e finite, come sono finite le tue mani (il quinto castello, Incassa o l’orologio della mano), i castelli conquistati in una mano, le mani bonus raggiunte, gli Alto o Basso offerti, giocati, vinti e persi, i tuoi punteggi finali e i guadagni per mano, la tua serie più lunga e il tempo passato al tavolo.</translation>
+    </message>
+    <message>
+        <source>While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.</source>
+        <translation>Mentre giochi una mano, Merlonia calcola a parte il meglio che la sua distribuzione permetteva dall’inizio. Le statistiche mostrano ogni mano della tua ultima partita come ciò che hai fatto e il meglio possibile, e la tua quota del meglio su tutte le mani, con un grafico delle tue ultime 20 partite: le barre sono i punteggi finali, la linea la tua quota del meglio. Una distribuzione troppo difficile da calcolare in tempo resta fuori dalla quota.</translation>
+    </message>
+    <message>
+        <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
+        <translation>Ctrl e I aprono le statistiche da ogni finestra del gioco; nel menu iniziale le offre anche un clic destro. Azzera statistiche chiede prima la tua password e poi ricomincia il conteggio da capo.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +958,10 @@ dai dischetti di installazione.</translation>
     <message>
         <source>does not fit</source>
         <translation>non va bene</translation>
+    </message>
+    <message>
+        <source>Practice: no round clock, Ctrl+Z takes a press back</source>
+        <translation>Allenamento: niente orologio della mano, Ctrl+Z annulla una mossa</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1266,45 @@ Ogni partita contata finora verrà dimenticata.</translation>
             <numerusform>%1 su %2 mani misurate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hints</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <translation>
+            <numerusform>%1 di %2 mano giocata senza suggerimenti, %3 suggerimenti usati</numerusform>
+            <numerusform>%1 di %2 mani giocate senza suggerimenti, %3 suggerimenti usati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice games, counted apart</source>
+        <translation>Partite di allenamento, contate a parte</translation>
+    </message>
+    <message>
+        <source>%1 started, %2 finished, %3 rounds</source>
+        <translation>%1 iniziate, %2 finite, %3 mani</translation>
+    </message>
+    <message>
+        <source>Last game played</source>
+        <translation>Ultima partita giocata</translation>
+    </message>
+    <message>
+        <source>not numbered</source>
+        <translation>senza numero</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day)</source>
+        <translation>Partita %1 (partita del giorno)</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, best possible not measured</source>
+        <translation>Merlonia, partita del giorno %1 (partita %2): %3 punti, meglio possibile non misurato</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
+        <translation>Merlonia, partita del giorno %1 (partita %2): %3 punti, %4 del meglio possibile</translation>
+    </message>
 </context>
 <context>
     <name>StatsChart</name>
@@ -1305,6 +1392,23 @@ Ogni partita contata finora verrà dimenticata.</translation>
     <message>
         <source>Show the best line of %1</source>
         <translation>Mostra la linea migliore di %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenu</name>
+    <message>
+        <source>Undo the last press	Ctrl+Z</source>
+        <translation>Annulla l’ultima mossa	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Copy the result of the game of the day</source>
+        <translation>Copia il risultato della partita del giorno</translation>
+    </message>
+    <message>
+        <source>This line is now on the clipboard, ready to share:
+%1</source>
+        <translation>Questa riga è ora negli appunti, pronta da condividere:
+%1</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,10 @@
             <numerusform>Het spel zoals het gedeeld werd, nog %n zetten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Game %1, %2: the best line</source>
+        <translation>Spel %1, %2: de beste lijn</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>
@@ -303,6 +307,10 @@ die ‘%1 --paths’ toont.</translation>
         <source>--game and --daily cannot go together.</source>
         <translation>--game en --daily gaan niet samen.</translation>
     </message>
+    <message>
+        <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
+        <translation>Beginnen met een oefenspel (van --game N of --daily, anders van een nieuw nummer): geen rondeklok, Ctrl+Z neemt een zet terug, geen topscore.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -446,6 +454,22 @@ Zorg dat je in %3 mag schrijven en start Merlonia dan opnieuw.</translation>
     <message>
         <source>Play this game again</source>
         <translation>Dit spel nog eens</translation>
+    </message>
+    <message>
+        <source>Practise the last game</source>
+        <translation>Het laatste spel oefenen</translation>
+    </message>
+    <message>
+        <source>Practise game number…</source>
+        <translation>Spel nummer oefenen…</translation>
+    </message>
+    <message>
+        <source>Practise game number</source>
+        <translation>Spel nummer oefenen</translation>
+    </message>
+    <message>
+        <source>Practise this game</source>
+        <translation>Dit spel oefenen</translation>
     </message>
 </context>
 <context>
@@ -642,10 +666,6 @@ Zorg dat je in %3 mag schrijven en start Merlonia dan opnieuw.</translation>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <source>F1 in the start menu opens this help.</source>
-        <translation>F1 in het startmenu opent deze hulp.</translation>
-    </message>
-    <message>
         <source>In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.</source>
         <translation>In elk venster drukken Return, Enter of Spatie de knop in die de focus heeft, en Tab brengt de focus naar de volgende knop. M zet alle geluid uit en weer aan; Merlonia onthoudt je keuze. Escape sluit het venster Over, deze hulp en de topscoretabel als die alleen de tabel toont; het beëindigt nooit een ronde, het gokken of een naam die je aan het typen bent.</translation>
     </message>
@@ -668,6 +688,30 @@ Zorg dat je in %3 mag schrijven en start Merlonia dan opnieuw.</translation>
     <message>
         <source>During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.</source>
         <translation>Tijdens het spel worden F10 en toetscombinaties met Alt genegeerd, zodat een misser van je vinger je ronde niet onderbreekt.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
+        <translation>F1 opent deze hulp vanuit elk venster van het spel, bij het onderwerp van dat venster: het startmenu bij de inhoud, de tafel bij Zo speel je, het gokken bij Het Hoog-of-laag-spel, de topscores en de naam die je invoert bij Topscores, de statistieken bij Statistieken en de fototour bij De fototour.</translation>
+    </message>
+    <message>
+        <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
+        <translation>Elk spel is een nummer dat zijn kaarten deelt. Een rechterklik op het paneel onder de tafel (of de Menutoets) noemt het spel en biedt het opnieuw aan, net als een spel op nummer, het spel van de dag en oefenen; de rechterklik in het startmenu biedt hetzelfde. Alleen een nieuw spel kan in de topscoretabel komen. Een oefenspel heeft geen rondeklok, en daar neemt Ctrl en Z je zetten een voor een terug.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Merlonia counts every game you play, in the file Statistics.log beside your high scores: the games you started and finished, how your rounds ended (the fifth castle, Take Score or the round clock), the castles you cleared in a round, the Bonus Rounds you reached, the gambles offered, taken, won and lost, your final scores and round gains, your longest run and the time you spent at the table.</source>
+        <translation>Merlonia telt elk spel dat je speelt, in het bestand Statistics.log naast je topscores: de begonnen en uitgespeelde spellen, hoe je rondes eindigden (het vijfde kasteel, Cashen of de rondeklok), de kastelen die je in een ronde veroverde, de bereikte bonusrondes, het aangeboden, gespeelde, gewonnen en verloren gokken, je eindscores en rondewinsten, je langste reeks en de tijd die je aan tafel doorbracht.</translation>
+    </message>
+    <message>
+        <source>While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.</source>
+        <translation>Terwijl je een ronde speelt, rekent Merlonia ernaast uit wat het delen vanaf de start op zijn best toeliet. De statistieken tonen elke ronde van je laatste spel als wat jij haalde en het best mogelijke, en je deel van het beste over al je rondes, met een grafiek van je laatste 20 spellen: de balken zijn de eindscores, de lijn je deel van het beste. Een spel dat te moeilijk is om op tijd door te rekenen, telt niet mee in het deel.</translation>
+    </message>
+    <message>
+        <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
+        <translation>Ctrl en I opent de statistieken vanuit elk venster van het spel; in het startmenu biedt een rechterklik ze ook aan. Statistieken wissen vraagt eerst om je wachtwoord en begint dan opnieuw met tellen.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +958,10 @@ installeren vanaf de installatiediskettes.</translation>
     <message>
         <source>does not fit</source>
         <translation>past niet</translation>
+    </message>
+    <message>
+        <source>Practice: no round clock, Ctrl+Z takes a press back</source>
+        <translation>Oefenen: geen rondeklok, Ctrl+Z neemt een zet terug</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1266,45 @@ Elk spel dat tot nu toe geteld is, wordt vergeten.</translation>
             <numerusform>%1 over %2 gemeten rondes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tips</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <translation>
+            <numerusform>%1 van %2 ronde zonder tip gespeeld, %3 tips gebruikt</numerusform>
+            <numerusform>%1 van %2 rondes zonder tip gespeeld, %3 tips gebruikt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice games, counted apart</source>
+        <translation>Oefenspellen, apart geteld</translation>
+    </message>
+    <message>
+        <source>%1 started, %2 finished, %3 rounds</source>
+        <translation>%1 begonnen, %2 uitgespeeld, %3 rondes</translation>
+    </message>
+    <message>
+        <source>Last game played</source>
+        <translation>Laatst gespeelde spel</translation>
+    </message>
+    <message>
+        <source>not numbered</source>
+        <translation>zonder nummer</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day)</source>
+        <translation>Spel %1 (spel van de dag)</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, best possible not measured</source>
+        <translation>Merlonia, spel van de dag %1 (spel %2): %3 punten, best mogelijke niet gemeten</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
+        <translation>Merlonia, spel van de dag %1 (spel %2): %3 punten, %4 van het best mogelijke</translation>
+    </message>
 </context>
 <context>
     <name>StatsChart</name>
@@ -1305,6 +1392,23 @@ Elk spel dat tot nu toe geteld is, wordt vergeten.</translation>
     <message>
         <source>Show the best line of %1</source>
         <translation>De beste lijn van %1 tonen</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenu</name>
+    <message>
+        <source>Undo the last press	Ctrl+Z</source>
+        <translation>Laatste zet terugnemen	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Copy the result of the game of the day</source>
+        <translation>Resultaat van het spel van de dag kopiëren</translation>
+    </message>
+    <message>
+        <source>This line is now on the clipboard, ready to share:
+%1</source>
+        <translation>Deze regel staat nu op het klembord, klaar om te delen:
+%1</translation>
     </message>
 </context>
 <context>

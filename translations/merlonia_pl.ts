@@ -154,6 +154,10 @@
             <numerusform>Rozdanie tak, jak zostało rozdane, zostało %n ruchów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Game %1, %2: the best line</source>
+        <translation>Gra %1, %2: najlepsza linia</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>
@@ -304,6 +308,10 @@ który pokazuje „%1 --paths”.</translation>
         <source>--game and --daily cannot go together.</source>
         <translation>--game i --daily nie mogą iść razem.</translation>
     </message>
+    <message>
+        <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
+        <translation>Zacznij od gry treningowej (z --game N lub --daily, inaczej z nowym numerem): bez zegara rundy, Ctrl+Z cofa ruch, bez rekordu.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -447,6 +455,22 @@ Upewnij się, że możesz zapisywać w %3, i uruchom Merlonię ponownie.</transl
     <message>
         <source>Play this game again</source>
         <translation>Zagraj tę grę jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Practise the last game</source>
+        <translation>Poćwicz ostatnią grę</translation>
+    </message>
+    <message>
+        <source>Practise game number…</source>
+        <translation>Poćwicz grę numer…</translation>
+    </message>
+    <message>
+        <source>Practise game number</source>
+        <translation>Poćwicz grę numer</translation>
+    </message>
+    <message>
+        <source>Practise this game</source>
+        <translation>Poćwicz tę grę</translation>
     </message>
 </context>
 <context>
@@ -643,10 +667,6 @@ Upewnij się, że możesz zapisywać w %3, i uruchom Merlonię ponownie.</transl
         <translation>Klawisze</translation>
     </message>
     <message>
-        <source>F1 in the start menu opens this help.</source>
-        <translation>F1 w menu startowym otwiera tę pomoc.</translation>
-    </message>
-    <message>
         <source>In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.</source>
         <translation>W każdym oknie Return, Enter lub Spacja naciskają przycisk, który ma fokus, a Tab przenosi fokus na następny przycisk. M wyłącza i ponownie włącza wszystkie dźwięki; Merlonia zapamiętuje twój wybór. Escape zamyka okno O programie, tę pomoc i tabelę rekordów, gdy tylko ją pokazuje; nigdy nie kończy rundy, gry Wyżej–niżej ani imienia, które wpisujesz.</translation>
     </message>
@@ -669,6 +689,30 @@ Upewnij się, że możesz zapisywać w %3, i uruchom Merlonię ponownie.</transl
     <message>
         <source>During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.</source>
         <translation>W trakcie gry F10 i skróty klawiszowe z Alt są pomijane, aby omsknięcie palca nie przerwało twojej rundy.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
+        <translation>F1 otwiera tę pomoc z każdego okna gry, przy temacie tego okna: menu startowe przy spisie treści, stół przy Jak grać, grę Wyżej–niżej przy Gra Wyżej–niżej, rekordy i wpisywanie imienia przy Rekordy, statystyki przy Statystyki, a wycieczkę po zdjęciach przy Wycieczka po zdjęciach.</translation>
+    </message>
+    <message>
+        <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
+        <translation>Każda gra to numer, który rozdaje jej karty. Kliknięcie prawym przyciskiem w panel pod stołem (lub klawisz Menu) podaje numer gry i proponuje ją ponownie, a także grę według numeru, grę dnia i trening; prawy przycisk w menu startowym oferuje to samo. Do tabeli rekordów może trafić tylko nowa gra. Gra treningowa nie ma zegara rundy, a Ctrl i Z cofa w niej twoje ruchy jeden po drugim.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Merlonia counts every game you play, in the file Statistics.log beside your high scores: the games you started and finished, how your rounds ended (the fifth castle, Take Score or the round clock), the castles you cleared in a round, the Bonus Rounds you reached, the gambles offered, taken, won and lost, your final scores and round gains, your longest run and the time you spent at the table.</source>
+        <translation>Merlonia liczy każdą rozegraną grę w pliku Statistics.log obok twoich rekordów: gry rozpoczęte i ukończone, jak kończyły się twoje rundy (piąty zamek, Zgarnij lub zegar rundy), zamki zdobyte w rundzie, osiągnięte rundy bonusowe, gry Wyżej–niżej zaproponowane, podjęte, wygrane i przegrane, twoje wyniki końcowe i zyski z rund, twoją najdłuższą serię i czas spędzony przy stole.</translation>
+    </message>
+    <message>
+        <source>While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.</source>
+        <translation>Gdy grasz rundę, Merlonia w tle oblicza, na co najwięcej pozwalało jej rozdanie od początku. Statystyki pokazują każdą rundę ostatniej gry jako twój wynik i najlepszy możliwy oraz twój udział w najlepszym ze wszystkich rund, z wykresem ostatnich 20 gier: słupki to wyniki końcowe, linia to twój udział w najlepszym. Rozdanie zbyt trudne do obliczenia na czas nie liczy się do udziału.</translation>
+    </message>
+    <message>
+        <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
+        <translation>Ctrl i I otwiera statystyki z każdego okna gry; w menu startowym oferuje je też prawy przycisk. Wyzeruj statystyki najpierw pyta o hasło, a potem zaczyna liczenie od nowa.</translation>
     </message>
 </context>
 <context>
@@ -916,6 +960,10 @@ Merlonii z dyskietek instalacyjnych.</translation>
     <message>
         <source>does not fit</source>
         <translation>nie pasuje</translation>
+    </message>
+    <message>
+        <source>Practice: no round clock, Ctrl+Z takes a press back</source>
+        <translation>Trening: bez zegara rundy, Ctrl+Z cofa ruch</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1269,46 @@ Wszystkie dotąd policzone gry zostaną zapomniane.</translation>
             <numerusform>%1 z %2 zmierzonych rund</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hints</source>
+        <translation>Podpowiedzi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <translation>
+            <numerusform>%1 z %2 rundy zagranej bez podpowiedzi, użyto podpowiedzi: %3</numerusform>
+            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, użyto podpowiedzi: %3</numerusform>
+            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, użyto podpowiedzi: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice games, counted apart</source>
+        <translation>Gry treningowe, liczone osobno</translation>
+    </message>
+    <message>
+        <source>%1 started, %2 finished, %3 rounds</source>
+        <translation>rozpoczęte: %1, ukończone: %2, rundy: %3</translation>
+    </message>
+    <message>
+        <source>Last game played</source>
+        <translation>Ostatnio grana gra</translation>
+    </message>
+    <message>
+        <source>not numbered</source>
+        <translation>bez numeru</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day)</source>
+        <translation>Gra %1 (gra dnia)</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, best possible not measured</source>
+        <translation>Merlonia, gra dnia %1 (gra %2): %3 punktów, najlepszy możliwy nie zmierzony</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
+        <translation>Merlonia, gra dnia %1 (gra %2): %3 punktów, %4 najlepszego możliwego</translation>
+    </message>
 </context>
 <context>
     <name>StatsChart</name>
@@ -1310,6 +1398,23 @@ Wszystkie dotąd policzone gry zostaną zapomniane.</translation>
     <message>
         <source>Show the best line of %1</source>
         <translation>Pokaż najlepszą linię: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenu</name>
+    <message>
+        <source>Undo the last press	Ctrl+Z</source>
+        <translation>Cofnij ostatni ruch	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Copy the result of the game of the day</source>
+        <translation>Skopiuj wynik gry dnia</translation>
+    </message>
+    <message>
+        <source>This line is now on the clipboard, ready to share:
+%1</source>
+        <translation>Ten wiersz jest teraz w schowku, gotowy do udostępnienia:
+%1</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,10 @@
             <numerusform>A distribuição como foi dada, faltam %n jogadas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Game %1, %2: the best line</source>
+        <translation>Jogo %1, %2: a melhor linha</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>
@@ -303,6 +307,10 @@ que “%1 --paths” mostra.</translation>
         <source>--game and --daily cannot go together.</source>
         <translation>--game e --daily não podem ir juntos.</translation>
     </message>
+    <message>
+        <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
+        <translation>Começar com um jogo de treino (de --game N ou --daily, senão de um número novo): sem relógio da rodada, Ctrl+Z desfaz uma jogada, sem recorde.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -446,6 +454,22 @@ Verifique se você pode gravar em %3 e abra o Merlonia de novo.</translation>
     <message>
         <source>Play this game again</source>
         <translation>Jogar este jogo de novo</translation>
+    </message>
+    <message>
+        <source>Practise the last game</source>
+        <translation>Treinar o último jogo</translation>
+    </message>
+    <message>
+        <source>Practise game number…</source>
+        <translation>Treinar o jogo número…</translation>
+    </message>
+    <message>
+        <source>Practise game number</source>
+        <translation>Treinar o jogo número</translation>
+    </message>
+    <message>
+        <source>Practise this game</source>
+        <translation>Treinar este jogo</translation>
     </message>
 </context>
 <context>
@@ -642,10 +666,6 @@ Verifique se você pode gravar em %3 e abra o Merlonia de novo.</translation>
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>F1 in the start menu opens this help.</source>
-        <translation>F1 no menu inicial abre esta ajuda.</translation>
-    </message>
-    <message>
         <source>In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.</source>
         <translation>Em toda janela, Return, Enter ou Espaço apertam o botão que está com o foco, e Tab leva o foco ao próximo botão. M desliga e religa todos os sons; o Merlonia lembra a sua escolha. Esc fecha a janela Sobre, esta ajuda e a tabela de recordes quando ela só mostra a tabela; nunca encerra uma rodada, a aposta ou um nome que você esteja digitando.</translation>
     </message>
@@ -668,6 +688,30 @@ Verifique se você pode gravar em %3 e abra o Merlonia de novo.</translation>
     <message>
         <source>During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.</source>
         <translation>Durante o jogo, F10 e as combinações de teclas com Alt são ignoradas, para que um dedo escorregando não interrompa sua rodada.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
+        <translation>F1 abre esta ajuda de qualquer janela do jogo, no assunto daquela janela: o menu inicial no sumário, a mesa em Como jogar, a aposta em O Alto ou Baixo, os recordes e o nome que você digita em Recordes, as estatísticas em Estatísticas e o passeio de fotos em O passeio de fotos.</translation>
+    </message>
+    <message>
+        <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
+        <translation>Todo jogo é um número que distribui suas cartas. Um clique com o botão direito no painel abaixo da mesa (ou a tecla Menu) dá o nome do jogo e o oferece de novo, além de um jogo pelo número, o jogo do dia e o treino; o clique com o botão direito no menu inicial oferece o mesmo. Só um jogo novo pode entrar na tabela de recordes. Um jogo de treino não tem relógio da rodada, e nele Ctrl e Z desfazem suas jogadas uma a uma.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Merlonia counts every game you play, in the file Statistics.log beside your high scores: the games you started and finished, how your rounds ended (the fifth castle, Take Score or the round clock), the castles you cleared in a round, the Bonus Rounds you reached, the gambles offered, taken, won and lost, your final scores and round gains, your longest run and the time you spent at the table.</source>
+        <translation>O Merlonia conta cada jogo que você joga, no arquivo Statistics.log ao lado dos seus recordes: os jogos começados e terminados, como suas rodadas terminaram (o quinto castelo, Pontuar ou o relógio da rodada), os castelos conquistados numa rodada, as rodadas bônus alcançadas, as apostas oferecidas, aceitas, ganhas e perdidas, suas pontuações finais e ganhos por rodada, sua maior sequência e o tempo que você passou na mesa.</translation>
+    </message>
+    <message>
+        <source>While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.</source>
+        <translation>Enquanto você joga uma rodada, o Merlonia calcula em paralelo o melhor que a distribuição permitia desde o início. As estatísticas mostram cada rodada do seu último jogo como o que você fez e o melhor possível, e sua parte do melhor em todas as rodadas, com um gráfico dos seus últimos 20 jogos: as barras são as pontuações finais, a linha sua parte do melhor. Uma distribuição difícil demais de calcular a tempo fica fora da parte.</translation>
+    </message>
+    <message>
+        <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
+        <translation>Ctrl e I abre as estatísticas de qualquer janela do jogo; no menu inicial, um clique com o botão direito também as oferece. Zerar estatísticas pede antes a sua senha e depois começa a contagem do zero.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +958,10 @@ a partir dos disquetes de instalação.</translation>
     <message>
         <source>does not fit</source>
         <translation>não serve</translation>
+    </message>
+    <message>
+        <source>Practice: no round clock, Ctrl+Z takes a press back</source>
+        <translation>Treino: sem relógio da rodada, Ctrl+Z desfaz uma jogada</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1265,45 @@ Todos os jogos contados até agora serão esquecidos.</translation>
             <numerusform>%1 em %2 rodadas medidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hints</source>
+        <translation>Dicas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <translation>
+            <numerusform>%1 de %2 rodada jogada sem dica, %3 dicas usadas</numerusform>
+            <numerusform>%1 de %2 rodadas jogadas sem dica, %3 dicas usadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice games, counted apart</source>
+        <translation>Jogos de treino, contados à parte</translation>
+    </message>
+    <message>
+        <source>%1 started, %2 finished, %3 rounds</source>
+        <translation>%1 começados, %2 terminados, %3 rodadas</translation>
+    </message>
+    <message>
+        <source>Last game played</source>
+        <translation>Último jogo jogado</translation>
+    </message>
+    <message>
+        <source>not numbered</source>
+        <translation>sem número</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day)</source>
+        <translation>Jogo %1 (jogo do dia)</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, best possible not measured</source>
+        <translation>Merlonia, jogo do dia %1 (jogo %2): %3 pontos, melhor possível não medido</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
+        <translation>Merlonia, jogo do dia %1 (jogo %2): %3 pontos, %4 do melhor possível</translation>
+    </message>
 </context>
 <context>
     <name>StatsChart</name>
@@ -1304,6 +1391,23 @@ Todos os jogos contados até agora serão esquecidos.</translation>
     <message>
         <source>Show the best line of %1</source>
         <translation>Ver a melhor linha da %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenu</name>
+    <message>
+        <source>Undo the last press	Ctrl+Z</source>
+        <translation>Desfazer a última jogada	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Copy the result of the game of the day</source>
+        <translation>Copiar o resultado do jogo do dia</translation>
+    </message>
+    <message>
+        <source>This line is now on the clipboard, ready to share:
+%1</source>
+        <translation>Esta linha já está na área de transferência, pronta para compartilhar:
+%1</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,10 @@
             <numerusform>Given som den delades, %n drag kvar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Game %1, %2: the best line</source>
+        <translation>Spel %1, %2: bästa linjen</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>
@@ -303,6 +307,10 @@ som ”%1 --paths” visar.</translation>
         <source>--game and --daily cannot go together.</source>
         <translation>--game och --daily går inte ihop.</translation>
     </message>
+    <message>
+        <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
+        <translation>Börja med ett övningsspel (av --game N eller --daily, annars ett nytt nummer): ingen rundklocka, Ctrl+Z tar tillbaka ett drag, inget rekord.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -446,6 +454,22 @@ Se till att du får skriva i %3 och starta sedan Merlonia igen.</translation>
     <message>
         <source>Play this game again</source>
         <translation>Spela det här spelet igen</translation>
+    </message>
+    <message>
+        <source>Practise the last game</source>
+        <translation>Öva på senaste spelet</translation>
+    </message>
+    <message>
+        <source>Practise game number…</source>
+        <translation>Öva på spel nummer…</translation>
+    </message>
+    <message>
+        <source>Practise game number</source>
+        <translation>Öva på spel nummer</translation>
+    </message>
+    <message>
+        <source>Practise this game</source>
+        <translation>Öva på det här spelet</translation>
     </message>
 </context>
 <context>
@@ -642,10 +666,6 @@ Se till att du får skriva i %3 och starta sedan Merlonia igen.</translation>
         <translation>Tangenter</translation>
     </message>
     <message>
-        <source>F1 in the start menu opens this help.</source>
-        <translation>F1 i startmenyn öppnar den här hjälpen.</translation>
-    </message>
-    <message>
         <source>In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.</source>
         <translation>I varje fönster trycker Retur, Enter eller blanksteg på knappen som har fokus, och Tabb flyttar fokus till nästa knapp. M stänger av och sätter på allt ljud igen; Merlonia kommer ihåg ditt val. Escape stänger Om-fönstret, den här hjälpen och rekordtabellen när den bara visar tabellen; den avslutar aldrig en runda, Högt eller lågt eller ett namn du håller på att skriva.</translation>
     </message>
@@ -668,6 +688,30 @@ Se till att du får skriva i %3 och starta sedan Merlonia igen.</translation>
     <message>
         <source>During the game, F10 and key combinations with Alt are ignored, so a slip of the finger cannot interrupt your round.</source>
         <translation>Under spelet ignoreras F10 och tangentkombinationer med Alt, så att ett felgrepp inte avbryter din runda.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
+        <translation>F1 öppnar den här hjälpen från varje fönster i spelet, vid det fönstrets ämne: startmenyn vid innehållet, bordet vid Så spelar du, Högt eller lågt vid Högt eller lågt, rekorden och namnet du skriver vid Rekord, statistiken vid Statistik och bildturen vid Bildturen.</translation>
+    </message>
+    <message>
+        <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
+        <translation>Varje spel är ett nummer som ger dess kort. Ett högerklick på panelen under bordet (eller menytangenten) namnger spelet och erbjuder det igen, liksom ett spel efter nummer, dagens spel och övning; högerklicket i startmenyn erbjuder detsamma. Bara ett nytt spel kan komma in i rekordtabellen. Ett övningsspel har ingen rundklocka, och där tar Ctrl och Z tillbaka dina drag ett i taget.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Merlonia counts every game you play, in the file Statistics.log beside your high scores: the games you started and finished, how your rounds ended (the fifth castle, Take Score or the round clock), the castles you cleared in a round, the Bonus Rounds you reached, the gambles offered, taken, won and lost, your final scores and round gains, your longest run and the time you spent at the table.</source>
+        <translation>Merlonia räknar varje spel du spelar, i filen Statistics.log bredvid dina rekord: påbörjade och avslutade spel, hur dina rundor slutade (femte slottet, Ta poängen eller rundans klocka), slotten du erövrade i en runda, bonusrundorna du nådde, spelen om poäng som erbjöds, spelades, vanns och förlorades, dina slutpoäng och vinster per runda, din längsta serie och tiden du tillbringat vid bordet.</translation>
+    </message>
+    <message>
+        <source>While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.</source>
+        <translation>Medan du spelar en runda räknar Merlonia vid sidan av ut det bästa som given tillät från start. Statistiken visar varje runda i ditt senaste spel som det du fick och det bästa möjliga, och din andel av det bästa över alla rundor, med ett diagram över dina 20 senaste spel: staplarna är slutpoängen, linjen din andel av det bästa. En giv som är för svår att räkna ut i tid lämnas utanför andelen.</translation>
+    </message>
+    <message>
+        <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
+        <translation>Ctrl och I öppnar statistiken från varje fönster i spelet; i startmenyn erbjuder ett högerklick den också. Nollställ statistik frågar först efter ditt lösenord och börjar sedan räkningen om.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +958,10 @@ om Merlonia från installationsdisketterna.</translation>
     <message>
         <source>does not fit</source>
         <translation>passar inte</translation>
+    </message>
+    <message>
+        <source>Practice: no round clock, Ctrl+Z takes a press back</source>
+        <translation>Övning: ingen rundklocka, Ctrl+Z tar tillbaka ett drag</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1266,45 @@ Varje spel som räknats hittills glöms bort.</translation>
             <numerusform>%1 över %2 uppmätta rundor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tips</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <translation>
+            <numerusform>%1 av %2 runda spelad utan tips, %3 tips använda</numerusform>
+            <numerusform>%1 av %2 rundor spelade utan tips, %3 tips använda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice games, counted apart</source>
+        <translation>Övningsspel, räknade för sig</translation>
+    </message>
+    <message>
+        <source>%1 started, %2 finished, %3 rounds</source>
+        <translation>%1 påbörjade, %2 avslutade, %3 rundor</translation>
+    </message>
+    <message>
+        <source>Last game played</source>
+        <translation>Senast spelade spel</translation>
+    </message>
+    <message>
+        <source>not numbered</source>
+        <translation>utan nummer</translation>
+    </message>
+    <message>
+        <source>Game %1 (game of the day)</source>
+        <translation>Spel %1 (dagens spel)</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, best possible not measured</source>
+        <translation>Merlonia, dagens spel %1 (spel %2): %3 poäng, bästa möjliga inte mätt</translation>
+    </message>
+    <message>
+        <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
+        <translation>Merlonia, dagens spel %1 (spel %2): %3 poäng, %4 av bästa möjliga</translation>
+    </message>
 </context>
 <context>
     <name>StatsChart</name>
@@ -1305,6 +1392,23 @@ Varje spel som räknats hittills glöms bort.</translation>
     <message>
         <source>Show the best line of %1</source>
         <translation>Visa bästa linjen för %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenu</name>
+    <message>
+        <source>Undo the last press	Ctrl+Z</source>
+        <translation>Ångra senaste draget	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Copy the result of the game of the day</source>
+        <translation>Kopiera resultatet av dagens spel</translation>
+    </message>
+    <message>
+        <source>This line is now on the clipboard, ready to share:
+%1</source>
+        <translation>Den här raden finns nu i urklipp, redo att delas:
+%1</translation>
     </message>
 </context>
 <context>

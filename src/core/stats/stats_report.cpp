@@ -185,10 +185,10 @@ std::vector<Figure> statisticsFigures(const Statistics& stats) {
                        arg(translate("Statistics", "%1 over %2 rounds measured", nullptr, measured),
                            {percentText(shareOfBest(t)), count(t.measuredRounds)})});
     const int hinted = static_cast<int>(std::min<std::int64_t>(t.hintRounds, 1'000'000));
-    figures.push_back({"LbHints", translate("Statistics", "Hints"),
-                       arg(translate("Statistics", "%1 of %2 rounds played without a hint, %3 hints used", nullptr,
-                                     hinted),
-                           {count(t.hintRounds - t.hintedRounds), count(t.hintRounds), count(t.hintsUsed)})});
+    figures.push_back(
+        {"LbHints", translate("Statistics", "Hints"),
+         arg(translate("Statistics", "%1 of %2 rounds played without a hint, %3 hints used", nullptr, hinted),
+             {count(t.hintRounds - t.hintedRounds), count(t.hintRounds), count(t.hintsUsed)})});
     const StatsTotals& p = stats.practice;
     figures.push_back({"LbPractice", translate("Statistics", "Practice games, counted apart"),
                        arg(translate("Statistics", "%1 started, %2 finished, %3 rounds"),
@@ -223,8 +223,9 @@ std::string dayResultLine(const CalendarDay& day, const GameRecord& game) {
     const auto share = shareOfBest(game);
     const std::string number = std::to_string(game.number);
     if (!share) {
-        return arg(translate("Statistics", "Merlonia, game of the day %1 (game %2): %3 points, best possible not measured"),
-                   {dayText(day), number, grouped(game.finalScore)});
+        return arg(
+            translate("Statistics", "Merlonia, game of the day %1 (game %2): %3 points, best possible not measured"),
+            {dayText(day), number, grouped(game.finalScore)});
     }
     return arg(translate("Statistics", "Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible"),
                {dayText(day), number, grouped(game.finalScore), percentText(share)});

@@ -156,10 +156,11 @@ void BestLineWindow::open(const KeptRound& round, int roundIndex) {
     // The game's number, to play the same cards again or to check the line
     // with merlonia-solve --game.
     const QString roundShown = translated("Statistics", roundName(static_cast<std::size_t>(roundIndex)));
-    LbTitle->setText(round.game != 0 ? QCoreApplication::translate("BestLineWindow", "Game %1, %2: the best line")
-                                           .arg(round.game)
-                                           .arg(roundShown)
-                                     : QCoreApplication::translate("BestLineWindow", "%1: the best line").arg(roundShown));
+    LbTitle->setText(round.game != 0
+                         ? QCoreApplication::translate("BestLineWindow", "Game %1, %2: the best line")
+                               .arg(round.game)
+                               .arg(roundShown)
+                         : QCoreApplication::translate("BestLineWindow", "%1: the best line").arg(roundShown));
     goTo(0);
     followScale();
     if (!wasVisible) placeOverActiveWindow(this);
