@@ -20,10 +20,10 @@ bool isSourceLocale(const std::string& locale) { return locale == "C" || locale 
 } // namespace
 
 std::string matchLanguage(const std::string& wish, const std::vector<std::string>& available) {
-    const std::string locale = bareLocale(wish);
+    std::string locale = bareLocale(wish);
     if (locale.empty() || isSourceLocale(locale) || languagePart(locale) == "en") return "";
     if (std::find(available.begin(), available.end(), locale) != available.end()) return locale;
-    const std::string language = languagePart(locale);
+    std::string language = languagePart(locale);
     if (std::find(available.begin(), available.end(), language) != available.end()) return language;
     for (const std::string& code : available) {
         if (languagePart(code) == language) return code;

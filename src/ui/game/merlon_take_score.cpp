@@ -2,10 +2,10 @@
 
 #include "core/game/rounds.h"
 #include "core/game/shared_state.h"
+#include "kit/translated.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ui/game/merlon_window.h"
-#include "kit/translated.h"
 
 namespace merlonia {
 
