@@ -7,6 +7,7 @@
 #include "core/game/durations.h"
 #include "core/game/number_format.h"
 #include "core/game/scoring.h"
+#include "fakes/find_control.h"
 #include "fakes/scale_guard.h"
 #include "fakes/shown_text.h"
 #include "ports/card_faces.h"
@@ -353,8 +354,8 @@ TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
 }
 
 // Every duration of the game window a player can time, on both sides of its
-// edge: a thing started at 0 is still on 10 ms before the edge and over 10 ms
-// after it.
+// edge: a thing started at 0 is still on at the edge's last millisecond
+// before and over at its first after.
 class DurationTest;
 struct DurationCase {
     const char* name;
@@ -377,10 +378,18 @@ public:
 TEST_P(DurationTest, IsOnJustBeforeItsEdgeAndOverJustAfter) {
     const DurationCase& c = GetParam();
     c.start(*this);
-    f.time.advance(c.edgeMs - 10);
+    f.time.advance(c.edgeMs - 1);
     EXPECT_TRUE(c.on(*this)) << "over too early";
-    f.time.advance(20);
-    EXPECT_FALSE(c.on(*this)) << "still on after " << c.edgeMs << " ms";
+    f.time.advance(1);
+    EXPECT_FALSE(c.on(*this)) << "still on at " << c.edgeMs << " ms";
+}
+
+Form* gambleWindow() {
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<Form*>(widget);
+        if (form && form->objectName() == "HiLo" && form->isLoaded()) return form;
+    }
+    return nullptr;
 }
 
 const DurationCase kDurations[] = {
@@ -404,8 +413,18 @@ const DurationCase kDurations[] = {
      [](DurationTest& t) { return t.game.flow().state() == FlowState::Play; }},
     {"GambleOffer", 3500, [](DurationTest& t) { t.game.round().subCallHiLo({}); },
      [](DurationTest& t) { return t.game.flow().state() == FlowState::Offer; }},
+    // From the end of the bet's sound: the pause with the last card in view.
+    {"GambleResultPause", 2593,
+     [](DurationTest& t) {
+         t.game.round().subCallHiLo({});
+         clickControl(gambleWindow(), "CmdDouble");
+         t.f.time.advance(kHiLoCardTickMs);
+         clickControl(gambleWindow(), "CmdHigh");
+         t.f.time.advance(t.f.sound.syncLengthMs);
+     },
+     [](DurationTest& t) { return t.game.flow().state() == FlowState::ResultPause; }},
     // Clicked back to after 3 s, the screen keeps the time it had.
-    {"ReactivatedMessageScreen", kScreenShownMs,
+    {"ReactivatedMessageScreen", 5185,
      [](DurationTest& t) {
          t.other.load();
          t.game.windows().subShowAttScreen("Get ready", {});
