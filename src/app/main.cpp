@@ -15,6 +15,7 @@
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
+#include "adapters/qt/pictures_qt.h"
 #include "adapters/qt/preferences.h"
 #include "adapters/qt/program_starter_qt.h"
 #include "adapters/qt/quit_on_signal.h"
@@ -28,9 +29,9 @@
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "kit/game_font.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
-#include "ui/kit/game_font.h"
 #include "ui/menu/help_window.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_keys.h"
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
-    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards};
+    merlonia::QtPictures pictures;
+    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 
     merlonia::QtDisplay display;
     merlonia::HelpWindow help;
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
-    windows.start();
+    windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
     // The sound device opens in the background once the menu is on screen
     // (a moment after its first paint, which it would otherwise compete

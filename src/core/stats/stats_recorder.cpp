@@ -59,9 +59,10 @@ void StatsRecorder::startGame() {
 
 void StatsRecorder::roundDealt(const GameModel& state) {
     // A Round 1 deal is a new game's, and so is the deal after a game over
-    // (New Game), whatever round the state shows meanwhile. A round left
-    // unfinished (the game window closed) is not counted.
-    const bool newGame = !m_game || m_game->finished || state.round.intRound == kRoundOne;
+    // (New Game) or the first of a game chosen in the middle of another,
+    // whatever round the state shows meanwhile. A round left unfinished (the
+    // game window closed, another game chosen) is not counted.
+    const bool newGame = !m_game || m_game->finished || state.round.intRound == kRoundOne || state.game.dealsMade == 1;
     if (newGame) {
         startGame();
         m_roundStartScore = kStartScore;

@@ -13,9 +13,9 @@
 #include "core/stats/stats_recorder.h"
 #include "core/stats/stats_report.h"
 #include "core/stats/stats_reset.h"
-#include "ui/kit/coloured_button.h"
-#include "ui/kit/place_over.h"
-#include "ui/kit/window_scale.h"
+#include "kit/coloured_button.h"
+#include "kit/place_over.h"
+#include "kit/window_scale.h"
 #include "ui/stats/stats_chart.h"
 
 namespace merlonia {

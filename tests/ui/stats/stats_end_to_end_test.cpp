@@ -23,9 +23,9 @@
 #include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
 #include "fakes/scale_guard.h"
+#include "kit/game_font.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/game_font.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_chart.h"
 #include "ui/stats/stats_keys.h"
@@ -196,9 +196,10 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     f.time.waitUntil([&] { return game.isEnabled(); });
     game.close();
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
-    // The start menu has it on its context menu, its buttons left in place.
-    ASSERT_EQ(windows.menu()->actions().size(), 1);
-    EXPECT_EQ(windows.menu()->actions()[0]->text().toStdString(), "Statistics\tCtrl+I");
+    // The start menu has it on its context menu, after the games to play,
+    // its buttons left in place.
+    ASSERT_FALSE(windows.menu()->actions().isEmpty());
+    EXPECT_EQ(windows.menu()->actions().back()->text().toStdString(), "Statistics\tCtrl+I");
 }
 
 TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
