@@ -218,7 +218,12 @@ TEST_F(RoundControllerTest, TheNextGameWindowAfterAGameOverStartsWithTakeScore) 
     ASSERT_EQ(model.shown.takeScore, "New Game");
 
     // The player closes the game window and starts again from the menu: a
-    // new window's controller over the same model.
+    // new window's controller over the same model, which the last game left
+    // dealt, its stack stopped, the title toggled.
+    model.intStackEnabled = 0;
+    model.round.intTitleToggle = 1;
+    model.varCardBack = 0;
+    ASSERT_EQ(model.intCardsDealt, 1);
     GameFlow nextFlow;
     FakeScreen nextScreen{model, nextFlow};
     RoundController next{model,         nextFlow,      nextScreen, {time, sound, dialogs, programEnd},
@@ -226,6 +231,10 @@ TEST_F(RoundControllerTest, TheNextGameWindowAfterAGameOverStartsWithTakeScore) 
     next.startSession();
     EXPECT_EQ(model.shown.round, "Round 1");
     EXPECT_EQ(model.shown.takeScore, "Take Score");
+    EXPECT_EQ(model.intCardsDealt, 0) << "no press counts before the first deal";
+    EXPECT_EQ(model.intStackEnabled, 1);
+    EXPECT_EQ(model.round.intTitleToggle, 0);
+    EXPECT_EQ(model.varCardBack, kCardBack);
 }
 
 TEST_F(RoundControllerTest, TheCountPaintsEachStepAsItsSoundStarts) {
