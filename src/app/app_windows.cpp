@@ -72,9 +72,9 @@ void AppWindows::start(const std::optional<GameChoice>& firstGame) {
     };
     // The games a right click offers, beside the statistics: no button of
     // the menu moves for them.
-    m_menuChoices = new GameChoices(
-        *m_menu, m_state.game, m_ports.dialogs, [this](const GameChoice& choice) { startChosen(choice); },
-        "Play the last game again");
+    m_menuChoices = new GameChoices(*m_menu, m_state.game, m_ports.dialogs,
+                                    [this](const GameChoice& choice) { startChosen(choice); },
+                                    {.again = "Play the last game again", .practise = "Practise the last game"});
     m_menuChoices->addTo(*m_menu);
     auto* gap = new QAction(m_menu.data());
     gap->setSeparator(true);
@@ -101,6 +101,7 @@ void AppWindows::startGame() {
     if (m_game) return;
     m_game = new Merlon(m_state, m_ports, m_folders);
     if (m_events) m_game->round().setGameEvents(*m_events);
+    m_game->tableMenu().setFinishedGame(m_finished);
     m_game->onLoaded = [this] { m_menu->unload(); };
     m_game->onUnloaded = [this] {
         m_game.data()->deleteWhenIdle();

@@ -11,6 +11,7 @@
 #include "core/files/data_folders.h"
 #include "core/game/game_number.h"
 #include "ports/ports.h"
+#include "ui/game/table_menu.h"
 
 namespace merlonia {
 
@@ -57,6 +58,9 @@ public:
 
     // Who hears of the events of every game window opened from now on.
     void setGameEvents(GameEvents& events) { m_events = &events; }
+    // Where a game window finds a finished game's record (the game of the
+    // day's result line).
+    void setFinishedGame(TableMenu::FinishedGame finished) { m_finished = std::move(finished); }
 
 private:
     void startGame();
@@ -78,6 +82,7 @@ private:
     QPointer<About> m_about;
     QPointer<Zephtour> m_tour;
     GameEvents* m_events = nullptr;
+    TableMenu::FinishedGame m_finished;
 };
 
 } // namespace merlonia

@@ -30,6 +30,7 @@
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
 #include "kit/game_font.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
 #include "ui/menu/help_window.h"
@@ -108,6 +109,13 @@ int main(int argc, char** argv) {
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
+    // The best line of a round the statistics kept, with the line its search
+    // found: opening it searches nothing.
+    merlonia::BestLineWindow bestLine(ports);
+    statsWindow.onShowBestLine = [&bestLine, &statsRecorder](std::size_t round) {
+        const auto& kept = statsRecorder.keptRounds();
+        if (round < kept.size()) bestLine.open(kept[round], static_cast<int>(round));
+    };
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
     // Ended by the session or by kill, the program goes the way of a quit:
@@ -122,6 +130,13 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
+    windows.setFinishedGame([&statsRecorder](std::uint64_t number) -> std::optional<merlonia::GameRecord> {
+        const merlonia::Statistics stats = statsRecorder.current();
+        for (auto it = stats.games.rbegin(); it != stats.games.rend(); ++it) {
+            if (it->finished && it->number == number) return *it;
+        }
+        return std::nullopt;
+    });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
     // The sound device opens in the background once the menu is on screen

@@ -50,10 +50,22 @@ void StatsRecorder::touchGame() {
     if (m_game) putGame(m_changes.games, *m_game);
 }
 
-void StatsRecorder::startGame() {
+void StatsRecorder::startGame(const GameModel& state) {
     m_game = GameRecord{};
     m_game->id = newGameId();
-    ++m_changes.totals.gamesStarted;
+    m_game->number = state.game.number;
+    m_game->kind = state.game.kind;
+    // The day's result is its first finished game: a later try of the
+    // same game counts as practice.
+    if (m_game->kind == GameKind::Daily) {
+        const Statistics stats = current();
+        const bool done = std::any_of(stats.games.begin(), stats.games.end(), [&](const GameRecord& g) {
+            return g.finished && g.kind == GameKind::Daily && g.number == state.game.number;
+        });
+        if (done) m_game->kind = GameKind::Practice;
+    }
+    m_practice = m_game->kind == GameKind::Practice;
+    ++counted().gamesStarted;
     touchGame();
 }
 
@@ -64,19 +76,30 @@ void StatsRecorder::roundDealt(const GameModel& state) {
     // game window closed, another game chosen) is not counted.
     const bool newGame = !m_game || m_game->finished || state.round.intRound == kRoundOne || state.game.dealsMade == 1;
     if (newGame) {
-        startGame();
+        startGame(state);
         m_roundStartScore = kStartScore;
     } else {
         m_roundStartScore = state.score.lngScore;
-        if (state.round.intRound == kBonusRound) ++m_changes.totals.bonusRounds;
+        if (state.round.intRound == kBonusRound) ++counted().bonusRounds;
     }
     m_roundOpen = m_game->rounds.size() < kMostRounds;
     m_dealtAt = m_time.now();
     m_earlyBest.reset();
     m_gambleScore.reset();
+    m_roundHints = 0;
     if (!m_roundOpen) return;
     const std::uint64_t game = m_game->id;
     const std::size_t round = m_game->rounds.size();
+    if (round == 0) m_kept.clear();
+    KeptRound kept;
+    kept.deal.deck = state.intDeck;
+    kept.deal.speedBonus = state.score.intSpeedBonus;
+    kept.deal.startScore = m_roundStartScore;
+    // By its place in the game: New Game deals while the model still shows
+    // the last game's round.
+    kept.deal.round = round == 0 ? kRoundOne : round == 1 ? kRoundTwo : kBonusRound;
+    m_kept.resize(round);
+    m_kept.push_back(kept);
     m_search.start(dealtPosition(state.intDeck, state.score.intSpeedBonus),
                    [this, alive = m_alive, game, round](const SolveResult& result) {
                        if (*alive) bestFound(game, round, result);
@@ -84,7 +107,11 @@ void StatsRecorder::roundDealt(const GameModel& state) {
 }
 
 void StatsRecorder::cardTaken(std::int16_t run) {
-    if (m_roundOpen) m_changes.totals.longestRun = std::max<std::int64_t>(m_changes.totals.longestRun, run);
+    if (m_roundOpen) counted().longestRun = std::max<std::int64_t>(counted().longestRun, run);
+}
+
+void StatsRecorder::hintAsked() {
+    if (m_roundOpen) ++m_roundHints;
 }
 
 void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableState& table) {
@@ -99,9 +126,14 @@ void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableS
         std::clamp<std::int16_t>(state.round.varCastlesCleared, 0, static_cast<std::int16_t>(kCastleCounts - 1));
     round.gain = paid.score.lngScore - m_roundStartScore;
     round.best = m_earlyBest;
+    round.hints = m_roundHints;
+    if (m_game->rounds.size() < m_kept.size()) m_kept[m_game->rounds.size()].gain = round.gain;
     m_game->rounds.push_back(round);
 
-    StatsTotals& t = m_changes.totals;
+    StatsTotals& t = counted();
+    ++t.hintRounds;
+    if (round.hints > 0) ++t.hintedRounds;
+    t.hintsUsed += round.hints;
     ++t.roundsBy[endIndex(how)];
     ++t.castles[static_cast<std::size_t>(round.castles)];
     if (!t.gainBest || round.gain > *t.gainBest) t.gainBest = round.gain;
@@ -117,6 +149,8 @@ void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableS
 }
 
 void StatsRecorder::bestFound(std::uint64_t game, std::size_t round, const SolveResult& result) {
+    // The line is kept proven or not: the view says which.
+    if (m_game && m_game->id == game && round < m_kept.size()) m_kept[round].best = result;
     if (!result.proven) return;
     if (m_game && m_game->id == game && m_roundOpen && round == m_game->rounds.size()) {
         m_earlyBest = result.best;
@@ -134,9 +168,10 @@ void StatsRecorder::bestFound(std::uint64_t game, std::size_t round, const Solve
     if (!record || round >= record->rounds.size() || record->rounds[round].best) return;
     RoundRecord& measured = record->rounds[round];
     measured.best = result.best;
-    ++m_changes.totals.measuredRounds;
-    m_changes.totals.measuredGain += measured.gain;
-    m_changes.totals.measuredBest += result.best;
+    StatsTotals& t = record->kind == GameKind::Practice ? m_changes.practice : m_changes.totals;
+    ++t.measuredRounds;
+    t.measuredGain += measured.gain;
+    t.measuredBest += result.best;
     if (m_game && m_game->id == game) m_game = record;
     putGame(m_changes.games, *record);
     save();
@@ -144,7 +179,7 @@ void StatsRecorder::bestFound(std::uint64_t game, std::size_t round, const Solve
 
 void StatsRecorder::gambleOffered(std::int32_t score) {
     if (!m_game) return;
-    ++m_changes.totals.gamblesOffered;
+    ++counted().gamblesOffered;
     m_gambleScore = score;
 }
 
@@ -152,7 +187,7 @@ void StatsRecorder::gambleDecided(std::int32_t score) {
     if (!m_game || !m_gambleScore) return;
     // A win adds half, a loss halves; only a score of 0 stays as it was
     // either way, and it counts as a win.
-    StatsTotals& t = m_changes.totals;
+    StatsTotals& t = counted();
     ++t.gamblesTaken;
     if (score >= *m_gambleScore) ++t.gamblesWon;
     else ++t.gamblesLost;
@@ -165,7 +200,7 @@ void StatsRecorder::gameOver(std::int32_t finalScore) {
     m_roundOpen = false;
     m_game->finished = true;
     m_game->finalScore = finalScore;
-    StatsTotals& t = m_changes.totals;
+    StatsTotals& t = counted();
     ++t.gamesFinished;
     if (!t.scoreBest || finalScore > *t.scoreBest) t.scoreBest = finalScore;
     t.scoreSum += finalScore;
@@ -223,6 +258,7 @@ void StatsRecorder::reset() {
     m_changes = {};
     m_saveAgain = false;
     m_game.reset();
+    m_kept.clear();
     m_roundOpen = false;
     m_earlyBest.reset();
     m_gambleScore.reset();

@@ -195,6 +195,21 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     EXPECT_EQ(statsWindow.figure("LbGames")->text().toStdString(), "2 started, 2 finished");
     EXPECT_EQ(statsWindow.figure("LbGames")->accessibleName().toStdString(), "Games: 2 started, 2 finished");
     EXPECT_EQ(control<StatsChart>(&statsWindow, "Chart")->games().size(), 2u);
+
+    // Beside each round of the last game, its best line, as its search
+    // found it while the round was played.
+    std::optional<std::size_t> shown;
+    statsWindow.onShowBestLine = [&](std::size_t round) { shown = round; };
+    statsWindow.refresh();
+    for (const char* name : {"CmdBestLine1", "CmdBestLine2"}) EXPECT_TRUE(control(&statsWindow, name)->isVisible());
+    EXPECT_EQ(control(&statsWindow, "CmdBestLine2")->accessibleName().toStdString(), "Show the best line of Round 2");
+    clickControl(&statsWindow, "CmdBestLine2");
+    EXPECT_EQ(shown, 1u);
+    const KeptRound& kept = recorder.keptRounds().at(1);
+    EXPECT_EQ(kept.deal.deck, state.intDeck) << "the deal of the round just played";
+    EXPECT_EQ(kept.gain, 0);
+    ASSERT_TRUE(kept.best);
+    EXPECT_EQ(kept.best->line, search.last.line);
     // The game window closes once the high-score screen over it has gone.
     if (Zephhisc* second = hiScoreScreen()) second->close();
     f.time.waitUntil([&] { return game.isEnabled(); });
