@@ -30,6 +30,7 @@
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "kit/freed_memory.h"
 #include "kit/game_font.h"
 #include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
 
+    merlonia::keepLargeBlocksApart();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
@@ -146,10 +148,6 @@ int main(int argc, char** argv) {
     });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
-    // The sound device opens in the background once the menu is on screen
-    // (a moment after its first paint, which it would otherwise compete
-    // with), long before the first sound of a game.
-    QTimer::singleShot(250, [&sound] { sound.prepare(); });
     const int exitCode = QApplication::exec();
     statsRecorder.saveNow();
     return exitCode;
