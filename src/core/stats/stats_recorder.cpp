@@ -30,6 +30,13 @@ public:
 
 } // namespace
 
+std::optional<std::size_t> lastEndedRound(const std::vector<KeptRound>& rounds) {
+    for (std::size_t i = rounds.size(); i-- > 0;) {
+        if (rounds[i].gain) return rounds[i].best ? std::optional<std::size_t>(i) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 GameEvents& GameEvents::none() {
     static NoEvents none;
     return none;
@@ -92,6 +99,7 @@ void StatsRecorder::roundDealt(const GameModel& state) {
     const std::size_t round = m_game->rounds.size();
     if (round == 0) m_kept.clear();
     KeptRound kept;
+    kept.game = state.game.number;
     kept.deal.deck = state.intDeck;
     kept.deal.speedBonus = state.score.intSpeedBonus;
     kept.deal.startScore = m_roundStartScore;

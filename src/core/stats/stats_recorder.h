@@ -24,10 +24,15 @@ class TimePort;
 // the line the round's search found and the player's own gain: all the
 // best-line view needs, so that opening it searches nothing.
 struct KeptRound {
+    std::uint64_t game = 0; // the game's number
     RoundDeal deal;
     std::optional<SolveResult> best;  // once the search has answered
     std::optional<std::int32_t> gain; // once the round is over, its bonus paid
 };
+
+// The last round of those that has ended and whose line the search found:
+// what the table offers to show after a round.
+std::optional<std::size_t> lastEndedRound(const std::vector<KeptRound>& rounds);
 
 class StatsRecorder final : public GameEvents {
 public:

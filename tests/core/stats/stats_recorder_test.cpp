@@ -169,15 +169,22 @@ TEST_F(StatsRecorderTest, ASearchNotProvenOrCutShortLeavesTheRoundNotMeasured) {
 }
 
 TEST_F(StatsRecorderTest, KeepsEachRoundsDealAndLineForTheBestLineView) {
+    state.game.number = 4711;
     deal(kRoundOne, kStartScore);
+    EXPECT_FALSE(lastEndedRound(recorder.keptRounds())) << "nothing ended yet";
     search.answer(30000);
     end(RoundEnd::TakeScore, 4500, 1);
     deal(kRoundTwo, 4500);
+    // Round 2 in play: Round 1 is the one the table offers.
+    EXPECT_EQ(lastEndedRound(recorder.keptRounds()), 0u);
     end(RoundEnd::TakeScore, 5000, 0);
-    search.answer(20000, false); // after its round, and not proven: kept all the same
+    EXPECT_FALSE(lastEndedRound(recorder.keptRounds())) << "Round 2's search has not answered";
+    search.answer(20000, false);
+    EXPECT_EQ(lastEndedRound(recorder.keptRounds()), 1u); // after its round, and not proven: kept all the same
     const std::vector<KeptRound>& kept = recorder.keptRounds();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(recorder.keptGame(), recorder.current().games.back().id);
+    EXPECT_EQ(kept[0].game, 4711u);
     EXPECT_EQ(kept[0].deal.deck, state.intDeck);
     EXPECT_EQ(kept[0].deal.startScore, kStartScore);
     EXPECT_EQ(kept[0].deal.round, kRoundOne);
