@@ -24,11 +24,13 @@
 #include "app/app_windows.h"
 #include "app/comfort_keys.h"
 #include "app/command_line.h"
+#include "app/help_keys.h"
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "kit/freed_memory.h"
 #include "kit/game_font.h"
 #include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
 
+    merlonia::keepLargeBlocksApart();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
+    merlonia::HelpKeys helpKeys(help, folders.folders.data);
     // The best line of a round the statistics kept, with the line its search
     // found: opening it searches nothing.
     // A round whose line is not known yet has a search of its own, apart
@@ -147,10 +151,6 @@ int main(int argc, char** argv) {
     });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
-    // The sound device opens in the background once the menu is on screen
-    // (a moment after its first paint, which it would otherwise compete
-    // with), long before the first sound of a game.
-    QTimer::singleShot(250, [&sound] { sound.prepare(); });
     const int exitCode = QApplication::exec();
     statsRecorder.saveNow();
     return exitCode;
