@@ -157,6 +157,10 @@
         <source>Game %1, %2: the best line</source>
         <translation>Spiel %1, %2: der beste Weg</translation>
     </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is being searched for.</source>
+        <translation>Die Verteilung, wie sie gegeben wurde. Ihr bester Weg wird gerade gesucht.</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>

@@ -157,6 +157,10 @@
         <source>Game %1, %2: the best line</source>
         <translation>Partida %1, %2: la mejor jugada</translation>
     </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is being searched for.</source>
+        <translation>El reparto tal como se dio. Se está buscando su mejor jugada.</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>

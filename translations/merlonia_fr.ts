@@ -157,6 +157,10 @@
         <source>Game %1, %2: the best line</source>
         <translation>Partie&#xa0;%1,&#xa0;%2&#xa0;: le meilleur chemin</translation>
     </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is being searched for.</source>
+        <translation>La donne telle qu’elle a été distribuée. Son meilleur chemin est en cours de recherche.</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>

@@ -157,6 +157,10 @@
         <source>Game %1, %2: the best line</source>
         <translation>Partita %1, %2: la linea migliore</translation>
     </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is being searched for.</source>
+        <translation>La distribuzione così com’era. Si sta cercando la sua linea migliore.</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>

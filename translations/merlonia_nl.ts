@@ -157,6 +157,10 @@
         <source>Game %1, %2: the best line</source>
         <translation>Spel %1, %2: de beste lijn</translation>
     </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is being searched for.</source>
+        <translation>Het spel zoals het gedeeld werd. De beste lijn wordt nog gezocht.</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>

@@ -158,6 +158,10 @@
         <source>Game %1, %2: the best line</source>
         <translation>Gra %1, %2: najlepsza linia</translation>
     </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is being searched for.</source>
+        <translation>Rozdanie tak, jak zostało rozdane. Trwa szukanie jego najlepszej linii.</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>

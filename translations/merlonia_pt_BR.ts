@@ -157,6 +157,10 @@
         <source>Game %1, %2: the best line</source>
         <translation>Jogo %1, %2: a melhor linha</translation>
     </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is being searched for.</source>
+        <translation>A distribuição como foi dada. A melhor linha dela está sendo procurada.</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>

@@ -157,6 +157,10 @@
         <source>Game %1, %2: the best line</source>
         <translation>Spel %1, %2: bästa linjen</translation>
     </message>
+    <message>
+        <source>The deal as it was dealt. Its best line is being searched for.</source>
+        <translation>Given som den delades. Dess bästa linje söks fortfarande.</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>
