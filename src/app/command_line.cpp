@@ -106,11 +106,13 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
         text = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(QString::fromStdString(program)) +
                text.mid(text.indexOf(QChar('\n')));
         outcome.out = text.toStdString();
-        outcome.out += "\n" +
-                       arg(translate("CommandLine", "Your high scores and password are kept in the folder that\n'%1 "
+        // Appended piece by piece: GCC 12's -Wrestrict misreads "\n" + std::string&& in a
+        // release build and stops it.
+        outcome.out += '\n';
+        outcome.out += arg(translate("CommandLine", "Your high scores and password are kept in the folder that\n'%1 "
                                                     "--paths' shows."),
-                           {program}) +
-                       "\n";
+                           {program});
+        outcome.out += '\n';
         return outcome;
     }
     if (parser.isSet(version)) {
