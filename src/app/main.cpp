@@ -12,6 +12,7 @@
 #include "adapters/posix/random_mt.h"
 #include "adapters/posix/registry_linux.h"
 #include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/catalogue.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
@@ -24,18 +25,21 @@
 #include "app/app_windows.h"
 #include "app/comfort_keys.h"
 #include "app/command_line.h"
+#include "app/help_keys.h"
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
 #include "core/stats/stats_report.h"
+#include "kit/freed_memory.h"
 #include "kit/game_font.h"
 #include "ui/bestline/best_line_window.h"
 #include "ui/game/game_choices.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
 #include "ui/menu/help_window.h"
+#include "ui/menu/language_menu.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_keys.h"
 #include "ui/stats/stats_window.h"
@@ -48,16 +52,27 @@
 int main(int argc, char** argv) {
     // Answered before QApplication, which needs a display: --version works
     // anywhere and touches nothing.
+    // The answers speak the player's language: a bare core application holds
+    // the catalogues meanwhile, which needs no display either.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const merlonia::CommandLineOutcome command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
-    if (!command.run) {
-        std::fputs(command.out.c_str(), stdout);
-        std::fputs(command.err.c_str(), stderr);
-        return command.exitCode;
+    std::string language;
+    merlonia::CommandLineOutcome command;
+    {
+        QCoreApplication answering(argc, argv);
+        language = merlonia::languageToSpeak(merlonia::Preferences().language(), merlonia::environmentLanguage());
+        merlonia::installLanguage(language);
+        command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
+        if (!command.run) {
+            std::fputs(command.out.c_str(), stdout);
+            std::fputs(command.err.c_str(), stderr);
+            return command.exitCode;
+        }
     }
 
+    merlonia::keepLargeBlocksApart();
     QApplication app(argc, argv);
+    merlonia::installLanguage(language);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
     QApplication::setWindowIcon(merlonia::windowIcon());
@@ -113,12 +128,16 @@ int main(int argc, char** argv) {
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
+    merlonia::HelpKeys helpKeys(help, folders.folders.data);
     // The best line of a round the statistics kept, with the line its search
     // found: opening it searches nothing.
+    // A round whose line is not known yet has a search of its own, apart
+    // from the statistics' search of the round in play.
+    merlonia::ThreadedBestSearch lineSearch;
     merlonia::BestLineWindow bestLine(ports);
-    statsWindow.onShowBestLine = [&bestLine, &statsRecorder](std::size_t round) {
-        const auto& kept = statsRecorder.keptRounds();
-        if (round < kept.size()) bestLine.open(kept[round], static_cast<int>(round));
+    bestLine.setSearch(lineSearch);
+    statsWindow.onShowBestLine = [&bestLine](const merlonia::KeptRound& round, int index) {
+        bestLine.open(round, index);
     };
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
@@ -134,6 +153,11 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
+    const auto keptRounds = [&statsRecorder]() -> const std::vector<merlonia::KeptRound>& {
+        return statsRecorder.keptRounds();
+    };
+    windows.setBestLines(
+        {keptRounds, [&bestLine](const merlonia::KeptRound& round, int index) { bestLine.open(round, index); }});
     windows.setFinishedGame([&statsRecorder](std::uint64_t number) -> std::optional<merlonia::GameRecord> {
         const merlonia::Statistics stats = statsRecorder.current();
         for (auto it = stats.games.rbegin(); it != stats.games.rend(); ++it) {
@@ -143,10 +167,8 @@ int main(int argc, char** argv) {
     });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
-    // The sound device opens in the background once the menu is on screen
-    // (a moment after its first paint, which it would otherwise compete
-    // with), long before the first sound of a game.
-    QTimer::singleShot(250, [&sound] { sound.prepare(); });
+    merlonia::LanguageMenu languageMenu(preferences);
+    languageMenu.addMenuEntry(windows.menu(), dialogs);
     const int exitCode = QApplication::exec();
     statsRecorder.saveNow();
     return exitCode;

@@ -5,6 +5,7 @@
 
 #include "core/game/rounds.h"
 #include "core/game/scoring.h"
+#include "core/solver/game_lines.h"
 #include "ports/time_port.h"
 
 namespace merlonia {
@@ -29,6 +30,21 @@ public:
 };
 
 } // namespace
+
+std::optional<std::size_t> lastEndedRound(const std::vector<KeptRound>& rounds) {
+    for (std::size_t i = rounds.size(); i-- > 0;) {
+        if (rounds[i].gain) return rounds[i].best ? std::optional<std::size_t>(i) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+KeptRound roundOfRecord(const GameRecord& game, std::size_t round) {
+    KeptRound kept;
+    kept.game = game.number;
+    kept.deal = dealOfRound(game.number, static_cast<int>(round));
+    if (round < game.rounds.size()) kept.gain = game.rounds[round].gain;
+    return kept;
+}
 
 GameEvents& GameEvents::none() {
     static NoEvents none;
@@ -92,6 +108,7 @@ void StatsRecorder::roundDealt(const GameModel& state) {
     const std::size_t round = m_game->rounds.size();
     if (round == 0) m_kept.clear();
     KeptRound kept;
+    kept.game = state.game.number;
     kept.deal.deck = state.intDeck;
     kept.deal.speedBonus = state.score.intSpeedBonus;
     kept.deal.startScore = m_roundStartScore;

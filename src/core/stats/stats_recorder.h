@@ -24,10 +24,19 @@ class TimePort;
 // the line the round's search found and the player's own gain: all the
 // best-line view needs, so that opening it searches nothing.
 struct KeptRound {
+    std::uint64_t game = 0; // the game's number
     RoundDeal deal;
     std::optional<SolveResult> best;  // once the search has answered
     std::optional<std::int32_t> gain; // once the round is over, its bonus paid
 };
+
+// The last round of those that has ended and whose line the search found:
+// what the table offers to show after a round.
+std::optional<std::size_t> lastEndedRound(const std::vector<KeptRound>& rounds);
+
+// A round of a game counted in an earlier run, dealt again from the game's
+// number; its line is not known and its start score not kept (a game's).
+KeptRound roundOfRecord(const GameRecord& game, std::size_t round);
 
 class StatsRecorder final : public GameEvents {
 public:

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,10 +43,11 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
-    setWindowTitle(QStringLiteral("MERLONIA"));
+    setWindowTitle(QCoreApplication::translate("Merlon", "MERLONIA"));
     // Any size from the game's own up: the table keeps its proportions,
     // centred on green.
     setUnitSize(QSize(kMerlonWidth, kMerlonHeight), true);
+    setMarginColour(m_view.tableSurface().background());
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_view.onStackPress = [this](double x, double y) {
         m_view.setFocusRing(std::nullopt);
