@@ -31,9 +31,11 @@
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "core/stats/stats_report.h"
 #include "kit/freed_memory.h"
 #include "kit/game_font.h"
 #include "ui/bestline/best_line_window.h"
+#include "ui/game/game_choices.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
 #include "ui/menu/help_window.h"
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
     if (!statsOpened.message.empty()) {
         dialogs.messageBox(statsOpened.message, merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);
     }
+    // "Play the last game again" works across runs of the program.
+    merlonia::takeLastGame(state.game, statsOpened.stats, merlonia::localToday());
     merlonia::ThreadedBestSearch bestSearch;
     merlonia::ThreadedStatsWriter statsWriter(statsFile);
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
