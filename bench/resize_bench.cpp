@@ -104,7 +104,8 @@ BENCHMARK(BM_ResizeGameWindow);
 void settle() {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 3 * kSizeSettlesMs) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    while (waited.elapsed() < qint64{3} * kSizeSettlesMs)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
 double residentMiB() {
