@@ -12,6 +12,7 @@
 #include "core/about/app_identity.h"
 #include "core/about/sysinfo.h"
 #include "ports/card_faces.h"
+#include "ui/game/table_accessible.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/game_font.h"
 #include "ui/kit/retained_surface.h"
@@ -58,6 +59,9 @@ About::About(Ports& ports, Registry& registry, ProgramStarter& starter)
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     placeInUnits(picIcon, QRect(16, 24, kCardWidth, kCardHeight));
+    // The card drawn on it, for a screen reader: the picture has no text.
+    picIcon->setAccessibleName(QString::fromStdString(cardName(kAboutCard)));
+    picIcon->setAccessibleDescription(QStringLiteral("Picture"));
 
     lblTitle =
         makeLabel(this, QStringLiteral("lblTitle"), QRect(112, 16, 259, 32), QStringLiteral("Application Title"));

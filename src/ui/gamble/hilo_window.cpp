@@ -79,6 +79,7 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string program
     m_offerLeft = kGaugeFull;
     Gauge1->setValue(m_offerLeft);
     Gauge1->setTextVisible(false);
+    Gauge1->setAccessibleName(QStringLiteral("Time left to gamble"));
 
     CmdDouble = new QPushButton(this);
     CmdDouble->setObjectName(QStringLiteral("CmdDouble"));

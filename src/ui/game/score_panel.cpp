@@ -1,5 +1,6 @@
 #include "ui/game/score_panel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -60,6 +61,7 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     };
     report(m_takeScore, TakeScoreArea::Frame);
     report(m_takeScorePicture, TakeScoreArea::Picture);
+    m_takeScore->setPicture(m_takeScorePicture);
 
     m_gauge = new Gauge(this);
     m_gauge->setObjectName(QStringLiteral("Gauge1"));
@@ -179,6 +181,27 @@ void TakeScorePanel::paintEvent(QPaintEvent* event) {
     QPainterPath outline;
     outline.addRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     strokeCue(painter, outline, *m_outline, 4 * factor);
+}
+
+void TakeScorePanel::setPicture(ClickArea* picture) {
+    m_picture = picture;
+    picture->installEventFilter(this);
+}
+
+bool TakeScorePanel::pictureHasFocus() const { return m_picture && m_picture->hasFocus(); }
+
+void TakeScorePanel::pressByAction() {
+    if (m_picture && m_picture->onClick) m_picture->onClick();
+}
+
+bool TakeScorePanel::eventFilter(QObject* watched, QEvent* event) {
+    // The picture holds the focus, the control is what a screen reader
+    // knows: the focus is the control's.
+    if (watched == m_picture && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    return ClickArea::eventFilter(watched, event);
 }
 
 void TakeScorePanel::setPressedLook(bool pressed) {
