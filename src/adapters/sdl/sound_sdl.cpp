@@ -19,7 +19,7 @@ constexpr Uint8 kDeviceChannels = 2;
 constexpr Uint16 kDeviceSamples = 1024;
 
 // The game's waves are a few kilobytes; ten seconds of the richest format
-// SDL reads stay under this.
+// SDL reads stay under this. A wave is read whole before it is decoded.
 constexpr std::uintmax_t kLargestWaveFile = 16u << 20;
 
 // What may be left of a timed sound when its time is up: the samples of the
@@ -50,12 +50,34 @@ bool waveHeaderMakesSense(const SDL_AudioSpec& wave) {
            wave.channels >= 1 && wave.channels <= kWaveMaxChannels && (bits == 8 || bits == 16 || bits == 32);
 }
 
+namespace {
+
+// The whole of a wave, read once so that its chunks' claims can be checked
+// against what it holds before SDL reserves memory for them. Closes `source`.
+std::vector<std::uint8_t> readWhole(SDL_RWops* source) {
+    std::vector<std::uint8_t> bytes;
+    const Sint64 size = SDL_RWsize(source);
+    if (size > 0 && static_cast<std::uintmax_t>(size) <= kLargestWaveFile) {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (SDL_RWread(source, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    }
+    SDL_RWclose(source);
+    return bytes;
+}
+
+} // namespace
+
 std::vector<Uint8> decodeWave(SDL_RWops* source, const SDL_AudioSpec& target) {
     if (source == nullptr) return {};
+    std::vector<std::uint8_t> file = readWhole(source);
+    if (file.empty()) return {};
+    cutWaveChunksToFile(file);
     SDL_AudioSpec wave{};
     Uint8* raw = nullptr;
     Uint32 rawBytes = 0;
-    if (SDL_LoadWAV_RW(source, 1, &wave, &raw, &rawBytes) == nullptr) return {};
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &wave, &raw, &rawBytes) ==
+        nullptr)
+        return {};
     std::vector<Uint8> converted;
     if (!waveHeaderMakesSense(wave)) {
         SDL_FreeWAV(raw);

@@ -105,7 +105,9 @@ bool waveHeaderMakesSense(const SDL_AudioSpec& wave);
 
 // The samples of the wave read from `source`, converted to `target`'s format,
 // channel count and rate, and cut at kMaxSoundMs. Closes `source`. Empty when
-// it is not a wave SDL can read or its header makes no sense.
+// it is not a wave SDL can read, its header makes no sense or it is larger
+// than a sound of the game can be. No chunk's claim reserves more memory than
+// the wave holds.
 std::vector<Uint8> decodeWave(SDL_RWops* source, const SDL_AudioSpec& target);
 
 // How long `bytes` of samples in `spec`'s format play, rounded up.
