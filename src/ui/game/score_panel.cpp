@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "ui/game/table_accessible.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/gauge.h"
 #include "ui/kit/shrink_label.h"
@@ -150,6 +151,9 @@ void ClickArea::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 TakeScorePanel::TakeScorePanel(QWidget* parent) : ClickArea(parent) {
+    // Before its caption names it: naming asks for the control's interface,
+    // which must be the push button's from the first.
+    installTableAccessibility();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setUnitLineWidth(this, 2);
     m_caption = new QLabel(this);
