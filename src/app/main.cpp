@@ -12,6 +12,7 @@
 #include "adapters/posix/random_mt.h"
 #include "adapters/posix/registry_linux.h"
 #include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/deck_library.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
@@ -28,6 +29,7 @@
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "ui/decks/deck_chooser.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
 #include "ui/kit/game_font.h"
@@ -74,6 +76,9 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
+    // The remembered deck is read when its first card is drawn.
+    merlonia::DeckLibrary decks(cards, preferences);
+    decks.applyRemembered();
     merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards};
 
     merlonia::QtDisplay display;
@@ -122,6 +127,7 @@ int main(int argc, char** argv) {
     windows.setGameEvents(statsRecorder);
     windows.start();
     statsKeys.addMenuEntry(windows.menu());
+    merlonia::addDeckMenuEntry(windows.menu(), decks);
     // The sound device opens in the background once the menu is on screen
     // (a moment after its first paint, which it would otherwise compete
     // with), long before the first sound of a game.

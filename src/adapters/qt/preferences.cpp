@@ -16,6 +16,7 @@ namespace merlonia {
 namespace {
 
 const QString kSoundOn = QStringLiteral("sound/on");
+const QString kDeck = QStringLiteral("cards/deck");
 const QString kScale = QStringLiteral("window/scale");
 // Two values take a few dozen bytes; a file far beyond that is no settings
 // file of the game's, and reading it whole would cost the start.
@@ -82,6 +83,13 @@ bool Preferences::soundOn() const {
 }
 
 void Preferences::setSoundOn(bool on) { setValue(kSoundOn, on); }
+
+QString Preferences::deck() const { return value(kDeck).toString(); }
+
+void Preferences::setDeck(const QString& id) {
+    if (id.isEmpty()) remove(kDeck);
+    else setValue(kDeck, id);
+}
 
 std::optional<double> Preferences::scale() const {
     bool ok = false;

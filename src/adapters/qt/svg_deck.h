@@ -1,0 +1,45 @@
+#pragma once
+// An installed deck drawn from its SVG picture (QtSvg): each card is an
+// element of one document, fitted into the game's card box at its device
+// size, its proportions kept and centred, so that it is as crisp at factor 3
+// as at 1. The document is read at the first drawing, not before: a deck is
+// chosen long before it is drawn, and reading one takes a while.
+#include <QImage>
+#include <QString>
+#include <memory>
+
+#include "core/decks/deck_catalogue.h"
+
+class QSvgRenderer;
+
+namespace merlonia {
+
+class SvgDeck {
+public:
+    explicit SvgDeck(InstalledDeck deck);
+    ~SvgDeck();
+    SvgDeck(const SvgDeck&) = delete;
+    SvgDeck& operator=(const SvgDeck&) = delete;
+
+    const InstalledDeck& info() const { return m_info; }
+
+    // Whether every face and the back draw, and none of them blank (QtSvg
+    // leaves a few decks' faces empty, or the document is no SVG at all).
+    bool check();
+    // Card 0-51, or the back for any other number, fitted into the whole
+    // of image, which the caller has cleared; false when the deck has no
+    // such card.
+    bool paint(QImage& image, int card);
+
+private:
+    QSvgRenderer* renderer();
+
+    InstalledDeck m_info;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+};
+
+// Whether a picture drawn of a card shows a card: enough of its box covered
+// and more than one colour in it.
+bool showsACard(const QImage& image);
+
+} // namespace merlonia
