@@ -13,6 +13,7 @@
 #include "adapters/posix/random_mt.h"
 #include "adapters/qt/card_faces_qt.h"
 #include "adapters/qt/dialogs_qt.h"
+#include "adapters/qt/pictures_qt.h"
 #include "adapters/qt/svg_deck.h"
 #include "adapters/qt/time_qt.h"
 #include "core/decks/deck_catalogue.h"
@@ -42,7 +43,8 @@ struct RealPorts {
     ImmediateProgramEnd programEnd;
     MersenneRandom random;
     QtCardFaces cards;
-    Ports ports{time, sound, dialogs, programEnd, random, cards};
+    QtPictures pictures;
+    Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 };
 
 // The installed deck the deck benchmarks draw (MERLONIA_BENCH_DECK, else

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bench_ports.h"
+#include "kit/window_scale.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/window_scale.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
+#include "adapters/qt/pictures_qt.h"
 #include "adapters/qt/preferences.h"
 #include "adapters/qt/program_starter_qt.h"
 #include "adapters/qt/quit_on_signal.h"
@@ -29,10 +30,11 @@
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "kit/game_font.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/decks/deck_chooser.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
-#include "ui/kit/game_font.h"
 #include "ui/menu/help_window.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_keys.h"
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
     // The remembered deck is read when its first card is drawn.
     merlonia::DeckLibrary decks(cards, preferences);
     decks.applyRemembered();
-    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards};
+    merlonia::QtPictures pictures;
+    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 
     merlonia::QtDisplay display;
     merlonia::HelpWindow help;
@@ -111,6 +114,13 @@ int main(int argc, char** argv) {
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
+    // The best line of a round the statistics kept, with the line its search
+    // found: opening it searches nothing.
+    merlonia::BestLineWindow bestLine(ports);
+    statsWindow.onShowBestLine = [&bestLine, &statsRecorder](std::size_t round) {
+        const auto& kept = statsRecorder.keptRounds();
+        if (round < kept.size()) bestLine.open(kept[round], static_cast<int>(round));
+    };
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
     // Ended by the session or by kill, the program goes the way of a quit:
@@ -125,7 +135,7 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
-    windows.start();
+    windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
     merlonia::addDeckMenuEntry(windows.menu(), decks);
     // The sound device opens in the background once the menu is on screen

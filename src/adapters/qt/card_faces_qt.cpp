@@ -2,7 +2,7 @@
 
 #include "adapters/qt/card_art.h"
 #include "adapters/qt/svg_deck.h"
-#include "ui/kit/retained_surface.h"
+#include "kit/retained_surface.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -11,7 +11,7 @@
 #include "adapters/qt/card_faces_qt.h"
 #include "adapters/qt/deck_library.h"
 #include "adapters/qt/svg_deck.h"
-#include "ui/kit/retained_surface.h"
+#include "kit/retained_surface.h"
 
 namespace merlonia {
 

@@ -1,6 +1,7 @@
 #include "ui/game/merlon_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,10 +9,10 @@
 #include "core/game/shared_state.h"
 #include "core/table/keyboard_play.h"
 #include "core/table/moves.h"
+#include "kit/window_scale.h"
 #include "ports/dialogs.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 
@@ -22,7 +23,15 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
       m_round(state, m_flow, m_screen, {ports.time, ports.sound, ports.dialogs, ports.programEnd}, m_programFolder,
               m_writableFolder),
       m_keys(m_view, state, m_flow, ports.dialogs, lentToKeys()),
-      m_windows(*this, state, ports, m_flow, m_programFolder, ownWindowReports()) {
+      m_windows(*this, state, ports, m_flow, m_programFolder, ownWindowReports()),
+      m_tableMenu(*this, state.game, ports.dialogs,
+                  {.play =
+                       [this](const GameChoice& choice) {
+                           m_keys.dropHint();
+                           m_view.setFocusRing(std::nullopt);
+                           m_round.playGame(choice);
+                       },
+                   .takesOtherGame = [this] { return m_round.takesOtherGame(); }}) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -48,7 +57,9 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
             [this] {
                 if (m_flow.closed() || m_flow.blocksEvents()) return;
                 m_round.timers().runHeld();
-                if (m_windows.takeHeldClose()) close();
+                // Asked while the window took input, the close goes ahead
+                // even when the step now reached greys the window out.
+                if (m_windows.takeHeldClose()) unload();
             },
             Qt::QueuedConnection);
     };
@@ -102,11 +113,28 @@ void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {
+    // Greyed out under the gamble or the high-score screen, the window takes
+    // no input, its frame's close button included: the window the player
+    // waits on comes forward instead. (Hidden under a message screen it has
+    // no frame to close it by.)
+    if (!isEnabled() && isVisible()) {
+        event->ignore();
+        passActivationAbove();
+        return;
+    }
     if (m_windows.holdsClose()) {
         event->ignore();
         return;
     }
     Form::closeEvent(event);
+}
+
+void Merlon::quitAsked() {
+    // The program's end is not the player's close: it takes a window that
+    // waits on another as it takes any, unless the step it stands in holds
+    // every close until it is over.
+    if (!isLoaded() || !isVisible() || isEnabled() || m_flow.closeAsked() == Verdict::Deferred) return;
+    unload();
 }
 
 void Merlon::subCardValue(double x, double y, std::int16_t source) {
@@ -132,6 +160,23 @@ void Merlon::mousePressEvent(QMouseEvent* event) {
     const QPoint at = toUnits(this, event->position());
     subCardValue(at.x(), at.y(), kSourceTable);
     event->accept();
+}
+
+void Merlon::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // Every button presses a card, on the table and on the stack, and
+        // Take Score: only the face of the bottom panel, where a press does
+        // nothing, has the menu.
+        for (QWidget* under = childAt(event->pos()); under != m_panel; under = under->parentWidget()) {
+            if (!under || under->objectName() == QLatin1String("cmdtakescore") ||
+                under->objectName() == QLatin1String("PicStack"))
+                return;
+        }
+        m_tableMenu.popup(event->globalPos());
+        return;
+    }
+    m_tableMenu.popup(mapToGlobal(rect().center()));
 }
 
 void Merlon::Form_Rescaled() { m_view.rescale(scaleFactor(), contentOrigin()); }

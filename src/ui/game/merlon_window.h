@@ -17,13 +17,14 @@
 #include "core/game/scoring.h"
 #include "core/game/shared_state.h"
 #include "core/stats/game_events.h"
+#include "kit/form.h"
 #include "ui/game/castle_row.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/own_windows.h"
 #include "ui/game/score_panel.h"
 #include "ui/game/table_keys.h"
+#include "ui/game/table_menu.h"
 #include "ui/game/table_view.h"
-#include "ui/kit/form.h"
 
 namespace merlonia {
 
@@ -46,11 +47,15 @@ public:
     // the screens it opened keep what the table of interruptions keeps (a
     // high score in entry is saved). The window itself is left to go.
     void programEnds();
+    // The program is asked to end, before the window is closed for it.
+    void quitAsked();
 
     TableView& view() { return m_view; }
     ScorePanel& panel() { return *m_panel; }
     TableKeys& keys() { return m_keys; }
     OwnWindows& windows() { return m_windows; }
+    // The right-click menu: the game's number, other games to play.
+    TableMenu& tableMenu() { return m_tableMenu; }
     const GameFlow& flow() const { return m_flow; }
     const SharedState& sharedState() const { return m_state; }
     // The round's rules, which the window's input and the other windows
@@ -72,10 +77,13 @@ protected:
     void Form_Rescaled() override;
     void Form_Unload() override;
     void Form_KeyDown(std::int16_t& keyCode, int shift) override;
-    // Closing during a step that takes no input waits for its end.
+    // Closing during a step that takes no input waits for its end; closing
+    // the window while it is disabled does nothing.
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The right-click menu, on the bottom panel or by the menu key.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // What the keys press through, and what the other windows report back.
@@ -98,6 +106,7 @@ private:
     RoundController m_round;
     TableKeys m_keys;
     OwnWindows m_windows;
+    TableMenu m_tableMenu;
 
     friend class GameScreen;
 };

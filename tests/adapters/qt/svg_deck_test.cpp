@@ -5,7 +5,7 @@
 #include "adapters/qt/svg_deck.h"
 #include "fakes/svg_deck_file.h"
 #include "fakes/temp_folder.h"
-#include "ui/kit/retained_surface.h"
+#include "kit/retained_surface.h"
 
 #include <QImage>
 #include <QPainter>
