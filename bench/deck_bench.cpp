@@ -1,5 +1,5 @@
 // An installed deck as the player first meets it: the first table drawn
-// with a deck just chosen, its picture read on the way, at factor 2.
+// with a deck just chosen, at factor 2.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <string>
@@ -12,7 +12,9 @@ namespace {
 
 using namespace merlonia;
 
-void BM_FirstTableWithANewDeck(benchmark::State& run) {
+// read: whether its document is read ahead (by the chooser's preview, or
+// on a worker at the start for a remembered deck) or on the way.
+void firstTable(benchmark::State& run, bool readAhead) {
     WindowScale::instance().setFactor(2.0);
     {
         bench::RealPorts real;
@@ -20,11 +22,14 @@ void BM_FirstTableWithANewDeck(benchmark::State& run) {
         Merlon game{state, real.ports, std::string(MERLONIA_BENCH_PROGRAM_DIR)};
         bench::showAndSettle(game);
         for (auto _ : run) {
+            run.PauseTiming();
             std::shared_ptr<SvgDeck> deck = bench::benchDeck();
             if (!deck) {
                 run.SkipWithError("the deck is not installed (kdegames-card-data-kf5)");
                 break;
             }
+            if (readAhead) deck->readAhead();
+            run.ResumeTiming();
             real.cards.setDeck(std::move(deck));
             game.view().subNewCards();
             QApplication::processEvents();
@@ -32,7 +37,12 @@ void BM_FirstTableWithANewDeck(benchmark::State& run) {
     }
     WindowScale::instance().setFactor(1.0);
 }
+
+void BM_FirstTableWithANewDeck(benchmark::State& run) { firstTable(run, true); }
 BENCHMARK(BM_FirstTableWithANewDeck)->Unit(benchmark::kMillisecond);
+
+void BM_FirstTableReadingTheDeck(benchmark::State& run) { firstTable(run, false); }
+BENCHMARK(BM_FirstTableReadingTheDeck)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -40,6 +40,15 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def wait_for(condition, timeout=20.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if condition():
+            return True
+        pump(0.1)
+    return condition()
+
+
 def fail(message):
     print("FAIL:", message, file=sys.stderr)
     if os.environ.get("ATSPI_SHOT"):
@@ -156,14 +165,13 @@ if len(face_down) != 20:
 unfit = [c for c in cards(game) if c.description == "does not fit"]
 if unfit:
     press(unfit[0])
-    pump(0.3)
-    if not any(s.startswith("Refused: " + unfit[0].name) for s in said):
+    if not wait_for(lambda: any(s.startswith("Refused: " + unfit[0].name) for s in said)):
         fail("the refused press was not said: %r" % said)
 fit = [c for c in cards(game) if c.description == "playable"]
 if fit:
     taken = fit[0].name
     press(fit[0])
-    if any(c.name == taken for c in cards(table())):
+    if not wait_for(lambda: all(c.name != taken for c in cards(table()))):
         fail("the card pressed is still on the table: " + taken)
 press(find(lambda n: n.getRoleName() == "push button" and n.name.startswith("Stack card"), "stack card"))
 press(button("Take Score"))

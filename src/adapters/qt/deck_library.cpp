@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QtConcurrent>
 #include <cstdio>
 #include <set>
@@ -53,9 +54,12 @@ void DeckLibrary::applyRemembered() {
     const QString id = chosen();
     if (id.isEmpty()) return;
     for (const InstalledDeck& deck : installed()) {
-        // Checked when it was chosen; read when the first card is drawn.
+        // Checked when it was chosen; read by the time the first card is
+        // drawn, a message screen later.
         if (QString::fromStdString(deck.id) == id) {
-            m_faces.setDeck(std::make_shared<SvgDeck>(deck));
+            auto svg = std::make_shared<SvgDeck>(deck);
+            m_faces.setDeck(svg);
+            QThreadPool::globalInstance()->start([svg] { svg->readAhead(); });
             return;
         }
     }
@@ -70,8 +74,9 @@ void DeckLibrary::checkInstalled(QObject* context, std::function<void(std::vecto
     watcher->setFuture(QtConcurrent::run([decks = installed()] { return checkedDecks(decks); }));
 }
 
-void DeckLibrary::choose(const std::optional<InstalledDeck>& deck) {
-    m_faces.setDeck(deck ? std::make_shared<SvgDeck>(*deck) : nullptr);
+void DeckLibrary::choose(const std::optional<InstalledDeck>& deck, std::shared_ptr<SvgDeck> opened) {
+    if (deck && (!opened || opened->info() != *deck)) opened = std::make_shared<SvgDeck>(*deck);
+    m_faces.setDeck(deck ? std::move(opened) : nullptr);
     m_preferences.setDeck(deck ? QString::fromStdString(deck->id) : QString());
 }
 

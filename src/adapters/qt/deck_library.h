@@ -8,6 +8,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace merlonia {
 
 class Preferences;
 class QtCardFaces;
+class SvgDeck;
 
 class DeckLibrary {
 public:
@@ -25,7 +27,8 @@ public:
     DeckLibrary(QtCardFaces& faces, Preferences& preferences, std::vector<std::filesystem::path> dataFolders = {},
                 std::vector<std::string> languages = {});
 
-    // At the start: the remembered deck, if it is still installed.
+    // At the start: the remembered deck, if it is still installed, read on a
+    // worker meanwhile.
     void applyRemembered();
 
     std::vector<InstalledDeck> installed() const;
@@ -33,8 +36,9 @@ public:
     // caller's thread with them (the caller's object `context` still there).
     void checkInstalled(QObject* context, std::function<void(std::vector<InstalledDeck>)> done) const;
     // Draws from this deck from now on and remembers it; nullopt is our own
-    // art.
-    void choose(const std::optional<InstalledDeck>& deck);
+    // art. `opened` is the deck already read (by a preview), when it is the
+    // one chosen.
+    void choose(const std::optional<InstalledDeck>& deck, std::shared_ptr<SvgDeck> opened = nullptr);
     // The remembered deck's id, "" for our own art.
     QString chosen() const;
 

@@ -1,10 +1,14 @@
 #include "adapters/qt/svg_deck.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <map>
+
+#include "ports/card_faces.h"
 
 namespace merlonia {
 
@@ -13,6 +17,10 @@ namespace {
 // Small enough to check a deck's 53 pictures quickly, large enough that a
 // card's pips and index show.
 const QSize kCheckSize(48, 64);
+// A card that takes this long is kept drawn at four times the game's own
+// size (factor 4, beyond the largest the game offers).
+constexpr qint64 kSlowCardMs = 8;
+const QSizeF kLargeCard(4 * kCardWidth, 4 * kCardHeight);
 
 } // namespace
 
@@ -21,6 +29,11 @@ SvgDeck::SvgDeck(InstalledDeck deck) : m_info(std::move(deck)) {}
 SvgDeck::~SvgDeck() = default;
 
 QSvgRenderer* SvgDeck::renderer() {
+    const std::lock_guard<std::mutex> lock(m_reading);
+    return readLocked();
+}
+
+QSvgRenderer* SvgDeck::readLocked() {
     // A deck's picture is not ours to mend: what QtSvg finds wrong in one
     // (a link to nothing) is no news for the player.
     static const bool quiet = [] {
@@ -32,6 +45,14 @@ QSvgRenderer* SvgDeck::renderer() {
     return m_renderer->isValid() ? m_renderer.get() : nullptr;
 }
 
+void SvgDeck::readAhead() {
+    const std::lock_guard<std::mutex> lock(m_reading);
+    readLocked();
+    // Read on a worker, drawn on the windows' thread.
+    if (const QCoreApplication* app = QCoreApplication::instance(); app && m_renderer->thread() != app->thread())
+        m_renderer->moveToThread(app->thread());
+}
+
 bool SvgDeck::paint(QImage& image, int card) {
     QSvgRenderer* svg = renderer();
     if (!svg || image.isNull()) return false;
@@ -40,14 +61,38 @@ bool SvgDeck::paint(QImage& image, int card) {
     // The element's own proportions, as the document places it.
     const QRectF bounds = svg->transformForElement(id).mapRect(svg->boundsOnElement(id));
     if (bounds.width() <= 0 || bounds.height() <= 0) return false;
-    const QSizeF box = image.size();
-    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    const QSizeF fitted = bounds.size() * scale;
-    const QRectF target(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
+    const auto fittedInto = [&bounds](QSizeF box) {
+        const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+        const QSizeF fitted = bounds.size() * scale;
+        return QRectF(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
+    };
+    const QRectF target = fittedInto(image.size());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A card that was slow to draw is a picture in the picture (a scanned
+    // court figure, a photographed back): asked for at another size (the
+    // window is being resized), it is drawn once large and scaled from there
+    // for every smaller size, as QtSvg would scale it anyway.
+    const bool smaller = image.width() < kLargeCard.width();
+    if (smaller && m_slow.count(card) != 0) {
+        auto kept = m_large.find(card);
+        if (kept == m_large.end()) {
+            QImage picture(fittedInto(kLargeCard).size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter largePainter(&picture);
+            largePainter.setRenderHint(QPainter::Antialiasing);
+            largePainter.setRenderHint(QPainter::SmoothPixmapTransform);
+            svg->render(&largePainter, id, QRectF(QPointF(), picture.size()));
+            kept = m_large.emplace(card, std::move(picture)).first;
+        }
+        painter.drawImage(target, kept->second);
+        return true;
+    }
+    QElapsedTimer took;
+    took.start();
     svg->render(&painter, id, target);
+    if (took.elapsed() >= kSlowCardMs) m_slow.insert(card);
     return true;
 }
 

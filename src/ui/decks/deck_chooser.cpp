@@ -69,7 +69,9 @@ std::optional<InstalledDeck> DeckChooser::selected() const {
 void DeckChooser::showPreview() {
     // Faces of its own: the game's kept pictures stay as they are.
     QtCardFaces faces;
-    if (const std::optional<InstalledDeck> deck = selected()) faces.setDeck(std::make_shared<SvgDeck>(*deck));
+    const std::optional<InstalledDeck> deck = selected();
+    m_previewed = deck ? std::make_shared<SvgDeck>(*deck) : nullptr;
+    faces.setDeck(m_previewed);
     const QSize size(3 * kCardWidth + 2 * kPreviewGap, kCardHeight);
     RetainedSurface surface(m_preview, size, kPreviewGround);
     surface.setScale(1.0);
@@ -84,7 +86,7 @@ void DeckChooser::showPreview() {
 }
 
 void DeckChooser::accept() {
-    m_library.choose(selected());
+    m_library.choose(selected(), m_previewed);
     QDialog::accept();
 }
 

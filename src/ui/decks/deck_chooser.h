@@ -3,6 +3,7 @@
 // first, then every installed deck that passed its check, each with a
 // preview (an Ace, a King and the back) drawn at the screen's pixels.
 #include <QDialog>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@ class QListWidget;
 namespace merlonia {
 
 class DeckLibrary;
+class SvgDeck;
 
 class DeckChooser final : public QDialog {
     Q_OBJECT
@@ -36,6 +38,9 @@ private:
     QListWidget* m_list;
     QLabel* m_preview;
     std::vector<InstalledDeck> m_offered;
+    // The deck the preview shows, already read: the one the game gets when
+    // it is chosen.
+    std::shared_ptr<SvgDeck> m_previewed;
     bool m_listed = false;
 };
 
