@@ -121,6 +121,13 @@ std::vector<InstalledDeck> findDecks(const std::vector<fs::path>& dataFolders,
             add({"aisleriot/" + stem, nameFromFile(stem), entry.path(), DeckLayout::AisleRiot});
         }
     }
+    // Both desktops ship a Dondorf, a Paris, a Tigullio: a name twice says
+    // whose each is.
+    std::map<std::string, int> uses;
+    for (const InstalledDeck& deck : decks) ++uses[deck.name];
+    for (InstalledDeck& deck : decks) {
+        if (uses[deck.name] > 1) deck.name += deck.layout == DeckLayout::Kde ? " (KDE)" : " (GNOME)";
+    }
     std::stable_sort(decks.begin(), decks.end(),
                      [](const InstalledDeck& a, const InstalledDeck& b) { return a.name < b.name; });
     return decks;

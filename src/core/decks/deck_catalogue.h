@@ -26,7 +26,8 @@ struct InstalledDeck {
 // The decks of the data folders, the first folder first (the player's own
 // before the system's: a deck of the same id in a later folder is the same
 // deck shadowed), sorted by name. languages are the player's, most wanted
-// first, as "de_DE" and "de".
+// first, as "de_DE" and "de". A name both kinds of deck use is followed by
+// its desktop's: "Dondorf (KDE)", "Dondorf (GNOME)".
 std::vector<InstalledDeck> findDecks(const std::vector<std::filesystem::path>& dataFolders,
                                      const std::vector<std::string>& languages);
 

@@ -91,7 +91,7 @@ void DeckChooser::accept() {
 }
 
 void addDeckMenuEntry(QWidget* window, DeckLibrary& library) {
-    auto* action = new QAction(QStringLiteral("Card Deck..."), window);
+    auto* action = new QAction(QStringLiteral("Card Deck\u2026"), window);
     action->setObjectName(QStringLiteral("ActCardDeck"));
     QObject::connect(action, &QAction::triggered, window, [window, &library] {
         auto* chooser = new DeckChooser(library, window);

@@ -44,7 +44,7 @@ private:
     bool m_listed = false;
 };
 
-// A right click on window offers "Card Deck...".
+// A right click on window offers "Card Deck…".
 void addDeckMenuEntry(QWidget* window, DeckLibrary& library);
 
 } // namespace merlonia

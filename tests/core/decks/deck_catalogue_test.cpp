@@ -26,6 +26,7 @@ TEST(DeckCatalogueTest, BothKindsOfDeckAreFoundTheOwnFolderFirstAndBadOnesLeftOu
     system.write("carddecks/bitmaps/b.svgz", "z");
     system.write("aisleriot/cards/anglo_poker.svgz", "z");
     system.write("aisleriot/cards/swiss-xvii.svgz", "z");
+    system.write("aisleriot/cards/eichenlaub.svgz", "z"); // the KDE deck's name
     system.write("aisleriot/cards/bonded.png", "z");
     std::filesystem::create_directories(system.path() / "aisleriot/cards/folder.svgz");
 
@@ -34,7 +35,9 @@ TEST(DeckCatalogueTest, BothKindsOfDeckAreFoundTheOwnFolderFirstAndBadOnesLeftOu
               (std::vector<InstalledDeck>{
                   {"aisleriot/anglo_poker", "Anglo Poker", system.path() / "aisleriot/cards/anglo_poker.svgz",
                    DeckLayout::AisleRiot},
-                  {"carddecks/svg-oak", "Eichenlaub", own.path() / "carddecks/svg-oak/oak.svgz", DeckLayout::Kde},
+                  {"aisleriot/eichenlaub", "Eichenlaub (GNOME)", system.path() / "aisleriot/cards/eichenlaub.svgz",
+                   DeckLayout::AisleRiot},
+                  {"carddecks/svg-oak", "Eichenlaub (KDE)", own.path() / "carddecks/svg-oak/oak.svgz", DeckLayout::Kde},
                   {"aisleriot/swiss-xvii", "Swiss-Xvii", system.path() / "aisleriot/cards/swiss-xvii.svgz",
                    DeckLayout::AisleRiot},
               }));
