@@ -25,11 +25,13 @@
 #include "app/app_windows.h"
 #include "app/comfort_keys.h"
 #include "app/command_line.h"
+#include "app/help_keys.h"
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "kit/freed_memory.h"
 #include "kit/game_font.h"
 #include "ui/bestline/best_line_window.h"
 #include "ui/decks/deck_chooser.h"
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
 
+    merlonia::keepLargeBlocksApart();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
+    merlonia::HelpKeys helpKeys(help, folders.folders.data);
     // The best line of a round the statistics kept, with the line its search
     // found: opening it searches nothing.
     merlonia::BestLineWindow bestLine(ports);
@@ -135,13 +139,21 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
+    const auto keptRounds = [&statsRecorder]() -> const std::vector<merlonia::KeptRound>& {
+        return statsRecorder.keptRounds();
+    };
+    windows.setBestLines(
+        {keptRounds, [&bestLine](const merlonia::KeptRound& round, int index) { bestLine.open(round, index); }});
+    windows.setFinishedGame([&statsRecorder](std::uint64_t number) -> std::optional<merlonia::GameRecord> {
+        const merlonia::Statistics stats = statsRecorder.current();
+        for (auto it = stats.games.rbegin(); it != stats.games.rend(); ++it) {
+            if (it->finished && it->number == number) return *it;
+        }
+        return std::nullopt;
+    });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
     merlonia::addDeckMenuEntry(windows.menu(), decks);
-    // The sound device opens in the background once the menu is on screen
-    // (a moment after its first paint, which it would otherwise compete
-    // with), long before the first sound of a game.
-    QTimer::singleShot(250, [&sound] { sound.prepare(); });
     const int exitCode = QApplication::exec();
     statsRecorder.saveNow();
     return exitCode;
