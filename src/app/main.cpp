@@ -120,10 +120,13 @@ int main(int argc, char** argv) {
     merlonia::HelpKeys helpKeys(help, folders.folders.data);
     // The best line of a round the statistics kept, with the line its search
     // found: opening it searches nothing.
+    // A round whose line is not known yet has a search of its own, apart
+    // from the statistics' search of the round in play.
+    merlonia::ThreadedBestSearch lineSearch;
     merlonia::BestLineWindow bestLine(ports);
-    statsWindow.onShowBestLine = [&bestLine, &statsRecorder](std::size_t round) {
-        const auto& kept = statsRecorder.keptRounds();
-        if (round < kept.size()) bestLine.open(kept[round], static_cast<int>(round));
+    bestLine.setSearch(lineSearch);
+    statsWindow.onShowBestLine = [&bestLine](const merlonia::KeptRound& round, int index) {
+        bestLine.open(round, index);
     };
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });

@@ -14,6 +14,7 @@
 #include "core/game/number_format.h"
 #include "core/solver/game_lines.h"
 #include "core/solver/round_position.h"
+#include "core/stats/best_search.h"
 #include "kit/coloured_button.h"
 #include "kit/place_over.h"
 #include "kit/surface_widget.h"
@@ -148,6 +149,15 @@ void BestLineWindow::open(const KeptRound& round, int roundIndex) {
     m_round = round;
     m_roundIndex = roundIndex;
     m_line = round.best ? round.best->line : std::vector<int>{};
+    ++*m_opened;
+    m_searching = !round.best && m_search != nullptr;
+    if (m_searching) {
+        m_search->start(dealtPosition(round.deal.deck, round.deal.speedBonus),
+                        [this, opened = std::weak_ptr<int>(m_opened), at = *m_opened](const SolveResult& result) {
+                            const auto alive = opened.lock();
+                            if (alive && *alive == at) lineFound(result);
+                        });
+    }
     // The game's number, to play the same cards again or to check the line
     // with merlonia-solve --game.
     QString title = QString::fromStdString(roundLabel(roundIndex)) + QStringLiteral(": the best line");
@@ -162,6 +172,13 @@ void BestLineWindow::open(const KeptRound& round, int roundIndex) {
 }
 
 bool BestLineWindow::playing() const { return m_playTimer->isActive(); }
+
+void BestLineWindow::lineFound(const SolveResult& result) {
+    m_searching = false;
+    m_round.best = result;
+    m_line = result.line;
+    goTo(0);
+}
 
 std::optional<int> BestLineWindow::nextPress() const {
     if (m_at >= m_line.size()) return std::nullopt;
@@ -204,6 +221,7 @@ void BestLineWindow::goTo(std::size_t presses) {
 
 QString BestLineWindow::stepText() const {
     const Deck& deck = m_round.deal.deck;
+    if (m_searching) return QStringLiteral("The deal as it was dealt. Its best line is being searched for.");
     if (m_line.empty()) return QStringLiteral("The deal as it was dealt. Its best line is not known yet.");
     QString text;
     if (m_at == 0) {

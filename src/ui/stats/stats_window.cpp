@@ -133,19 +133,18 @@ void StatsWindow::refresh() {
 void StatsWindow::showLineButtons(const Statistics& stats) {
     for (QPushButton* button : m_lineButtons) button->hide();
     const GameRecord* game = lastGame(stats);
-    if (!game || game->id != m_recorder.keptGame() || !onShowBestLine) return;
-    const std::vector<KeptRound>& kept = m_recorder.keptRounds();
-    for (std::size_t i = 0; i < game->rounds.size() && i < kept.size(); ++i) {
-        if (!kept[i].best) continue;
+    if (!game || !onShowBestLine) return;
+    const bool kept = game->id == m_recorder.keptGame();
+    // A game counted before games had numbers cannot be dealt again.
+    if (!kept && game->number == 0) return;
+    for (std::size_t i = 0; i < game->rounds.size(); ++i) {
         const auto row = m_rows.find("LbLastGame" + std::to_string(i + 1));
         if (row == m_rows.end()) continue;
         while (m_lineButtons.size() <= i) {
             const std::size_t round = m_lineButtons.size();
             auto* button = new QPushButton(QStringLiteral("Show the best line"), this);
             button->setObjectName(QStringLiteral("CmdBestLine%1").arg(round + 1));
-            connect(button, &QPushButton::clicked, this, [this, round] {
-                if (onShowBestLine) onShowBestLine(round);
-            });
+            connect(button, &QPushButton::clicked, this, [this, round] { showBestLine(round); });
             m_lineButtons.push_back(button);
         }
         QPushButton* button = m_lineButtons[i];
@@ -158,6 +157,15 @@ void StatsWindow::showLineButtons(const Statistics& stats) {
         m_grid->addWidget(button, line, 2);
         button->show();
     }
+}
+
+void StatsWindow::showBestLine(std::size_t round) {
+    const Statistics stats = m_recorder.current();
+    const GameRecord* game = lastGame(stats);
+    if (!game || round >= game->rounds.size() || !onShowBestLine) return;
+    const std::vector<KeptRound>& kept = m_recorder.keptRounds();
+    if (game->id == m_recorder.keptGame() && round < kept.size()) onShowBestLine(kept[round], static_cast<int>(round));
+    else if (game->number != 0) onShowBestLine(roundOfRecord(*game, round), static_cast<int>(round));
 }
 
 void StatsWindow::open() {

@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "core/game/rounds.h"
+#include "core/solver/game_lines.h"
 #include "core/solver/round_solver.h"
 #include "core/stats/stats_format.h"
 #include "core/stats/stats_recorder.h"
@@ -83,14 +84,16 @@ protected:
         f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
     }
     QPushButton* menuButton(const char* name) const { return control<QPushButton>(windows.menu(), name); }
-    // Every gamble offered from now on is taken, betting High.
+    // Every gamble offered from now on is taken, and won: the bet follows
+    // the card on show.
     void takeEveryGamble() {
         for (long long ms = 50; ms < 400'000; ms += 50) {
             f.time.at(ms, [] {
                 HiLo* hilo = gambleWindow();
                 if (!hilo) return;
                 if (control(hilo, "CmdDouble")->isVisible()) clickControl(hilo, "CmdDouble");
-                else if (control(hilo, "CmdHigh")->isVisible()) clickControl(hilo, "CmdHigh");
+                else if (control(hilo, "CmdHigh")->isVisible() && hilo->cardShown() != 0)
+                    clickControl(hilo, hilo->cardShown() >= kLowestHighCard ? "CmdHigh" : "CmdLow");
             });
         }
     }
@@ -125,8 +128,8 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     emit game.tableMenu().menu().aboutToShow();
     EXPECT_FALSE(tableBestLine->isEnabled());
 
-    // Game 1: the best line of every round, every gamble taken, until the
-    // game is over; the score enters the empty table.
+    // Game 1: the best line of every round, every gamble taken and won,
+    // which reaches the Bonus Round; the score enters the empty table.
     takeEveryGamble();
     while (state.round.intRound != kGameOver) playBestLine(game);
     Zephhisc* screen = hiScoreScreen();
@@ -158,10 +161,12 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     const std::size_t rounds = stats.games[0].rounds.size() + stats.games[1].rounds.size();
     EXPECT_EQ(t.rounds(), static_cast<std::int64_t>(rounds));
     EXPECT_EQ(stats.games[1].rounds.size(), 2u);
-    EXPECT_EQ(t.bonusRounds, stats.games[0].rounds.size() == 3 ? 1 : 0);
+    ASSERT_EQ(stats.games[0].rounds.size(), 3u);
+    EXPECT_EQ(t.bonusRounds, 1);
     EXPECT_EQ(t.gamblesOffered, t.rounds());
     EXPECT_EQ(t.gamblesTaken, t.rounds());
-    EXPECT_EQ(t.gamblesWon + t.gamblesLost, t.gamblesTaken);
+    EXPECT_EQ(t.gamblesWon, t.gamblesTaken);
+    EXPECT_EQ(t.gamblesLost, 0);
     EXPECT_EQ(t.castles[0], 2) << "the second game cleared nothing";
     EXPECT_EQ(t.measuredRounds, t.rounds());
     for (const GameRecord& g : stats.games) {
@@ -204,13 +209,13 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
 
     // Beside each round of the last game, its best line, as its search
     // found it while the round was played.
-    std::optional<std::size_t> shown;
-    statsWindow.onShowBestLine = [&](std::size_t round) { shown = round; };
+    std::optional<int> shown;
+    statsWindow.onShowBestLine = [&](const KeptRound&, int round) { shown = round; };
     statsWindow.refresh();
     for (const char* name : {"CmdBestLine1", "CmdBestLine2"}) EXPECT_TRUE(control(&statsWindow, name)->isVisible());
     EXPECT_EQ(control(&statsWindow, "CmdBestLine2")->accessibleName().toStdString(), "Show the best line of Round 2");
     clickControl(&statsWindow, "CmdBestLine2");
-    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(shown, 1);
     const KeptRound& kept = recorder.keptRounds().at(1);
     EXPECT_EQ(kept.deal.deck, state.intDeck) << "the deal of the round just played";
     EXPECT_EQ(kept.gain, 0);
@@ -233,6 +238,33 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     ASSERT_FALSE(windows.menu()->actions().isEmpty());
     EXPECT_EQ(windows.menu()->actions().back()->text().toStdString(), "Statistics\tCtrl+I");
 } // namespace merlonia::testing
+
+TEST_F(StatsEndToEndTest, TheLastGameOfAnEarlierRunIsDealtAgainFromItsNumber) {
+    Statistics earlier;
+    GameRecord game;
+    game.id = 7;
+    game.finished = true;
+    game.number = 42;
+    game.rounds = {RoundRecord{RoundEnd::TakeScore, 1, 3000, 40000, 0}, RoundRecord{RoundEnd::TimeOut, 2, 9000, {}, 0}};
+    earlier.games.push_back(game);
+    const auto file = statisticsFile(folder.path() / "earlier");
+    std::filesystem::create_directories(file.parent_path());
+    folder.writeText(file, formatStatistics(earlier));
+    DirectStatsWriter earlierWriter{file};
+    StatsRecorder earlierRecorder{f.time, search, earlierWriter, openStatistics(file)};
+    StatsWindow window{earlierRecorder, state, f.dialogs};
+    std::vector<std::pair<KeptRound, int>> shown;
+    window.onShowBestLine = [&](const KeptRound& round, int index) { shown.emplace_back(round, index); };
+    window.open();
+    clickControl(&window, "CmdBestLine2");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].second, 1);
+    EXPECT_EQ(shown[0].first.game, 42u);
+    EXPECT_EQ(shown[0].first.deal.deck, dealOfRound(42, 1).deck);
+    EXPECT_EQ(shown[0].first.gain, 9000);
+    EXPECT_FALSE(shown[0].first.best) << "searched for by the view";
+    window.close();
+}
 
 TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
     windows.setGameEvents(recorder);
