@@ -1,5 +1,6 @@
 #include "ui/game/castle_row.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "core/game/number_format.h"
@@ -93,10 +94,15 @@ void CastleRow::clearBonuses() {
 // nothing at all.
 void CastleRow::nameBonus(int k) {
     QLabel* label = m_bonuses[k];
-    QString name = QStringLiteral("Castle %1 bonus").arg(k + 1);
-    if (!label->text().isEmpty()) name += QLatin1Char(' ') + label->text();
-    else if (!m_paid[k].isEmpty()) name += QStringLiteral(" %1, paid").arg(m_paid[k]);
-    else if (!m_cleared[k] && !m_nextBonus.isEmpty()) name += QStringLiteral(", %1 when cleared").arg(m_nextBonus);
+    const auto bonus = [k](const QString& amount) {
+        return QCoreApplication::translate("Merlon", "Castle %1 bonus %2").arg(k + 1).arg(amount);
+    };
+    QString name;
+    if (!label->text().isEmpty()) name = bonus(label->text());
+    else if (!m_paid[k].isEmpty()) name = bonus(m_paid[k]) + QStringLiteral(", paid");
+    else name = QCoreApplication::translate("Merlon", "Castle %1 bonus").arg(k + 1);
+    if (label->text().isEmpty() && m_paid[k].isEmpty() && !m_cleared[k] && !m_nextBonus.isEmpty())
+        name += QStringLiteral(", %1 when cleared").arg(m_nextBonus);
     label->setAccessibleName(name);
 }
 
@@ -128,9 +134,9 @@ void CastleRow::name(const TableState& table, bool dealt) {
     for (std::size_t k = 0; k < m_castles.size(); ++k) {
         nameBonus(static_cast<int>(k));
         const bool cleared = m_cleared[k];
-        m_castles[k]->setAccessibleName(QStringLiteral("Castle %1, %2")
-                                            .arg(k + 1)
-                                            .arg(cleared ? QStringLiteral("cleared") : QStringLiteral("standing")));
+        m_castles[k]->setAccessibleName(cleared
+                                            ? QCoreApplication::translate("Merlon", "Castle %1, cleared").arg(k + 1)
+                                            : QCoreApplication::translate("Merlon", "Castle %1, standing").arg(k + 1));
     }
 }
 

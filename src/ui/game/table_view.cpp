@@ -1,5 +1,6 @@
 #include "ui/game/table_view.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -24,6 +25,9 @@ namespace merlonia {
 namespace {
 
 constexpr int kRefusalShownMs = 300;
+QString practiceText() {
+    return QCoreApplication::translate("Merlon", "Practice: no round clock, Ctrl+Z takes a press back");
+}
 
 } // namespace
 
@@ -73,11 +77,14 @@ void TableView::paintPracticeMark(QPainter& painter) const {
     font.setPixelSize(11);
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 160));
-    painter.drawText(kPracticeMark, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Practice: no round clock, Ctrl+Z takes a press back"));
+    painter.drawText(kPracticeMark, Qt::AlignLeft | Qt::AlignVCenter, practiceText());
 }
 
-void TableView::showPracticeMark() { m_window.update(m_surface.toOwner(kPracticeMark)); }
+void TableView::showPracticeMark() {
+    m_window.update(m_surface.toOwner(kPracticeMark));
+    // A screen reader tells the same as the mark.
+    m_window.setAccessibleDescription(m_state.game.kind == GameKind::Practice ? practiceText() : QString());
+}
 
 void TableView::rescale(double factor, QPoint origin) {
     // Nothing to draw again unless the factor or the screen's ratio changed

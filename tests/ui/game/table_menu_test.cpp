@@ -134,6 +134,7 @@ TEST_F(TableMenuTest, APracticeGameHasNoClockAndCtrlZTakesItsPressesBack) {
     EXPECT_EQ(state.game.kind, GameKind::Practice);
     EXPECT_EQ(state.intDeck, dealOfGame(4242, 0));
     EXPECT_GT(practiceMarkPixels(game), 20) << "the table says it is practice";
+    EXPECT_EQ(game.accessibleDescription().toStdString().substr(0, 9), "Practice:") << "and so does a screen reader";
     auto* undo = game.findChild<QAction*>(QStringLiteral("ActUndo"));
     game.tableMenu().refresh();
     EXPECT_TRUE(undo->isVisible());
@@ -166,6 +167,7 @@ TEST_F(TableMenuTest, APracticeGameHasNoClockAndCtrlZTakesItsPressesBack) {
     waitForTheDeal(4242);
     EXPECT_EQ(state.game.kind, GameKind::Replayed);
     EXPECT_EQ(practiceMarkPixels(game), 0);
+    EXPECT_TRUE(game.accessibleDescription().isEmpty());
     pressStackCard();
     QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(state.table.pileCount(), 24);
