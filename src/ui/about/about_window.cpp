@@ -63,7 +63,6 @@ About::About(Ports& ports, Registry& registry, ProgramStarter& starter)
     placeInUnits(picIcon, QRect(16, 24, kCardWidth, kCardHeight));
     // The card drawn on it, for a screen reader: the picture has no text.
     picIcon->setAccessibleName(QString::fromStdString(cardName(kAboutCard)));
-    picIcon->setAccessibleDescription(QStringLiteral("Picture"));
 
     lblTitle = makeLabel(this, QStringLiteral("lblTitle"), QRect(112, 16, 259, 32),
                          QCoreApplication::translate("About", "Application Title"));
