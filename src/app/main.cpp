@@ -13,6 +13,7 @@
 #include "adapters/posix/registry_linux.h"
 #include "adapters/qt/card_faces_qt.h"
 #include "adapters/qt/catalogue.h"
+#include "adapters/qt/deck_library.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
@@ -35,6 +36,7 @@
 #include "kit/freed_memory.h"
 #include "kit/game_font.h"
 #include "ui/bestline/best_line_window.h"
+#include "ui/decks/deck_chooser.h"
 #include "ui/game/game_choices.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
@@ -93,6 +95,9 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
+    // The remembered deck is read when its first card is drawn.
+    merlonia::DeckLibrary decks(cards, preferences);
+    decks.applyRemembered();
     merlonia::QtPictures pictures;
     merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 
@@ -167,6 +172,7 @@ int main(int argc, char** argv) {
     });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
+    merlonia::addDeckMenuEntry(windows.menu(), decks);
     merlonia::LanguageMenu languageMenu(preferences);
     languageMenu.addMenuEntry(windows.menu(), dialogs);
     const int exitCode = QApplication::exec();

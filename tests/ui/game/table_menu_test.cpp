@@ -161,6 +161,23 @@ TEST_F(TableMenuTest, APracticeGameHasNoClockAndCtrlZTakesItsPressesBack) {
     EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
     EXPECT_EQ(shownText(&game, "LbRun"), "0");
 
+    // A castle taken back stands again, its bonus unpaid.
+    state.table.intCardState[0] = kFaceUp; // the first castle's top, an Ace, on the Two in play
+    state.intDeck[kStackPlace] = 4;
+    state.table.intStackCard = 4;
+    game.view().subRedrawCards();
+    QWidget* castle = control<QWidget>(&game, "PanCastle1");
+    pressPlace(0);
+    f.time.advance(3000); // the castle's sound pays its bonus
+    ASSERT_EQ(state.round.varCastlesCleared, 1);
+    EXPECT_EQ(state.score.lngScore, kStartScore + 100 + 2000);
+    EXPECT_EQ(castle->accessibleName().toStdString(), "Castle 1, cleared");
+    QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.round.varCastlesCleared, 0);
+    EXPECT_EQ(state.score.lngScore, kStartScore);
+    EXPECT_EQ(castle->accessibleName().toStdString(), "Castle 1, standing");
+    EXPECT_EQ(state.table.intCardState[0], kFaceUp);
+
     // A game that is not practice takes nothing back, and says nothing.
     game.tableMenu().refresh();
     game.tableMenu().choices().playAgain()->trigger();
