@@ -26,6 +26,7 @@
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
+#include "core/scores/hiscore_keeper.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
 #include "ui/game/merlon_window.h"
@@ -102,7 +103,12 @@ int main(int argc, char** argv) {
         dialogs.messageBox(statsOpened.message, merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);
     }
     merlonia::ThreadedBestSearch bestSearch;
-    merlonia::ThreadedStatsWriter statsWriter(statsFile);
+    merlonia::ThreadedStatsWriter threadedWriter(statsFile);
+    // A table a full disk or another copy's lock kept from Scores.log goes
+    // at the next save of the statistics, and at the program's end.
+    merlonia::AfterEachWrite statsWriter(threadedWriter, [&state, &folders] {
+        merlonia::saveUnsavedScores(folders.folders.writable, state, merlonia::LockWait::None);
+    });
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
@@ -128,5 +134,6 @@ int main(int argc, char** argv) {
     QTimer::singleShot(250, [&sound] { sound.prepare(); });
     const int exitCode = QApplication::exec();
     statsRecorder.saveNow();
+    merlonia::saveUnsavedScores(folders.folders.writable, state, merlonia::LockWait::Bounded);
     return exitCode;
 }

@@ -16,7 +16,7 @@ RoundController::RoundController(GameModel& model, GameFlow& flow, RoundScreen& 
     : m(model), m_flow(flow), m_screen(screen), m_timers(ports.time, ports.sound, flow, std::move(programFolder)),
       Timer1(m_timers.make(kRoundClockTickMs, [this] { clockTick(); })),
       m_play(model, flow, screen, m_timers, ports.programEnd, Timer1),
-      m_hiScores(model, screen, ports.dialogs, std::move(writableFolder)) {
+      m_hiScores(model, screen, ports.dialogs, ports.time, std::move(writableFolder)) {
     TimerNewRound = &m_timers.soundAfterEvents("newround.wav");
     TimerCount = &m_timers.make(kSoundAfterEventsMs, [this] {
         TimerCount->stop();
@@ -228,6 +228,7 @@ void RoundController::subGameOver() {
 
 void RoundController::subHighScoreCheck() {
     m_events->gameOver(m.score.lngScore);
+    m_hiScores.gameEnds();
     // A final score that does not beat the fifth entry counts as 0 (the
     // panel keeps showing it); only the high run is kept.
     if (scoreMissesTable(m)) {

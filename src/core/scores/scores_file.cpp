@@ -169,15 +169,36 @@ HiScores writeNewHiRun(const std::filesystem::path& file, const HiScores& scores
 }
 
 HiScores writeHiScores(const std::filesystem::path& file, const HiScores& scores, std::optional<int> newRow) {
+    std::vector<HiScoreEntry> entries;
+    if (newRow && *newRow >= 0 && *newRow < kHiScoreCount) {
+        const auto row = static_cast<std::size_t>(*newRow);
+        entries.push_back({scores.dblHiScore[row], scores.strHiName[row]});
+    }
     const FolderLock lock(file.parent_path());
     const OnDisk disk = readOnDisk(file);
     HiScores written = scores;
-    if (newRow && *newRow >= 0 && *newRow < kHiScoreCount && disk.parsed.clean) {
-        const auto row = static_cast<std::size_t>(*newRow);
-        written = enterScore(disk.parsed.table, scores.dblHiScore[row], scores.strHiName[row], scores.intHiRun);
-    }
+    if (!entries.empty() && disk.parsed.clean)
+        written = withUnsaved(disk.parsed.table, {entries, true}, scores.intHiRun);
     replaceFile(file, tableBytes(written));
     return written;
+}
+
+HiScores writeHiScoreEntries(const std::filesystem::path& file, const HiScores& scores,
+                             const std::vector<HiScoreEntry>& entries) {
+    if (entries.empty()) return writeNewHiRun(file, scores);
+    const FolderLock lock(file.parent_path());
+    const OnDisk disk = readOnDisk(file);
+    const HiScores written =
+        disk.parsed.clean ? withUnsaved(disk.parsed.table, {entries, true}, scores.intHiRun) : scores;
+    replaceFile(file, tableBytes(written));
+    return written;
+}
+
+HiScores withUnsaved(HiScores scores, const UnsavedScores& unsaved, std::int16_t heldRun) {
+    const std::int16_t run = unsaved.highRun ? std::max(scores.intHiRun, heldRun) : scores.intHiRun;
+    for (const HiScoreEntry& entry : unsaved.entries) scores = enterScore(scores, entry.score, entry.name, run);
+    scores.intHiRun = run;
+    return scores;
 }
 
 std::string hiScoreLabel(const HiScores& scores) {
