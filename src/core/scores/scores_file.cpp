@@ -168,12 +168,12 @@ HiScores writeNewHiRun(const std::filesystem::path& file, const HiScores& scores
     return written;
 }
 
-HiScores writeHiScores(const std::filesystem::path& file, const HiScores& scores, std::optional<int> newRow) {
-    std::vector<HiScoreEntry> entries;
-    if (newRow && *newRow >= 0 && *newRow < kHiScoreCount) {
-        const auto row = static_cast<std::size_t>(*newRow);
-        entries.push_back({scores.dblHiScore[row], scores.strHiName[row]});
-    }
+namespace {
+
+// All five records: the entries entered into the clean table on disk, or
+// scores as it stands over one that is not clean.
+HiScores writeTable(const std::filesystem::path& file, const HiScores& scores,
+                    const std::vector<HiScoreEntry>& entries) {
     const FolderLock lock(file.parent_path());
     const OnDisk disk = readOnDisk(file);
     HiScores written = scores;
@@ -183,15 +183,20 @@ HiScores writeHiScores(const std::filesystem::path& file, const HiScores& scores
     return written;
 }
 
+} // namespace
+
+HiScores writeHiScores(const std::filesystem::path& file, const HiScores& scores, std::optional<int> newRow) {
+    std::vector<HiScoreEntry> entries;
+    if (newRow && *newRow >= 0 && *newRow < kHiScoreCount) {
+        const auto row = static_cast<std::size_t>(*newRow);
+        entries.push_back({scores.dblHiScore[row], scores.strHiName[row]});
+    }
+    return writeTable(file, scores, entries);
+}
+
 HiScores writeHiScoreEntries(const std::filesystem::path& file, const HiScores& scores,
                              const std::vector<HiScoreEntry>& entries) {
-    if (entries.empty()) return writeNewHiRun(file, scores);
-    const FolderLock lock(file.parent_path());
-    const OnDisk disk = readOnDisk(file);
-    const HiScores written =
-        disk.parsed.clean ? withUnsaved(disk.parsed.table, {entries, true}, scores.intHiRun) : scores;
-    replaceFile(file, tableBytes(written));
-    return written;
+    return entries.empty() ? writeNewHiRun(file, scores) : writeTable(file, scores, entries);
 }
 
 HiScores withUnsaved(HiScores scores, const UnsavedScores& unsaved, std::int16_t heldRun) {
