@@ -19,8 +19,16 @@ const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetco
 
 std::string pathsText(const FolderChoice& choice) {
     std::string text = "Data folder: " + choice.folders.data + "\n";
-    text += "Player files (Scores.log, Inf.log): " + choice.folders.writable + "\n";
+    text += "Player files (Scores.log, Inf.log, Statistics.log): " + choice.folders.writable + "\n";
     return text;
+}
+
+// What the player typed, as a message quotes it: an argument of kilobytes
+// would bury the message under itself.
+constexpr qsizetype kLongestEcho = 60;
+std::string echoed(const QString& typed) {
+    if (typed.size() <= kLongestEcho) return typed.toStdString();
+    return typed.left(kLongestEcho).toStdString() + "... (" + std::to_string(typed.size()) + " characters)";
 }
 
 } // namespace
@@ -60,10 +68,11 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     CommandLineOutcome outcome;
     const std::string program = "merlonia";
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const std::string problem =
-            parser.positionalArguments().isEmpty() || !parser.errorText().isEmpty()
-                ? parser.errorText().toStdString()
-                : "Unexpected argument '" + parser.positionalArguments().front().toStdString() + "'.";
+        std::string problem;
+        if (!parser.unknownOptionNames().isEmpty())
+            problem = "Unknown option '" + echoed(parser.unknownOptionNames().front()) + "'.";
+        else if (!parser.errorText().isEmpty()) problem = parser.errorText().toStdString();
+        else problem = "Unexpected argument '" + echoed(parser.positionalArguments().front()) + "'.";
         outcome.run = false;
         outcome.exitCode = kUsageExitCode;
         outcome.err = program + ": " + problem + "\nTry '" + program + " --help' for the options.\n";
