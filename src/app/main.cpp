@@ -23,6 +23,7 @@
 #include "app/app_windows.h"
 #include "app/comfort_keys.h"
 #include "app/command_line.h"
+#include "app/no_display.h"
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
 
+    merlonia::NoDisplayWatch noDisplay;
     QApplication app(argc, argv);
+    noDisplay.started();
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
     QApplication::setWindowIcon(merlonia::windowIcon());
