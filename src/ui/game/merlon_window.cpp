@@ -34,7 +34,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
         m_view.setFocusRing(std::nullopt);
         subCardValue(x, y, kSourceStack);
     };
-    m_view.onTakeScoreOutline = [this](std::optional<QColor> colour) { m_panel->showTakeScoreOutline(colour); };
+    m_view.onTakeScoreOutline = [this](std::optional<Cue> cue) { m_panel->showTakeScoreOutline(cue); };
     wireTakeScore();
     // What waited for the game to go on runs from the event loop, once the
     // step that let the game go on has done its part (the gamble's window is

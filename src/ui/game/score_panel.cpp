@@ -13,8 +13,6 @@ namespace merlonia {
 
 namespace {
 
-const QColor kPanelGrey(192, 192, 192);
-
 // A disabled window greys its controls out; the game window stays on screen
 // disabled during the gamble and the high-score screen and should look as it
 // did.
@@ -128,7 +126,7 @@ void ScorePanel::show(const PanelValues& values, bool now) {
 }
 
 void ScorePanel::showTakeScorePressed(bool pressed) { m_takeScore->setPressedLook(pressed); }
-void ScorePanel::showTakeScoreOutline(std::optional<QColor> colour) { m_takeScore->setOutline(colour); }
+void ScorePanel::showTakeScoreOutline(std::optional<Cue> cue) { m_takeScore->setOutline(cue); }
 void ScorePanel::focusTakeScore() { m_takeScorePicture->setFocus(); }
 
 ClickArea::ClickArea(QWidget* parent) : QFrame(parent) {}
@@ -166,8 +164,8 @@ void TakeScorePanel::setCaption(const QString& caption) {
 }
 QString TakeScorePanel::caption() const { return m_caption->text(); }
 
-void TakeScorePanel::setOutline(std::optional<QColor> colour) {
-    m_outline = colour;
+void TakeScorePanel::setOutline(std::optional<Cue> cue) {
+    m_outline = cue;
     update();
 }
 
@@ -175,10 +173,12 @@ void TakeScorePanel::paintEvent(QPaintEvent* event) {
     ClickArea::paintEvent(event);
     if (!m_outline) return;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     const double factor = scaleOf(this);
-    painter.setPen(QPen(*m_outline, 3 * factor));
-    const double inset = 1.5 * factor;
-    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    const double inset = 2 * factor;
+    QPainterPath outline;
+    outline.addRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    strokeCue(painter, outline, *m_outline, 4 * factor);
 }
 
 void TakeScorePanel::setPressedLook(bool pressed) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/game/game_model.h"
+#include "ui/game/table_cues.h"
 
 namespace merlonia {
 
@@ -43,8 +44,8 @@ public:
     void setPressedLook(bool pressed);
     bool pressedLook() const { return m_pressed; }
     // The hint's outline round the control, or none.
-    void setOutline(std::optional<QColor> colour);
-    std::optional<QColor> outline() const { return m_outline; }
+    void setOutline(std::optional<Cue> cue);
+    std::optional<Cue> outline() const { return m_outline; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,7 +53,7 @@ protected:
 private:
     QLabel* m_caption;
     bool m_pressed = false;
-    std::optional<QColor> m_outline;
+    std::optional<Cue> m_outline;
 };
 
 // The panel draws the values it is given and holds none of its own: the
@@ -71,7 +72,7 @@ public:
 
     void showTakeScorePressed(bool pressed);
     // The hint's outline round the control, or none.
-    void showTakeScoreOutline(std::optional<QColor> colour);
+    void showTakeScoreOutline(std::optional<Cue> cue);
     void focusTakeScore();
 
     // Where a press on the Take Score control lands: its picture covers the

@@ -18,10 +18,6 @@ namespace merlonia {
 
 namespace {
 
-const QColor kTableGreen(11, 93, 30);
-const QColor kPanelGrey(192, 192, 192);
-const QColor kFocusRing(255, 255, 0);
-const QColor kRefusal(255, 0, 0);
 constexpr int kRefusalShownMs = 300;
 
 } // namespace
@@ -90,16 +86,6 @@ void TableView::rescale(double factor, QPoint origin) {
     m_stack->update();
 }
 
-QColor hintColour(HintKind kind) {
-    switch (kind) {
-    case HintKind::ClearsAll: return kHintClearsAll;
-    case HintKind::BestLine: return kHintBestLine;
-    case HintKind::Playable: return kHintPlayable;
-    case HintKind::None: break;
-    }
-    return {};
-}
-
 namespace {
 
 // The rings' strokes: the hint's just outside its card (inside the stack
@@ -108,13 +94,13 @@ struct RingShape {
     qreal width;
     qreal outset;
 };
-constexpr RingShape kHintRing{3, 1.5};
-constexpr RingShape kHintRingOnStack{3, -1.5};
+constexpr RingShape kHintRing{4, 2};
+constexpr RingShape kHintRingOnStack{4, -2};
 // The focus ring lies just inside its card, over the card's own edge: the
 // neighbours overlap a card by a pixel, and their rank index starts right
 // there. The hint lies outside, so both show on the same card.
-constexpr RingShape kFocusRingShape{2, -1};
-constexpr RingShape kRefusalRing{3, -1.5};
+constexpr RingShape kFocusRingShape{2.5, -1.25};
+constexpr RingShape kRefusalRing{3.5, -1.75};
 constexpr qreal kRingRadius = 4;
 // Room, in the owner's pixels, for the smoothing of a stroke's edges.
 constexpr qreal kRingSlack = 0.5;
@@ -147,20 +133,20 @@ QRegion ringBand(const RetainedSurface& surface, const QRectF& card, RingShape r
 } // namespace
 
 void TableView::paintRings(QPainter& painter, bool stack) const {
-    const auto ringAround = [&](int place, const QColor& colour, RingShape ring) {
-        painter.setPen(QPen(colour, ring.width));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(cardPlace(place).adjusted(-ring.outset, -ring.outset, ring.outset, ring.outset),
-                                kRingRadius, kRingRadius);
+    const auto ringAround = [&](int place, Cue cue, RingShape ring) {
+        QPainterPath outline;
+        outline.addRoundedRect(cardPlace(place).adjusted(-ring.outset, -ring.outset, ring.outset, ring.outset),
+                               kRingRadius, kRingRadius);
+        strokeCue(painter, outline, cue, ring.width);
     };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (int place : m_hint.places) {
         if (place == kPressTakeScore || (place == kStackPlace) != stack) continue;
-        ringAround(place, hintColour(m_hint.kind), stack ? kHintRingOnStack : kHintRing);
+        ringAround(place, hintCue(m_hint.kind), stack ? kHintRingOnStack : kHintRing);
     }
-    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, kFocusRing, kFocusRingShape);
-    if (m_refusal && (*m_refusal == kStackPlace) == stack) ringAround(*m_refusal, kRefusal, kRefusalRing);
+    if (m_ring && (*m_ring == kStackPlace) == stack) ringAround(*m_ring, Cue::Focus, kFocusRingShape);
+    if (m_refusal && (*m_refusal == kStackPlace) == stack) ringAround(*m_refusal, Cue::Refusal, kRefusalRing);
     painter.restore();
 }
 
@@ -222,7 +208,7 @@ void TableView::setHint(const HintOutline& hint) {
     const RingAreas before = ringAreas();
     m_hint = hint;
     const bool takeScore = std::find(hint.places.begin(), hint.places.end(), kPressTakeScore) != hint.places.end();
-    if (onTakeScoreOutline) onTakeScoreOutline(takeScore ? std::optional<QColor>(hintColour(hint.kind)) : std::nullopt);
+    if (onTakeScoreOutline) onTakeScoreOutline(takeScore ? std::optional<Cue>(hintCue(hint.kind)) : std::nullopt);
     repaintRings(before);
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/solver/hint_outline.h"
 #include "core/table/table.h"
+#include "ui/game/table_cues.h"
 #include "ui/kit/retained_surface.h"
 
 class QPainter;
@@ -27,13 +28,6 @@ struct SharedState;
 
 inline constexpr int kMerlonWidth = 642;
 inline constexpr int kMerlonHeight = 462;
-
-// The hint's colours: the best line clears all five castles, the best line
-// cannot, no line found in time (the cards that fit).
-inline const QColor kHintClearsAll(0, 255, 255);
-inline const QColor kHintBestLine(255, 140, 0);
-inline const QColor kHintPlayable(255, 255, 255);
-QColor hintColour(HintKind kind);
 
 // The stack picture keeps its name in the game as an object name, which
 // tests and screen readers find it by; the game window reaches it only
@@ -63,8 +57,8 @@ public:
     // the score panel's business (onTakeScoreOutline).
     const HintOutline& hint() const { return m_hint; }
     void setHint(const HintOutline& hint);
-    std::function<void(std::optional<QColor>)> onTakeScoreOutline;
-    // A press the stack refused: a short red outline round that card (a
+    std::function<void(std::optional<Cue>)> onTakeScoreOutline;
+    // A press the stack refused: a short outline round that card (a
     // face-up card or the stack card), beside the error sound, for a player
     // who cannot hear it. Nothing else changes.
     void showRefusal(int place);

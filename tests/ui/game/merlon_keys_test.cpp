@@ -262,7 +262,7 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     takeScore.line = {kPressTakeScore};
     hints.scripted = takeScore;
     key(Qt::Key_H);
-    EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->outline(), kHintBestLine);
+    EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->outline(), Cue::HintBestLine);
     f.time.advance(1010);
     EXPECT_FALSE(control<TakeScorePanel>(&game, "cmdtakescore")->outline());
     EXPECT_EQ(state.score.lngScore, score);

@@ -42,21 +42,31 @@ TEST_F(MerlonTest, ARefusedPressBuzzesAndAGoodOneRightAfterCutsItOff) {
     for (std::size_t i = before; i < f.sound.played.size(); ++i) EXPECT_FALSE(f.sound.played[i].sync);
 }
 
-TEST_F(MerlonTest, ARefusedCardIsOutlinedInRedForAboutAThirdOfASecondAndNothingElseChanges) {
+TEST_F(MerlonTest, ARefusedCardIsOutlinedForAboutAThirdOfASecondAndNothingElseChanges) {
     arrangeIdentityDeck(card(4)); // a Five
-    const auto edgeIsRed = [this] {
-        const QRgb edge = game.grab().toImage().pixel(placeX(24) + 1, placeY(24) + 48);
-        return qRed(edge) > 200 && qGreen(edge) < 80 && qBlue(edge) < 80;
+    // The outline is broken (dash and dot): somewhere down the card's left
+    // edge its colour shows.
+    const auto outlined = [this] {
+        const QImage shown = game.grab().toImage();
+        const QColor refusal = cueStyle(Cue::Refusal).colour;
+        for (int y = placeY(24) + 6; y < placeY(24) + kCardHeight - 6; ++y) {
+            const QColor edge = shown.pixelColor(placeX(24) + 1, y);
+            if (std::abs(edge.red() - refusal.red()) + std::abs(edge.green() - refusal.green()) +
+                    std::abs(edge.blue() - refusal.blue()) <
+                30)
+                return true;
+        }
+        return false;
     };
-    EXPECT_FALSE(edgeIsRed());
+    EXPECT_FALSE(outlined());
     pressPlace(24); // a Seven: refused
     EXPECT_EQ(game.view().refusal(), 24);
-    EXPECT_TRUE(edgeIsRed());
+    EXPECT_TRUE(outlined());
     f.time.advance(299);
-    EXPECT_TRUE(edgeIsRed());
+    EXPECT_TRUE(outlined());
     f.time.advance(1);
     EXPECT_FALSE(game.view().refusal());
-    EXPECT_FALSE(edgeIsRed());
+    EXPECT_FALSE(outlined());
     EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
     EXPECT_EQ(game.view().table().intCardState[24], kFaceUp);
     EXPECT_FALSE(game.round().clockRunning()) << "a refused press starts no clock";
