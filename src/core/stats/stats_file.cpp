@@ -24,19 +24,21 @@ std::string newerMessage(const fs::path& file) {
            "today's games to itself.";
 }
 
-// The file's bytes as they are now, judged; a link the game would not write
-// through is refused now, not at the first round's end.
+// The file's bytes as they are now, judged. For the game, which will write
+// it, a link it would not write through is refused now, not at the first
+// round's end; only looking (the command line) says nothing of writing.
 struct Judged {
     std::optional<ParsedStatistics> parsed; // none: no file
     std::string problem;                    // it could not be read at all
 };
 
-Judged judge(const fs::path& file) {
+Judged judge(const fs::path& file, bool forWriting) {
     Judged judged;
     try {
-        saveTarget(file);
         if (const auto bytes = readFileBounded(file, kStatsFileMaxBytes)) judged.parsed = parseStatistics(*bytes);
+        if (forWriting) saveTarget(file);
     } catch (const std::system_error& error) {
+        judged.parsed.reset();
         judged.problem = error.what();
     }
     return judged;
@@ -44,7 +46,7 @@ Judged judge(const fs::path& file) {
 
 StatsLoad load(const fs::path& file, bool keepDamaged, const std::function<void()>& beforeLock) {
     StatsLoad loaded;
-    Judged judged = judge(file);
+    Judged judged = judge(file, keepDamaged);
     if (keepDamaged && judged.parsed && judged.parsed->reading == StatsReading::Damaged) {
         if (beforeLock) beforeLock();
         // Judged again under the lock that keeps it aside: another copy
@@ -58,7 +60,7 @@ StatsLoad load(const fs::path& file, bool keepDamaged, const std::function<void(
             loaded.message = damagedMessage(file, false);
             return loaded;
         }
-        judged = judge(file);
+        judged = judge(file, true);
         if (judged.parsed && judged.parsed->reading == StatsReading::Damaged) {
             try {
                 // Kept aside, then started anew at once, so the player hears

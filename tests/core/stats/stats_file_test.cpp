@@ -85,6 +85,16 @@ TEST(StatsFileTest, OfTwoCopiesOpeningADamagedFileAtOnceOneKeepsItAndTheOtherRea
     EXPECT_TRUE(readStatistics(file).message.empty());
 }
 
+TEST(StatsFileTest, OnlyLookingSaysNothingOfWriting) {
+    TempFolder folder;
+    const auto file = folder.path() / "Statistics.log";
+    std::filesystem::create_symlink("Statistics.log", file); // a link that loops
+    const StatsLoad read = readStatistics(file);
+    EXPECT_NE(read.message.find("cannot be opened"), std::string::npos) << read.message;
+    EXPECT_EQ(read.message.find("written"), std::string::npos) << read.message;
+    EXPECT_EQ(openStatistics(file).message, read.message) << "the game's start reads it first, too";
+}
+
 TEST(StatsFileTest, WhatIsNoStatisticsFileOfOursIsLeftAsItIs) {
     TempFolder folder;
     const auto file = folder.path() / "Statistics.log";
