@@ -129,12 +129,15 @@ void AppWindows::showMenuAgain() {
 // The program is asked to end (the desktop session ends it through Qt's
 // quit): Qt closes the visible windows and gives up if one stays. The tour,
 // the About box and the menu close here, and none brings the menu back; a
-// game window meets the quit through its own close.
+// game window meets the quit through its own close, or here while it is
+// greyed out under the gamble or the high-score screen, when it refuses the
+// player's close.
 void AppWindows::closeForQuit() {
     m_quitting = true;
     if (m_tour) m_tour->unload();
     if (m_about) m_about->unload();
     if (m_menu) m_menu->unload();
+    if (m_game) m_game->quitAsked();
     // Events after the quit mean a window refused it: the program goes on,
     // and must not go on without a window.
     QMetaObject::invokeMethod(

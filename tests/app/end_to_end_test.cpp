@@ -108,7 +108,7 @@ TEST_F(EndToEndTest, FirstStartPasswordAGameANameAndBackToTheMenu) {
     EXPECT_EQ(quits, 1);
 }
 
-TEST_F(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) {
+TEST_F(EndToEndTest, TheGameWindowGoingDuringTheGambleReturnsToTheMenuSafely) {
     folder.writeText(folder.path() / "name.log", "Ada@'s Picture Show");
     folder.writeText(folder.path() / "Inf.log", zeros(18) + "Secret    " + zeros(20));
     windows.start();
@@ -116,7 +116,13 @@ TEST_F(EndToEndTest, ClosingTheGameWindowDuringTheGambleReturnsToTheMenuSafely) 
     menuButton("CmdStart")->click();
     Merlon* game = windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
-    f.time.at(1000, [&] { game->close(); }); // while the gamble is on offer
+    // While the gamble is on offer: the player's close of the greyed-out
+    // window is refused, the program's quit takes it.
+    f.time.at(1000, [&] {
+        game->close();
+        EXPECT_NE(windows.game(), nullptr);
+        game->quitAsked();
+    });
     game->cmdtakescore_Click();
     f.time.waitUntil([&] { return windows.game() == nullptr || waitsForPlayer(windows.game()->flow()); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -245,6 +245,28 @@ TEST_F(MenuHandoverTest, AQuitRefusedUnderTheAboutBoxAfterAGameBringsTheMenuBack
     EXPECT_TRUE(menuWhole());
 }
 
+// The game window greyed out under the gamble refuses the player's close,
+// not the program's end: the quit takes it and the gamble along.
+TEST_F(MenuHandoverTest, AQuitDuringTheGambleTakesTheGreyedOutGameWindow) {
+    for (const char* name : {"pic4.jpg", "pic5.bmp"}) folder.writePicture(folder.images() / name, 40, 30);
+    menuButton("CmdStart")->click();
+    ASSERT_NE(windows.game(), nullptr);
+    f.time.waitUntil([&] { return state.intCardsDealt == 1; });
+    windows.game()->cmdtakescore_Click();
+    f.time.waitUntil([&] { return windows.game()->flow().state() == FlowState::Offer; });
+    ASSERT_FALSE(windows.game()->isEnabled());
+    windows.game()->close();
+    settle();
+    ASSERT_NE(windows.game(), nullptr) << "the player's close is refused";
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_EQ(catcher.quits, 1);
+    EXPECT_EQ(windows.game(), nullptr);
+    EXPECT_FALSE(anyWindowVisible());
+    settle();
+    EXPECT_TRUE(menu().isLoaded()) << "the refused quit brings the menu back";
+}
+
 TEST_F(MenuHandoverTest, TheDisabledMenuDoesNotActivateUnderTheTour) {
     enter(Where::Tour);
     // With no password stored the activation would ask for a first one,

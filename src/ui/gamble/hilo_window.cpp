@@ -184,9 +184,13 @@ void HiLo::placeBet(std::int16_t guess, Bet bet) {
     TimerResult->start();
 }
 
-void HiLo::payResult() {
+void HiLo::settleBet() {
     m_resultPaid = true;
     if (onResult) onResult(m_won);
+}
+
+void HiLo::payResult() {
+    settleBet();
     // The last card stays in view for a moment.
     TimerResult->stop();
     TimerResult->setIntervalMs(kHiLoResultPauseMs);
@@ -256,6 +260,10 @@ void HiLo::showGuessButtons() {
 }
 
 void HiLo::Form_Unload() {
+    // The click decided the bet: a close during its sound must not let the
+    // player walk away from a lost one, so what the sound was to pay is paid
+    // now.
+    if (m_flow.state() == FlowState::ResultPause && !m_resultPaid) settleBet();
     // However the window goes, the gamble is over; closed before a bet, it
     // decides nothing (the flow's table says so).
     const FlowOutcome outcome = m_flow.gambleOver();

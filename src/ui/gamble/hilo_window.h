@@ -31,8 +31,9 @@ public:
     // The sounds come from programFolder.
     HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string programFolder);
 
-    // The bet is decided, once its sound has played: won or lost. The game
-    // pays it and shows the new score at once.
+    // The bet is decided, once its sound has played (or at once, when the
+    // window goes before): won or lost. The game pays it and shows the new
+    // score at once.
     std::function<void(bool won)> onResult;
     // The window has gone; the flow's outcome says what comes back.
     std::function<void(const FlowOutcome&)> onUnloaded;
@@ -75,6 +76,8 @@ private:
     // score changes and the card stays in view a moment.
     void placeBet(std::int16_t guess, Bet bet);
     void payResult();
+    // Pays the bet decided, once.
+    void settleBet();
     void TimerResult_Timer();
     void showGuessButtons();
     void nameCardShown();

@@ -46,7 +46,9 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
             [this] {
                 if (m_flow.closed() || m_flow.blocksEvents()) return;
                 m_round.timers().runHeld();
-                if (m_windows.takeHeldClose()) close();
+                // Asked while the window took input, the close goes ahead
+                // even when the step now reached greys the window out.
+                if (m_windows.takeHeldClose()) unload();
             },
             Qt::QueuedConnection);
     };
@@ -100,11 +102,28 @@ void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {
+    // Greyed out under the gamble or the high-score screen, the window takes
+    // no input, its frame's close button included: the window the player
+    // waits on comes forward instead. (Hidden under a message screen it has
+    // no frame to close it by.)
+    if (!isEnabled() && isVisible()) {
+        event->ignore();
+        passActivationAbove();
+        return;
+    }
     if (m_windows.holdsClose()) {
         event->ignore();
         return;
     }
     Form::closeEvent(event);
+}
+
+void Merlon::quitAsked() {
+    // The program's end is not the player's close: it takes a window that
+    // waits on another as it takes any, unless the step it stands in holds
+    // every close until it is over.
+    if (!isLoaded() || !isVisible() || isEnabled() || m_flow.closeAsked() == Verdict::Deferred) return;
+    unload();
 }
 
 void Merlon::subCardValue(double x, double y, std::int16_t source) {

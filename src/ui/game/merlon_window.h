@@ -46,6 +46,8 @@ public:
     // the screens it opened keep what the table of interruptions keeps (a
     // high score in entry is saved). The window itself is left to go.
     void programEnds();
+    // The program is asked to end, before the window is closed for it.
+    void quitAsked();
 
     TableView& view() { return m_view; }
     ScorePanel& panel() { return *m_panel; }
@@ -69,7 +71,8 @@ protected:
     void Form_Rescaled() override;
     void Form_Unload() override;
     void Form_KeyDown(std::int16_t& keyCode, int shift) override;
-    // Closing during a step that takes no input waits for its end.
+    // Closing during a step that takes no input waits for its end; closing
+    // the window while it is disabled does nothing.
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

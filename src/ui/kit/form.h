@@ -110,11 +110,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    void applyScale(const QWidget* source);
     // A click on this window while it is disabled for the one above it (see
     // stayAbove) hands the keyboard back to that one.
     void passActivationAbove();
+
+private:
+    void applyScale(const QWidget* source);
 
     Ports& m_ports;
     std::vector<std::unique_ptr<Timer>> m_timers;

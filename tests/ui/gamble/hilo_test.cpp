@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "core/game/durations.h"
 #include "core/game/number_format.h"
+#include "core/stats/game_events.h"
 #include "fakes/find_control.h"
 #include "fakes/shown_text.h"
 #include "ui/gamble/hilo_window.h"
@@ -237,13 +239,104 @@ TEST_F(HiLoTest, ClosingTheWindowByItsFrameDeclinesTheOffer) {
     }
 }
 
-TEST_F(HiLoTest, ClosingTheGameWindowWhileTheCardsFlashBetsNothing) {
+// Hears what the statistics hear of the gamble.
+class GambleCount final : public GameEvents {
+public:
+    void roundDealt(const GameModel&) override {}
+    void cardTaken(std::int16_t) override {}
+    void roundEnds(RoundEnd, const GameModel&, const TableState&) override {}
+    void gambleOffered(std::int32_t) override {}
+    void gambleDecided(std::int32_t score) override { decided.push_back(score); }
+    void gameOver(std::int32_t) override {}
+    std::vector<std::int32_t> decided;
+};
+
+// The click decides the bet; its sound only paces the payment. A close
+// before the sound ends pays what the bet won or lost, once, as waiting
+// would have.
+TEST_F(HiLoTest, AWindowClosedAfterTheBetPaysItAndCountsIt) {
+    struct Case {
+        std::int32_t score;
+        bool high;
+        int card;
+        std::int32_t after;
+    };
+    const Case cases[] = {
+        {3100, true, 5, 1550},   // High on a Two
+        {2700, true, 45, 4050},  // High on a Queen
+        {3100, false, 5, 4650},  // Low on a Two
+        {2700, false, 45, 1350}, // Low on a Queen
+    };
+    // At the bet itself, during its sound, and in the pause once it is paid.
+    const long long closeAfterBet[] = {0, 600, 1100 + 1000};
+    f.sound.syncLengthMs = 1100;
+    GambleCount count;
+    game.round().setGameEvents(count);
+    for (const auto& c : cases) {
+        for (const long long after : closeAfterBet) {
+            SCOPED_TRACE(::testing::Message() << c.score << (c.high ? " High on " : " Low on ") << c.card << ", closed "
+                                              << after << " ms after the bet");
+            state.score.lngScore = c.score;
+            count.decided.clear();
+            firstCardWillBe(c.card);
+            clickAt(100, "CmdDouble");
+            const long long betAt = 100 + kCardTick + 50;
+            clickAt(betAt, c.high ? "CmdHigh" : "CmdLow");
+            f.time.at(betAt + after, [] { window()->close(); });
+            EXPECT_EQ(gamble(), betAt + after) << "the close is not held";
+            EXPECT_EQ(state.score.lngScore, c.after);
+            EXPECT_EQ(shownText(&game, "LbScore"), formatGroupedZero(c.after));
+            EXPECT_EQ(count.decided, std::vector<std::int32_t>{c.after}) << "counted once";
+            EXPECT_EQ(window(), nullptr);
+            EXPECT_TRUE(game.isEnabled());
+            f.time.advance(5000);
+            EXPECT_EQ(state.score.lngScore, c.after) << "nothing is paid a second time";
+        }
+    }
+    game.round().setGameEvents(GameEvents::none());
+}
+
+// The game window is greyed out under the gamble and takes no input: its
+// close, whenever it comes, changes nothing, and the gamble ends as ever.
+TEST_F(HiLoTest, ClosingTheDisabledGameWindowChangesNothing) {
+    firstCardWillBe(45); // a Queen
+    state.score.lngScore = 2700;
+    const long long betAt = 100 + kCardTick + 50;
+    std::vector<FlowState> closedIn;
+    const auto closeGame = [&] {
+        closedIn.push_back(game.flow().state());
+        game.close();
+        EXPECT_TRUE(game.isLoaded());
+        EXPECT_TRUE(game.isVisible());
+        EXPECT_FALSE(game.isEnabled());
+        EXPECT_EQ(game.flow().state(), closedIn.back());
+        EXPECT_NE(window(), nullptr);
+    };
+    f.time.at(50, closeGame);
+    clickAt(100, "CmdDouble");
+    f.time.at(100 + kCardTick / 2, closeGame);
+    f.time.at(betAt - 10, closeGame);
+    clickAt(betAt, "CmdHigh");
+    f.time.at(betAt + 50, closeGame);
+    f.time.at(betAt + 100 + 1000, closeGame);
+    EXPECT_EQ(gamble(), betAt + 100 + kHiLoResultPauseMs);
+    EXPECT_EQ(closedIn, (std::vector<FlowState>{FlowState::Offer, FlowState::Choosing, FlowState::Flashing,
+                                                FlowState::ResultPause, FlowState::ResultPause}));
+    EXPECT_EQ(state.score.lngScore, 4050);
+    EXPECT_TRUE(game.isLoaded());
+    EXPECT_TRUE(game.isEnabled());
+}
+
+// The program's end is not the player's close: it takes the greyed-out game
+// window along, and a bet not yet placed is not made.
+TEST_F(HiLoTest, TheProgramsEndWhileTheCardsFlashBetsNothing) {
     state.score.lngScore = 4000;
     const std::size_t sounds = f.sound.played.size();
     clickAt(100, "CmdDouble");
-    const long long closeAt = 100 + 3 * kCardTick + 20;
-    f.time.at(closeAt, [&] { game.close(); });
-    EXPECT_EQ(gamble(), closeAt) << "nothing blocks after the close";
+    const long long quitAt = 100 + 3 * kCardTick + 20;
+    f.time.at(quitAt, [&] { game.quitAsked(); });
+    EXPECT_EQ(gamble(), quitAt) << "nothing blocks after the quit";
+    EXPECT_FALSE(game.isLoaded());
     EXPECT_EQ(state.score.lngScore, 4000);
     EXPECT_EQ(soundsFrom(sounds).size(), 1u) << "no result sound";
     EXPECT_EQ(window(), nullptr);

@@ -303,6 +303,7 @@ TEST_F(HiScoreScreenTest, ClosedByItsFrameDuringTheWaitTheScreenGoesAtOnceAndOut
 }
 
 TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
+    // GameWindow: the program's quit takes the greyed-out game window along.
     enum class Way { Frame, GameWindow, ProgramEnd };
     struct Case {
         const char* typed;
@@ -327,7 +328,7 @@ TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
         QTest::keyClicks(control<QLineEdit>(s, "TxbHighScore"), c.typed);
         switch (c.way) {
         case Way::Frame: s->close(); break;
-        case Way::GameWindow: game.close(); break;
+        case Way::GameWindow: game.quitAsked(); break;
         case Way::ProgramEnd: game.programEnds(); break;
         }
         settle();
@@ -340,12 +341,37 @@ TEST_F(HiScoreScreenTest, ANewHighScoreIsSavedHoweverTheScreenGoes) {
     }
 }
 
-TEST_F(HiScoreScreenTest, ClosingTheGameWindowDuringTheDisplayWaitTakesTheScreenAlongAtOnce) {
+// Greyed out under the screen, the game window takes no close from the
+// player, neither while a name is typed nor while the table shows.
+TEST_F(HiScoreScreenTest, ClosingTheDisabledGameWindowChangesNothing) {
+    setTable({5000, 4000, 3000, 2000, 1000}, {"A", "B", "C", "D", "E"});
+    for (const bool entersTable : {true, false}) {
+        SCOPED_TRACE(entersTable ? "name entry" : "the table on show");
+        QPointer<Zephhisc> s = openScreen(entersTable ? 4500 : 0, entersTable);
+        ASSERT_TRUE(s);
+        const FlowState before = game.flow().state();
+        const std::string fileBefore = folder.read("Scores.log");
+        game.close();
+        settle();
+        EXPECT_TRUE(s && s->isVisible());
+        EXPECT_TRUE(game.isLoaded());
+        EXPECT_FALSE(game.isEnabled());
+        EXPECT_EQ(game.flow().state(), before);
+        EXPECT_EQ(folder.read("Scores.log"), fileBefore) << "nothing saved";
+        if (entersTable) QTest::keyClick(control<QLineEdit>(s, "TxbHighScore"), Qt::Key_Return);
+        else s->close();
+        settle();
+        EXPECT_TRUE(game.isEnabled());
+        EXPECT_TRUE(game.isLoaded());
+    }
+}
+
+TEST_F(HiScoreScreenTest, TheProgramsQuitDuringTheDisplayWaitTakesTheScreenAlongAtOnce) {
     QPointer<Zephhisc> s = openScreen(0, false);
     ASSERT_TRUE(s);
     bool goneAtClose = false;
     f.time.at(1000, [&] {
-        game.close();
+        game.quitAsked();
         goneAtClose = !s || !s->isVisible();
     });
     f.time.waitUntil([&] { return s.isNull() || !s->isVisible(); });

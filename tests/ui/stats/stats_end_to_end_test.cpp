@@ -191,6 +191,9 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     EXPECT_EQ(statsWindow.figure("LbGames")->text().toStdString(), "2 started, 2 finished");
     EXPECT_EQ(statsWindow.figure("LbGames")->accessibleName().toStdString(), "Games: 2 started, 2 finished");
     EXPECT_EQ(control<StatsChart>(&statsWindow, "Chart")->games().size(), 2u);
+    // The game window closes once the high-score screen over it has gone.
+    if (Zephhisc* second = hiScoreScreen()) second->close();
+    f.time.waitUntil([&] { return game.isEnabled(); });
     game.close();
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
     // The start menu has it on its context menu, its buttons left in place.
