@@ -15,8 +15,8 @@ constexpr int kRetries = 500;
 
 } // namespace
 
-FolderTurn::FolderTurn(TimePort& time, std::filesystem::path folder)
-    : m_folder(std::move(folder)), m_retry(time.makeTimer(kRetryMs, [this] { tryNow(); })) {}
+FolderTurn::FolderTurn(TimePort& time, std::filesystem::path folder, LongWait longWait)
+    : m_time(time), m_folder(std::move(folder)), m_longWait(longWait) {}
 
 FolderTurn::~FolderTurn() = default;
 
@@ -28,24 +28,34 @@ void FolderTurn::run(std::function<void()> step) {
 
 bool FolderTurn::waiting() const { return static_cast<bool>(m_step); }
 
+void FolderTurn::runNow() {
+    stopRetrying();
+    if (!m_step) return;
+    const FolderLock lock(m_folder);
+    const std::function<void()> step = std::exchange(m_step, nullptr);
+    step();
+}
+
+void FolderTurn::stopRetrying() {
+    if (m_retry) m_retry->stop();
+}
+
 void FolderTurn::tryNow() {
     if (!m_step) {
-        m_retry->stop();
+        stopRetrying();
         return;
     }
     const FolderLock lock(m_folder, LockWait::None);
-    if (lock.busy()) {
-        if (--m_triesLeft > 0) {
-            m_retry->start();
-            return;
-        }
-        m_step = nullptr;
-        m_retry->stop();
+    if (lock.busy() && --m_triesLeft > 0) {
+        // Made at the first wait only: most saves never wait.
+        if (!m_retry) m_retry = m_time.makeTimer(kRetryMs, [this] { tryNow(); });
+        m_retry->start();
         return;
     }
-    m_retry->stop();
+    stopRetrying();
     // Taken first: the step may ask for the next.
     const std::function<void()> step = std::exchange(m_step, nullptr);
+    if (lock.busy() && m_longWait == LongWait::Drop) return;
     step();
 }
 

@@ -39,9 +39,8 @@ StatsLoad openStatistics(const std::filesystem::path& file, const std::function<
 // FileError (a std::system_error) when the file cannot be read or written.
 Statistics saveStatistics(const std::filesystem::path& file, const StatsChanges& changes);
 
-// Writes an empty record. Throws FileError. The player's reset runs on the
-// window's thread and does not wait for another copy's lock: a save of
-// that copy running at that very moment may add its sum back.
+// Writes an empty record. Throws FileError. It runs on the window's thread
+// and does not wait for another copy's lock: the caller waits for it first.
 void eraseStatistics(const std::filesystem::path& file);
 
 } // namespace merlonia
