@@ -11,6 +11,7 @@
 #include "adapters/posix/random_mt.h"
 #include "adapters/qt/card_faces_qt.h"
 #include "adapters/qt/dialogs_qt.h"
+#include "adapters/qt/pictures_qt.h"
 #include "adapters/qt/time_qt.h"
 #include "ports/ports.h"
 #include "ports/printer.h"
@@ -38,7 +39,8 @@ struct RealPorts {
     ImmediateProgramEnd programEnd;
     MersenneRandom random;
     QtCardFaces cards;
-    Ports ports{time, sound, dialogs, programEnd, random, cards};
+    QtPictures pictures;
+    Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 };
 
 // Shows a window and lets it reach the screen (offscreen: its backing store),

@@ -11,11 +11,11 @@
 #include "bench_ports.h"
 #include "core/table/moves.h"
 #include "core/table/table.h"
+#include "kit/gauge.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
 #include "ui/game/merlon_window.h"
 #include "ui/game/score_panel.h"
-#include "ui/kit/gauge.h"
-#include "ui/kit/window_scale.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const merlonia::Picture picture = merlonia::loadPicture(input().path(), kTourFrame);
     if (picture.status == merlonia::PictureStatus::CannotDecode) return 0;
     if (picture.status != merlonia::PictureStatus::Ok) __builtin_trap(); // the file is there
-    if (picture.image.isNull() || picture.natural.isEmpty()) __builtin_trap();
-    if (picture.image.size() != merlonia::shownSize(picture.natural, kTourFrame)) __builtin_trap();
+    if (pixelsOf(picture).isNull() || naturalSize(picture).isEmpty()) __builtin_trap();
+    if (pixelsOf(picture).size() != merlonia::shownSize(naturalSize(picture), kTourFrame)) __builtin_trap();
     return 0;
 }

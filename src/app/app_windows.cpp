@@ -1,11 +1,13 @@
 #include "app/app_windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 
 #include "core/files/file_io.h"
 #include "core/game/shared_state.h"
 #include "ui/about/about_window.h"
+#include "ui/game/game_choices.h"
 #include "ui/game/merlon_window.h"
 #include "ui/menu/menu_window.h"
 #include "ui/tour/zephtour.h"
@@ -50,7 +52,7 @@ Merlon* AppWindows::game() const { return m_game.data(); }
 About* AppWindows::about() const { return m_about.data(); }
 Zephtour* AppWindows::tour() const { return m_tour.data(); }
 
-void AppWindows::start() {
+void AppWindows::start(const std::optional<GameChoice>& firstGame) {
     // A save killed half way leaves its temporary behind; Inf.log's holds
     // the password.
     removeStaleTemporaries(m_folders.writable,
@@ -68,7 +70,31 @@ void AppWindows::start() {
     m_menu->onCloseRefused = [this] {
         if (m_tour) m_tour->showForm();
     };
+    // The games a right click offers, beside the statistics: no button of
+    // the menu moves for them.
+    m_menuChoices = new GameChoices(
+        *m_menu, m_state.game, m_ports.dialogs, [this](const GameChoice& choice) { startChosen(choice); },
+        "Play the last game again");
+    m_menuChoices->addTo(*m_menu);
+    auto* gap = new QAction(m_menu.data());
+    gap->setSeparator(true);
+    m_menu->addAction(gap);
+    m_menuChoices->refresh(true);
+    m_menu->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_menu->showForm();
+    if (firstGame) {
+        QMetaObject::invokeMethod(
+            m_menu.data(), [this, choice = *firstGame] { startChosen(choice); }, Qt::QueuedConnection);
+    }
+}
+
+void AppWindows::startChosen(const GameChoice& choice) {
+    if (!m_menu || m_game) return;
+    m_state.game.next = choice;
+    m_menu->CmdStart_Click();
+    // A Start the menu did not take leaves no choice behind for the next;
+    // a game window taken reads it as it loads.
+    if (!m_game) m_state.game.next.reset();
 }
 
 void AppWindows::startGame() {
@@ -82,6 +108,7 @@ void AppWindows::startGame() {
         // Told even while the program ends: a refused quit brings the menu
         // back, and its focus follows the window that went last.
         m_menu->cameBackFrom(MenuReturn::GameWindow);
+        m_menuChoices->refresh(true);
         if (!m_quitting) m_menu->showForm();
     };
     m_game->showForm();

@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/files/data_folders.h"
+#include "core/game/game_number.h"
 #include "ports/ports.h"
 
 namespace merlonia {
@@ -16,6 +18,7 @@ class About;
 class Display;
 class GameEvents;
 class HelpViewer;
+class GameChoices;
 class Merlon;
 class Printer;
 class ProgramStarter;
@@ -40,8 +43,12 @@ public:
                std::function<void()> quit);
     ~AppWindows();
 
-    // Loads and shows the start menu.
-    void start();
+    // Loads and shows the start menu; with a first game (the command
+    // line's), starts it as Start Game would.
+    void start(const std::optional<GameChoice>& firstGame = std::nullopt);
+    // Starts that game from the start menu, as Start Game starts one; does
+    // nothing while the menu does not take Start.
+    void startChosen(const GameChoice& choice);
 
     Zephmenu* menu() const;
     Merlon* game() const;
@@ -66,6 +73,7 @@ private:
     std::unique_ptr<QObject> m_quitWatcher;
     bool m_quitting = false;
     QPointer<Zephmenu> m_menu;
+    GameChoices* m_menuChoices = nullptr; // the menu's own
     QPointer<Merlon> m_game;
     QPointer<About> m_about;
     QPointer<Zephtour> m_tour;

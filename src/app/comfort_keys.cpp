@@ -13,9 +13,9 @@
 #include "adapters/qt/preferences.h"
 #include "core/layout/scale_steps.h"
 #include "core/sound/sound_switch.h"
+#include "kit/form.h"
+#include "kit/window_scale.h"
 #include "ui/game/table_view.h"
-#include "ui/kit/form.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 

@@ -5,6 +5,7 @@
 #include "core/about/app_identity.h"
 #include "core/stats/stats_file.h"
 #include "core/stats/stats_report.h"
+#include "ui/game/game_choices.h"
 
 namespace merlonia {
 
@@ -54,6 +55,15 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     parser.addOption(paths);
     parser.addOption(statistics);
     parser.addOption(json);
+    const QCommandLineOption game(QStringLiteral("game"),
+                                  QStringLiteral("Start with game number N (1 to %1); its score does not enter the "
+                                                 "high-score table.")
+                                      .arg(kLargestGameNumber),
+                                  QStringLiteral("N"));
+    const QCommandLineOption daily(QStringLiteral("daily"),
+                                   QStringLiteral("Start with the game of the day, the same for everybody today."));
+    parser.addOption(game);
+    parser.addOption(daily);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -106,6 +116,19 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
         outcome.err = program + ": --json goes with --statistics.\nTry '" + program + " --help' for the options.\n";
         return outcome;
     }
+    const auto usage = [&](const std::string& problem) {
+        outcome.run = false;
+        outcome.exitCode = kUsageExitCode;
+        outcome.err = program + ": " + problem + "\nTry '" + program + " --help' for the options.\n";
+        return outcome;
+    };
+    if (parser.isSet(game) && parser.isSet(daily)) return usage("--game and --daily cannot go together.");
+    if (parser.isSet(game)) {
+        const ParsedGameNumber number = parseGameNumber(parser.value(game).toStdString());
+        if (!number.number) return usage(number.problem);
+        outcome.firstGame = GameChoice{.number = *number.number, .kind = GameKind::Chosen, .day = {}};
+    }
+    if (parser.isSet(daily)) outcome.firstGame = dailyGame(localToday());
     if (parser.isSet(statistics)) {
         outcome.run = false;
         // Reads alone: a damaged file is told of and left for the game.

@@ -1,12 +1,15 @@
 #pragma once
 // The command line: --help, --version, --paths and --statistics answer and
-// end the program before any window opens or any file is written; anything
-// else it does not know ends it with a message and exit code 2.
+// end the program before any window opens or any file is written; --game N
+// and --daily choose the first game; anything else it does not know (a
+// game number that is not one too) ends it with a message and exit code 2.
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/files/data_folders.h"
+#include "core/game/game_number.h"
 
 namespace merlonia {
 
@@ -17,6 +20,8 @@ struct CommandLineOutcome {
     int exitCode = 0; // when not run
     std::string out;  // for standard output
     std::string err;  // for standard error
+    // --game N or --daily: the game the program starts with.
+    std::optional<GameChoice> firstGame;
 };
 
 // arguments: as the program got them, its own name first. folders is asked

@@ -15,6 +15,7 @@
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
+#include "adapters/qt/pictures_qt.h"
 #include "adapters/qt/preferences.h"
 #include "adapters/qt/program_starter_qt.h"
 #include "adapters/qt/quit_on_signal.h"
@@ -30,9 +31,10 @@
 #include "core/scores/hiscore_keeper.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "kit/game_font.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
-#include "ui/kit/game_font.h"
 #include "ui/menu/help_window.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_keys.h"
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
-    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards};
+    merlonia::QtPictures pictures;
+    merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 
     merlonia::QtDisplay display;
     merlonia::HelpWindow help;
@@ -115,6 +118,13 @@ int main(int argc, char** argv) {
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
+    // The best line of a round the statistics kept, with the line its search
+    // found: opening it searches nothing.
+    merlonia::BestLineWindow bestLine(ports);
+    statsWindow.onShowBestLine = [&bestLine, &statsRecorder](std::size_t round) {
+        const auto& kept = statsRecorder.keptRounds();
+        if (round < kept.size()) bestLine.open(kept[round], static_cast<int>(round));
+    };
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
     // Ended by the session or by kill, the program goes the way of a quit:
@@ -129,7 +139,7 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
-    windows.start();
+    windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
     // The sound device opens in the background once the menu is on screen
     // (a moment after its first paint, which it would otherwise compete

@@ -5,6 +5,7 @@ namespace merlonia {
 
 class CardFaces;
 class Dialogs;
+class Pictures;
 class ProgramEnd;
 class RandomPort;
 class Sound;
@@ -17,6 +18,7 @@ struct Ports {
     ProgramEnd& programEnd;
     RandomPort& random;
     CardFaces& cards;
+    Pictures& pictures;
 };
 
 } // namespace merlonia

@@ -16,8 +16,8 @@
 #include "fakes/program_folder.h"
 #include "fakes/scale_guard.h"
 #include "fakes/temp_folder.h"
+#include "kit/window_scale.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {
@@ -49,7 +49,7 @@ protected:
     ScaleGuard scale;
     FakePorts f;
     SoundSwitch sound{f.sound};
-    Ports ports{f.time, sound, f.dialogs, f.programEnd, f.random, f.cards};
+    Ports ports{f.time, sound, f.dialogs, f.programEnd, f.random, f.cards, f.pictures};
     TempFolder settings; // never the real user's
     Preferences preferences{settingsFile()};
     TempProgramFolder folder;

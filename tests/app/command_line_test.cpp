@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "ui/game/game_choices.h"
 
 namespace merlonia::testing {
 namespace {
@@ -37,6 +38,14 @@ TEST(CommandLine, AnswersItsOptionsAndRefusesWhatItDoesNotKnow) {
              "... (120000 characters)'.\nTry 'merlonia --help' for the options.\n"},
         {{QString(120000, 'y')}, false, 2, "", "merlonia: Unexpected argument '" + std::string(60, 'y') + "... ("},
         {{"--json"}, false, 2, "", "merlonia: --json goes with --statistics."},
+        {{"--game", "12345"}, true, 0, "", ""},
+        {{"--daily"}, true, 0, "", ""},
+        {{"--game", "twelve"}, false, 2, "", "merlonia: \"twelve\" is not a game number."},
+        {{"--game=-3"}, false, 2, "", "merlonia: A game number cannot be negative."},
+        {{"--game", "0"}, false, 2, "", "merlonia: There is no game 0."},
+        {{"--game", "4294967296"}, false, 2, "", "merlonia: \"4294967296\" is too large."},
+        {{"--game"}, false, 2, "", "merlonia: Missing value after '--game'."},
+        {{"--game", "7", "--daily"}, false, 2, "", "merlonia: --game and --daily cannot go together."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -58,6 +67,16 @@ TEST(CommandLine, AnswersItsOptionsAndRefusesWhatItDoesNotKnow) {
         // Only --paths looks at the disk at all.
         EXPECT_EQ(asked, c.arguments == QStringList{"--paths"} ? 1 : 0);
     }
+}
+
+TEST(CommandLine, GameAndDailyChooseTheFirstGame) {
+    const auto folders = [] { return FolderChoice{}; };
+    const CommandLineOutcome chosen = readCommandLine({"merlonia", "--game", " 4294967295 "}, folders);
+    ASSERT_TRUE(chosen.firstGame);
+    EXPECT_EQ(*chosen.firstGame, (GameChoice{.number = 4294967295U, .kind = GameKind::Chosen, .day = {}}));
+    const CommandLineOutcome daily = readCommandLine({"merlonia", "--daily"}, folders);
+    EXPECT_EQ(daily.firstGame, dailyGame(localToday()));
+    EXPECT_FALSE(readCommandLine({"merlonia"}, folders).firstGame);
 }
 
 } // namespace

@@ -14,9 +14,9 @@
 #include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
 #include "fakes/shown_text.h"
+#include "kit/game_font.h"
 #include "ui/about/about_window.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/game_font.h"
 #include "ui/menu/menu_window.h"
 #include "ui/tour/zephtour.h"
 

@@ -1,6 +1,7 @@
 // The start menu and the windows it opens, as main() wires them: what each
 // interruption does while the picture tour, its slide show or the About box
 // is up, and which window comes back whole.
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
@@ -309,6 +310,30 @@ TEST_F(MenuHandoverTest, ClosingTheDisabledMenuIsRefusedWhileTheTourIsOpen) {
     // Enabled again, its frame closes it and ends the program.
     menu().close();
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MenuHandoverTest, TheStartMenuStartsAGameByNumberAndTheLastGameAgain) {
+    // A game needs five pictures to start.
+    for (const char* name : {"d.bmp", "e.bmp"}) folder.writePicture(folder.images() / name, 40, 40);
+    // Before any game there is none to play again.
+    auto* again = menu().findChild<QAction*>(QStringLiteral("ActPlayAgain"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isEnabled());
+    f.dialogs.inputs = {"31"};
+    menu().findChild<QAction*>(QStringLiteral("ActPlayNumber"))->trigger();
+    ASSERT_NE(windows.game(), nullptr);
+    EXPECT_EQ(state.game.number, 31U);
+    EXPECT_EQ(state.game.kind, GameKind::Chosen);
+    EXPECT_FALSE(state.game.next);
+    windows.game()->close();
+    settle();
+    ASSERT_EQ(windows.game(), nullptr);
+    EXPECT_TRUE(again->isEnabled());
+    EXPECT_EQ(again->text().toStdString(), "Play the last game again");
+    again->trigger();
+    ASSERT_NE(windows.game(), nullptr);
+    EXPECT_EQ(state.game.number, 31U);
+    EXPECT_EQ(state.game.kind, GameKind::Replayed);
 }
 
 } // namespace

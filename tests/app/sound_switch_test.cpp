@@ -34,7 +34,7 @@ protected:
 
     FakePorts f;
     SoundSwitch sound{f.sound};
-    Ports ports{f.time, sound, f.dialogs, f.programEnd, f.random, f.cards};
+    Ports ports{f.time, sound, f.dialogs, f.programEnd, f.random, f.cards, f.pictures};
     TempFolder settings; // never the real user's
     Preferences preferences{settingsFile()};
     ComfortKeys keys{sound, preferences};

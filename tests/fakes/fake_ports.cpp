@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <filesystem>
 
-#include "ui/kit/retained_surface.h"
+#include "kit/retained_surface.h"
 
 namespace merlonia::testing {
 

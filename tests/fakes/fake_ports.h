@@ -1,10 +1,12 @@
 #pragma once
 // Fakes of the ports that record what the program did and answer from a
-// script the test sets up.
+// script the test sets up. Pictures are the one real port here: the tests
+// write real picture files, and the decoding is what they show.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "adapters/qt/pictures_qt.h"
 #include "fakes/core_fakes.h"
 #include "fakes/fake_sound.h"
 #include "fakes/fake_time.h"
@@ -40,7 +42,8 @@ struct FakePorts {
     FakeProgramEnd programEnd;
     FakeRandom random;
     FakeCardFaces cards;
-    Ports ports{time, sound, dialogs, programEnd, random, cards};
+    QtPictures pictures;
+    Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 };
 
 } // namespace merlonia::testing

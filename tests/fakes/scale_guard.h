@@ -1,7 +1,7 @@
 #pragma once
 // The windows' scale factor is the program's one: a test that changes it
 // puts it back to 1 when it ends, whatever it left it at.
-#include "ui/kit/window_scale.h"
+#include "kit/window_scale.h"
 
 namespace merlonia::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fakes/find_control.h"
-#include "ui/kit/gauge.h"
+#include "kit/gauge.h"
 
 namespace merlonia::testing {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_time.h"
-#include "ui/kit/game_font.h"
+#include "kit/game_font.h"
 
 int main(int argc, char** argv) {
     // Offscreen always; a test may give it screens of its own

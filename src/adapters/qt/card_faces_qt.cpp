@@ -1,7 +1,7 @@
 #include "adapters/qt/card_faces_qt.h"
 
 #include "adapters/qt/card_art.h"
-#include "ui/kit/retained_surface.h"
+#include "kit/retained_surface.h"
 
 #include <QFont>
 #include <QFontMetricsF>

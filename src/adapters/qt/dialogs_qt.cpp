@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "core/layout/twips.h"
-#include "ui/kit/window_scale.h"
+#include "kit/window_scale.h"
 
 namespace merlonia {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 namespace merlonia {
@@ -58,13 +59,15 @@ Picture load(const std::string& path, int maxSide) {
         picture.status = PictureStatus::CannotDecode;
         return picture;
     }
-    picture.natural = knownSize ? natural : image.size();
+    const QSize own = knownSize ? natural : image.size();
+    picture.naturalWidth = own.width();
+    picture.naturalHeight = own.height();
     if (maxSide > 0) {
-        const QSize shown = shownSize(picture.natural, maxSide);
+        const QSize shown = shownSize(own, maxSide);
         if (image.size() != shown) image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     picture.status = PictureStatus::Ok;
-    picture.image = std::move(image);
+    picture.image = std::make_shared<const PictureImage>(std::move(image));
     return picture;
 }
 

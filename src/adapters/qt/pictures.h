@@ -1,26 +1,13 @@
 #pragma once
-// Loading a picture file (JPEG, GIF or Windows bitmap), telling apart the ways
-// it can fail, because the game answers each with its own message.
-#include <QImage>
+// Decoding a picture file (JPEG, GIF or Windows bitmap) with Qt's readers:
+// what the pictures port's adapter does, and what the printer, which draws
+// the tour's picture itself, calls directly.
 #include <QSize>
 #include <string>
 
+#include "kit/picture_image.h"
+
 namespace merlonia {
-
-enum class PictureStatus {
-    Ok,
-    MissingFolder, // the folder of the path does not exist
-    MissingFile,   // the folder exists, the file does not
-    CannotDecode,  // the file exists but is not a picture we can read
-};
-
-struct Picture {
-    PictureStatus status = PictureStatus::MissingFile;
-    QImage image;  // null unless status is Ok
-    QSize natural; // the picture's own size, whatever size image was decoded at
-    int width() const { return natural.width(); }
-    int height() const { return natural.height(); }
-};
 
 // At its natural size.
 Picture loadPicture(const std::string& path);

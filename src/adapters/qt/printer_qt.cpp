@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "adapters/qt/pictures.h"
-#include "ui/kit/game_font.h"
+#include "kit/game_font.h"
 
 namespace merlonia {
 
@@ -160,7 +160,7 @@ void QtPrinter::print(const std::vector<PrintStep>& steps) {
             const Picture picture = loadPicture(step.text);
             if (picture.status != PictureStatus::Ok || !ready()) break;
             painter.drawImage(QRectF(mapping.point(step.x, step.y), mapping.size(step.width, step.height)),
-                              picture.image);
+                              pixelsOf(picture));
             break;
         }
         case PrintStep::Kind::NewPage:

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game/game_number.h"
 #include "core/scores/scores_file.h"
 #include "core/table/cards.h"
 #include "core/table/table.h"
@@ -78,6 +79,8 @@ struct GameModel {
     std::int16_t intCardsDealt = 0;   // 1 once a deal lies on the table
     std::int16_t intStackEnabled = 1; // 1: presses on the stack picture count
 
+    // Which game this is: its number, its kind and its deals so far.
+    GamePart game;
     ScorePart score;
     RoundPart round;
     // The table of the scores file, as last read or saved; its high run is

@@ -7,13 +7,15 @@
 #include "core/game/number_format.h"
 #include "core/game/rounds.h"
 #include "core/table/moves.h"
+#include "ports/dialogs.h"
 #include "ports/time_port.h"
 
 namespace merlonia {
 
 RoundController::RoundController(GameModel& model, GameFlow& flow, RoundScreen& screen, RoundPorts ports,
                                  std::string programFolder, std::string writableFolder)
-    : m(model), m_flow(flow), m_screen(screen), m_timers(ports.time, ports.sound, flow, std::move(programFolder)),
+    : m(model), m_flow(flow), m_screen(screen), m_time(ports.time), m_dialogs(ports.dialogs),
+      m_timers(ports.time, ports.sound, flow, std::move(programFolder)),
       Timer1(m_timers.make(kRoundClockTickMs, [this] { clockTick(); })),
       m_play(model, flow, screen, m_timers, ports.programEnd, Timer1),
       m_hiScores(model, screen, ports.dialogs, ports.time, std::move(writableFolder)) {
@@ -37,6 +39,7 @@ bool RoundController::clockRunning() const { return Timer1.isActive(); }
 // --- A new window and its first deal.
 
 void RoundController::startSession() {
+    beginGame(m.game, std::exchange(m.game.next, std::nullopt), m_time.now());
     m_hiScores.subReadHiScore();
     m.score.lngScore = kStartScore;
     m.shown.setScore(m.score.lngScore);
@@ -229,19 +232,40 @@ void RoundController::subGameOver() {
 void RoundController::subHighScoreCheck() {
     m_events->gameOver(m.score.lngScore);
     m_hiScores.gameEnds();
+    // A game whose cards could be known beforehand touches neither the
+    // table nor the high run; a score that would have entered the table is
+    // told why it did not, where its name would have been asked.
+    const bool keptOut = !entersTopFive(m.game.kind);
+    const bool toldWhy = keptOut && !scoreMissesTable(m);
     // A final score that does not beat the fifth entry counts as 0 (the
     // panel keeps showing it); only the high run is kept.
-    if (scoreMissesTable(m)) {
+    if (keptOut || scoreMissesTable(m)) {
         m.score.lngScore = 0;
-        m_hiScores.subNewHiRun();
+        if (!keptOut) m_hiScores.subNewHiRun();
         m.intNewHiScore = 0;
     }
     m.round.intGameOver = 1;
     m_flow.gameOver();
     m_screen.paintNow();
+    if (toldWhy) m_dialogs.messageBox(notEnteredMessage(m.game.kind), Buttons::Ok, Icon::None, "Merlonia");
+}
+
+void RoundController::playGame(const GameChoice& choice) {
+    if (!takesOtherGame()) return;
+    m.game.next = choice;
+    if (m_flow.state() == FlowState::Play) {
+        // The round in play stops as Take Score would stop it, paying
+        // nothing: its clock, its sounds and its labels go.
+        m_timers.stopAll();
+        m_screen.clearCheers();
+        m.intStackEnabled = 0;
+        m.round.intRound = kGameOver;
+    }
+    subNewGame();
 }
 
 void RoundController::subNewGame() {
+    beginGame(m.game, std::exchange(m.game.next, std::nullopt), m_time.now());
     m_screen.openMessage("Get ready", [this] {
         subNewRound([this] {
             takeScoreAgain();

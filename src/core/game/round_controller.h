@@ -80,6 +80,14 @@ public:
     // Score, takes presses again.
     void messageGone();
 
+    // Whether another game may start now: while a round is played or once
+    // the game is over, not in the middle of a step.
+    bool takesOtherGame() const { return m_flow.takesScore(); }
+    // Leaves the game in play where it stands (its round is not counted)
+    // and starts choice as New Game starts a game. Ignored when
+    // takesOtherGame() is false.
+    void playGame(const GameChoice& choice);
+
 private:
     // No run, the full speed bonus, an empty gauge: how every round
     // starts, the first of a window too. The caller redraws.
@@ -103,6 +111,8 @@ private:
     GameModel& m;
     GameFlow& m_flow;
     RoundScreen& m_screen;
+    TimePort& m_time;
+    Dialogs& m_dialogs;
     GameEvents* m_events = &GameEvents::none();
     RoundTimers m_timers;
     Timer& Timer1;

@@ -5,7 +5,8 @@ namespace merlonia {
 RunStep addRunCard(GameModel& state) {
     RunStep step;
     ++state.score.intRun;
-    if (state.score.intRun > state.hiScores.intHiRun) {
+    // Only a game that may enter the top-five table makes a high run.
+    if (entersTopFive(state.game.kind) && state.score.intRun > state.hiScores.intHiRun) {
         state.hiScores.intHiRun = state.score.intRun;
         step.newHiRun = true;
     }

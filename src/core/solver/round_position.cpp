@@ -53,14 +53,18 @@ void loadPosition(const RoundPosition& position, GameModel& state, TableState& t
     }
 }
 
-namespace {
-
-// A press in the middle of the card's top band, the part a covering card
-// never hides; the game's hit test then finds the place itself.
-PressVerdict pressOn(const GameModel& state, const TableState& table, int place) {
+PressPoint pressPoint(const TableState& table, int place) {
     const auto p = static_cast<std::size_t>(place);
     const std::int16_t source = place == kStackPlace ? kSourceStack : kSourceTable;
-    return judgePress(state, table, table.lngPosX[p] + 35, table.lngPosY[p] + 20, source);
+    return {static_cast<double>(table.lngPosX[p] + 35), static_cast<double>(table.lngPosY[p] + 20), source};
+}
+
+namespace {
+
+// The game's hit test then finds the place itself.
+PressVerdict pressOn(const GameModel& state, const TableState& table, int place) {
+    const PressPoint at = pressPoint(table, place);
+    return judgePress(state, table, at.x, at.y, at.source);
 }
 
 void endRound(GameModel& state, const TableState& table) {

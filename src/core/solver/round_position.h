@@ -42,6 +42,16 @@ RoundPosition positionOf(const GameModel& state, const TableState& table);
 // positions of the places, the stack card moved left once per turn.
 void loadPosition(const RoundPosition& position, GameModel& state, TableState& table);
 
+// Where a press on a place lands, in the units the game window hands to
+// the hit test: the middle of the card's top band, the part a covering card
+// never hides, on the table or on the stack picture.
+struct PressPoint {
+    double x = 0;
+    double y = 0;
+    std::int16_t source = 0;
+};
+PressPoint pressPoint(const TableState& table, int place);
+
 struct ReplayOutcome {
     bool legal = true;       // every press was a legal move
     int failedAt = -1;       // index of the first refused press

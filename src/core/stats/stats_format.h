@@ -27,7 +27,7 @@ namespace merlonia {
 
 inline constexpr int kStatsVersion = 1;
 // Far more than kKeptGames games of three rounds take.
-inline constexpr std::size_t kStatsFileMaxBytes = 1024 * 1024;
+inline constexpr std::size_t kStatsFileMaxBytes = std::size_t{1024} * 1024;
 
 std::string formatStatistics(const Statistics& stats);
 

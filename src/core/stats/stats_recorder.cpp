@@ -60,9 +60,10 @@ void StatsRecorder::startGame() {
 
 void StatsRecorder::roundDealt(const GameModel& state) {
     // A Round 1 deal is a new game's, and so is the deal after a game over
-    // (New Game), whatever round the state shows meanwhile. A round left
-    // unfinished (the game window closed) is not counted.
-    const bool newGame = !m_game || m_game->finished || state.round.intRound == kRoundOne;
+    // (New Game) or the first of a game chosen in the middle of another,
+    // whatever round the state shows meanwhile. A round left unfinished (the
+    // game window closed, another game chosen) is not counted.
+    const bool newGame = !m_game || m_game->finished || state.round.intRound == kRoundOne || state.game.dealsMade == 1;
     if (newGame) {
         startGame();
         m_roundStartScore = kStartScore;
@@ -77,6 +78,16 @@ void StatsRecorder::roundDealt(const GameModel& state) {
     if (!m_roundOpen) return;
     const std::uint64_t game = m_game->id;
     const std::size_t round = m_game->rounds.size();
+    if (round == 0) m_kept.clear();
+    KeptRound kept;
+    kept.deal.deck = state.intDeck;
+    kept.deal.speedBonus = state.score.intSpeedBonus;
+    kept.deal.startScore = m_roundStartScore;
+    // By its place in the game: New Game deals while the model still shows
+    // the last game's round.
+    kept.deal.round = round == 0 ? kRoundOne : round == 1 ? kRoundTwo : kBonusRound;
+    m_kept.resize(round);
+    m_kept.push_back(kept);
     m_search.start(dealtPosition(state.intDeck, state.score.intSpeedBonus),
                    [this, alive = m_alive, game, round](const SolveResult& result) {
                        if (*alive) bestFound(game, round, result);
@@ -99,6 +110,7 @@ void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableS
         std::clamp<std::int16_t>(state.round.varCastlesCleared, 0, static_cast<std::int16_t>(kCastleCounts - 1));
     round.gain = paid.score.lngScore - m_roundStartScore;
     round.best = m_earlyBest;
+    if (m_game->rounds.size() < m_kept.size()) m_kept[m_game->rounds.size()].gain = round.gain;
     m_game->rounds.push_back(round);
 
     StatsTotals& t = m_changes.totals;
@@ -117,6 +129,8 @@ void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableS
 }
 
 void StatsRecorder::bestFound(std::uint64_t game, std::size_t round, const SolveResult& result) {
+    // The line is kept proven or not: the view says which.
+    if (m_game && m_game->id == game && round < m_kept.size()) m_kept[round].best = result;
     if (!result.proven) return;
     if (m_game && m_game->id == game && m_roundOpen && round == m_game->rounds.size()) {
         m_earlyBest = result.best;
@@ -231,6 +245,7 @@ void StatsRecorder::reset() {
     m_changes = {};
     m_saveAgain = false;
     m_game.reset();
+    m_kept.clear();
     m_roundOpen = false;
     m_earlyBest.reset();
     m_gambleScore.reset();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/files/folder_turn.h"
+#include "core/solver/line_play.h"
 #include "core/stats/best_search.h"
 #include "core/stats/game_events.h"
 #include "core/stats/stats_file.h"
@@ -19,6 +20,15 @@
 namespace merlonia {
 
 class TimePort;
+
+// A round of the game in play, or of the last one, as it was dealt, with
+// the line the round's search found and the player's own gain: all the
+// best-line view needs, so that opening it searches nothing.
+struct KeptRound {
+    RoundDeal deal;
+    std::optional<SolveResult> best;  // once the search has answered
+    std::optional<std::int32_t> gain; // once the round is over, its bonus paid
+};
 
 class StatsRecorder final : public GameEvents {
 public:
@@ -34,6 +44,12 @@ public:
     void gambleOffered(std::int32_t score) override;
     void gambleDecided(std::int32_t score) override;
     void gameOver(std::int32_t finalScore) override;
+
+    // The rounds of the game in play, or of the last one played since the
+    // program started, in their order.
+    const std::vector<KeptRound>& keptRounds() const { return m_kept; }
+    // The id of their game's record (0: none).
+    std::uint64_t keptGame() const { return m_kept.empty() || !m_game ? 0 : m_game->id; }
 
     // Everything counted, saved or not.
     Statistics current() const;
@@ -82,6 +98,7 @@ private:
     double m_dealtAt = 0;
     std::optional<std::int32_t> m_earlyBest;
     std::optional<std::int32_t> m_gambleScore;
+    std::vector<KeptRound> m_kept;
 };
 
 } // namespace merlonia

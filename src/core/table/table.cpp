@@ -38,9 +38,13 @@ void shuffleDeck(GameModel& state, RandomPort& random) {
 }
 
 void dealTable(GameModel& state, TableState& table, RandomPort& random) {
+    shuffleDeck(state, random);
+    layDeal(state, table);
+}
+
+void layDeal(GameModel& state, TableState& table) {
     state.intCardsDealt = 1;
     table.intStackPos = kLastPilePlace;
-    shuffleDeck(state, random);
     table.intStackCard = state.intDeck[kStackPlace];
     subCardPositions(table);
     for (int p = 0; p < kCards; ++p) table.intCardState[static_cast<std::size_t>(p)] = p < 20 ? kFaceDown : kFaceUp;

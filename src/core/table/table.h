@@ -33,6 +33,8 @@ void shuffleDeck(GameModel& state, RandomPort& random);
 // The state part of a deal: counters, a fresh shuffle seeded from the clock,
 // stack card, positions and place states (0-19 face down, 20-51 face up).
 void dealTable(GameModel& state, TableState& table, RandomPort& random);
+// The same once intDeck holds the cards (a numbered game's deal).
+void layDeal(GameModel& state, TableState& table);
 
 // The stack picture's tooltip: "25 CARDS LEFT", "1 CARD LEFT".
 std::string pileTooltip(int pileCount);

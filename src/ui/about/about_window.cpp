@@ -11,11 +11,11 @@
 
 #include "core/about/app_identity.h"
 #include "core/about/sysinfo.h"
+#include "kit/controls.h"
+#include "kit/game_font.h"
+#include "kit/retained_surface.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/game_font.h"
-#include "ui/kit/retained_surface.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 

@@ -3,7 +3,7 @@
 // the system information tool.
 #include <functional>
 
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 class QLabel;
 class QPushButton;

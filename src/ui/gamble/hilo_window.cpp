@@ -15,13 +15,13 @@
 #include "core/game/game_flow.h"
 #include "core/game/number_format.h"
 #include "core/game/shared_state.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ports/sound.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 

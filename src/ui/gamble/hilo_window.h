@@ -8,8 +8,8 @@
 
 #include "core/gamble/hilo_rules.h"
 #include "core/game/game_flow.h"
-#include "ui/kit/form.h"
-#include "ui/kit/retained_surface.h"
+#include "kit/form.h"
+#include "kit/retained_surface.h"
 
 class QLabel;
 class QProgressBar;

@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
-#include "adapters/qt/pictures.h"
 #include "core/layout/scale_steps.h"
 #include "core/table/table.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/window_scale.h"
+#include "kit/controls.h"
+#include "kit/picture_image.h"
+#include "kit/window_scale.h"
 
 namespace merlonia {
 
@@ -57,11 +57,11 @@ void CastleRow::setPicture(int castle, const QImage& picture) {
     m_castles[castle]->setPixmap(QPixmap::fromImage(picture));
 }
 
-void CastleRow::setPictureFrom(int castle, const std::string& path) {
-    const Picture picture = loadPicture(path);
+void CastleRow::setPictureFrom(int castle, Pictures& pictures, const std::string& path) {
+    const Picture picture = pictures.load(path);
     // The load of the game window has already told the player about
     // missing files.
-    if (picture.status == PictureStatus::Ok) setPicture(castle, picture.image);
+    if (picture.status == PictureStatus::Ok) setPicture(castle, pixelsOf(picture));
 }
 
 void CastleRow::show() {

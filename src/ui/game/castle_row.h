@@ -11,6 +11,7 @@ class QImage;
 
 namespace merlonia {
 
+class Pictures;
 struct TableState;
 
 // A picture control: the castle pictures above the table.
@@ -41,7 +42,7 @@ public:
     // castle counts from 0 here, as the pictures are loaded in a loop.
     void setPicture(int castle, const QImage& picture);
     // A picture file that cannot be loaded leaves the castle as it was.
-    void setPictureFrom(int castle, const std::string& path);
+    void setPictureFrom(int castle, Pictures& pictures, const std::string& path);
     void show();
     // castle counts from 1, as the bonus is announced.
     void showBonus(int castle, const QString& text);

@@ -1,16 +1,16 @@
 #include "ui/game/game_screen.h"
 
-#include "adapters/qt/pictures.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/pictures/picture_folder.h"
 #include "core/pictures/picture_messages.h"
 #include "core/table/moves.h"
+#include "kit/picture_image.h"
+#include "kit/surface_widget.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ports/program_end.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/surface_widget.h"
 
 namespace merlonia {
 
@@ -46,9 +46,9 @@ void GameScreen::clearCheers() { m_window.m_castles.clearCheers(); }
 void GameScreen::showCastleCleared(int castle) {
     Ports& ports = m_window.ports();
     const std::string path = programFile("castle2.bmp");
-    const Picture picture = loadPicture(path);
+    const Picture picture = ports.pictures.load(path);
     switch (picture.status) {
-    case PictureStatus::Ok: m_window.m_castles.setPicture(castle - 1, picture.image); break;
+    case PictureStatus::Ok: m_window.m_castles.setPicture(castle - 1, pixelsOf(picture)); break;
     case PictureStatus::MissingFile:
         // Gone since the load checked it: the castle keeps the picture it
         // has. A box here would come at every castle cleared while the round

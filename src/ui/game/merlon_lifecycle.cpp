@@ -2,10 +2,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "adapters/qt/pictures.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/pictures/picture_messages.h"
+#include "kit/picture_image.h"
 #include "ports/card_faces.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
@@ -45,8 +45,8 @@ void Merlon::Form_Load() {
     // message names the folder alone. A picture that is there but cannot be
     // read is reported the same way rather than leaving the load half done.
     for (int k = 0; k < 5; ++k) {
-        const Picture picture = loadPicture(m_screen.programFile("castle.bmp"));
-        if (picture.status == PictureStatus::Ok) m_castles.setPicture(k, picture.image);
+        const Picture picture = ports().pictures.load(m_screen.programFile("castle.bmp"));
+        if (picture.status == PictureStatus::Ok) m_castles.setPicture(k, pixelsOf(picture));
         else showMissingFile(ports(), m_programFolder, "");
     }
     // Where the game window opens is not the game's business; the middle of
@@ -62,6 +62,7 @@ void Merlon::Form_Load() {
     m_castles.placeImages();
     if (ports().programEnd.ended()) return;
     m_round.startSession();
+    m_tableMenu.refresh();
     if (onLoaded) onLoaded();
 }
 

@@ -1,16 +1,17 @@
 #include "ui/game/merlon_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "core/game/durations.h"
 #include "core/game/shared_state.h"
 #include "core/table/moves.h"
+#include "kit/window_scale.h"
 #include "ports/dialogs.h"
 #include "ports/time_port.h"
 #include "ui/game/table_accessible.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 
@@ -21,7 +22,15 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
       m_round(state, m_flow, m_screen, {ports.time, ports.sound, ports.dialogs, ports.programEnd}, m_programFolder,
               m_writableFolder),
       m_keys(m_view, state, m_flow, ports.dialogs, lentToKeys()),
-      m_windows(*this, state, ports, m_flow, m_programFolder, ownWindowReports()) {
+      m_windows(*this, state, ports, m_flow, m_programFolder, ownWindowReports()),
+      m_tableMenu(*this, state.game, ports.dialogs,
+                  {.play =
+                       [this](const GameChoice& choice) {
+                           m_keys.dropHint();
+                           m_view.setFocusRing(std::nullopt);
+                           m_round.playGame(choice);
+                       },
+                   .takesOtherGame = [this] { return m_round.takesOtherGame(); }}) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -142,6 +151,23 @@ void Merlon::mousePressEvent(QMouseEvent* event) {
     const QPoint at = toUnits(this, event->position());
     subCardValue(at.x(), at.y(), kSourceTable);
     event->accept();
+}
+
+void Merlon::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // Every button presses a card, on the table and on the stack, and
+        // Take Score: only the face of the bottom panel, where a press does
+        // nothing, has the menu.
+        for (QWidget* under = childAt(event->pos()); under != m_panel; under = under->parentWidget()) {
+            if (!under || under->objectName() == QLatin1String("cmdtakescore") ||
+                under->objectName() == QLatin1String("PicStack"))
+                return;
+        }
+        m_tableMenu.popup(event->globalPos());
+        return;
+    }
+    m_tableMenu.popup(mapToGlobal(rect().center()));
 }
 
 void Merlon::Form_Rescaled() { m_view.rescale(scaleFactor(), contentOrigin()); }

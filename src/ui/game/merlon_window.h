@@ -17,13 +17,14 @@
 #include "core/game/scoring.h"
 #include "core/game/shared_state.h"
 #include "core/stats/game_events.h"
+#include "kit/form.h"
 #include "ui/game/castle_row.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/own_windows.h"
 #include "ui/game/score_panel.h"
 #include "ui/game/table_keys.h"
+#include "ui/game/table_menu.h"
 #include "ui/game/table_view.h"
-#include "ui/kit/form.h"
 
 namespace merlonia {
 
@@ -53,6 +54,8 @@ public:
     ScorePanel& panel() { return *m_panel; }
     TableKeys& keys() { return m_keys; }
     OwnWindows& windows() { return m_windows; }
+    // The right-click menu: the game's number, other games to play.
+    TableMenu& tableMenu() { return m_tableMenu; }
     const GameFlow& flow() const { return m_flow; }
     const SharedState& sharedState() const { return m_state; }
     // The round's rules, which the window's input and the other windows
@@ -76,6 +79,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The right-click menu, on the bottom panel or by the menu key.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // What the keys press through, and what the other windows report back.
@@ -98,6 +103,7 @@ private:
     RoundController m_round;
     TableKeys m_keys;
     OwnWindows m_windows;
+    TableMenu m_tableMenu;
 
     friend class GameScreen;
 };

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <utility>
 
-#include "ui/kit/controls.h"
-#include "ui/kit/gauge.h"
-#include "ui/kit/shrink_label.h"
-#include "ui/kit/window_scale.h"
+#include "kit/controls.h"
+#include "kit/gauge.h"
+#include "kit/shrink_label.h"
+#include "kit/window_scale.h"
 
 namespace merlonia {
 

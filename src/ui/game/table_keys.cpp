@@ -6,10 +6,10 @@
 #include "core/solver/hint_outline.h"
 #include "core/table/keyboard_play.h"
 #include "core/table/moves.h"
+#include "kit/form.h"
 #include "ports/dialogs.h"
 #include "ports/time_port.h"
 #include "ui/game/table_view.h"
-#include "ui/kit/form.h"
 
 namespace merlonia {
 

@@ -5,14 +5,16 @@
 #include <cmath>
 
 #include "core/files/files.h"
+#include "core/game/game_number.h"
 #include "core/game/shared_state.h"
 #include "core/table/keyboard_play.h"
+#include "kit/surface_widget.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
+#include "ports/pictures.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/castle_row.h"
-#include "ui/kit/surface_widget.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 
@@ -228,12 +230,13 @@ void TableView::setStackTooltip(int pileCount) { m_stack->setToolTip(QString::fr
 
 void TableView::subNewCards() {
     m_dealt = true;
-    // The deal marks the cards dealt and fills the pile.
-    dealTable(m_state, m_table, m_ports.random);
+    // The deal marks the cards dealt and fills the pile; the game's number
+    // says which cards.
+    dealGameRound(m_state, m_table);
     setStackTooltip(m_table.pileCount());
 
     const std::string castle = findFile(fs::path(m_programFolder), "castle.bmp").string();
-    for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, castle);
+    for (int k = 0; k < 5; ++k) m_castles.setPictureFrom(k, m_ports.pictures, castle);
     m_surface.clear();
     for (int p = 0; p < 20; ++p) {
         drawBack(m_surface, placeX(p), placeY(p));

@@ -13,8 +13,8 @@
 
 #include "core/solver/hint_outline.h"
 #include "core/table/table.h"
+#include "kit/retained_surface.h"
 #include "ui/game/table_cues.h"
-#include "ui/kit/retained_surface.h"
 
 class QPainter;
 

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ui/kit/place_over.h"
-#include "ui/kit/window_scale.h"
+#include "kit/place_over.h"
+#include "kit/window_scale.h"
 
 namespace merlonia {
 

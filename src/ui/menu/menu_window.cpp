@@ -15,13 +15,13 @@
 #include "core/menu/help_file.h"
 #include "core/menu/menu_load.h"
 #include "core/menu/password.h"
+#include "kit/coloured_button.h"
+#include "kit/controls.h"
+#include "kit/window_scale.h"
 #include "ports/display.h"
 #include "ports/help_viewer.h"
 #include "ports/ports.h"
 #include "ports/program_end.h"
-#include "ui/kit/coloured_button.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/files/data_folders.h"
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 class QLabel;
 class QPushButton;

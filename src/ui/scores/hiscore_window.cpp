@@ -11,14 +11,14 @@
 #include "core/game/durations.h"
 #include "core/pictures/picture_messages.h"
 #include "core/scores/hiscore_table.h"
+#include "kit/controls.h"
+#include "kit/game_font.h"
+#include "kit/shrink_label.h"
+#include "kit/window_scale.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ports/random_port.h"
 #include "ports/time_port.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/game_font.h"
-#include "ui/kit/shrink_label.h"
-#include "ui/kit/window_scale.h"
 #include "ui/screens/random_picture.h"
 
 namespace merlonia {

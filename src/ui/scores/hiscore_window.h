@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/scores/hiscore_table.h"
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 class QLabel;
 class QLineEdit;

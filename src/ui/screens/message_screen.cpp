@@ -8,9 +8,9 @@
 
 #include "core/game/durations.h"
 #include "core/pictures/picture_messages.h"
+#include "kit/window_scale.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
-#include "ui/kit/window_scale.h"
 #include "ui/screens/random_picture.h"
 
 namespace merlonia {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 class QLabel;
 

@@ -4,14 +4,14 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "adapters/qt/pictures.h"
 #include "core/files/files.h"
 #include "core/pictures/picture_folder.h"
 #include "core/pictures/picture_messages.h"
+#include "kit/controls.h"
+#include "kit/picture_image.h"
+#include "kit/window_scale.h"
 #include "ports/ports.h"
 #include "ports/random_port.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 
@@ -44,7 +44,7 @@ RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder,
     // ratio included, so that it is sharp at any size.
     const double factor = scaleOf(&image);
     const Picture picture =
-        loadPicture(path, static_cast<int>(std::lround(frameSize * factor * image.devicePixelRatioF())));
+        ports.pictures.load(path, static_cast<int>(std::lround(frameSize * factor * image.devicePixelRatioF())));
     switch (picture.status) {
     case PictureStatus::Ok: break;
     case PictureStatus::CannotDecode:
@@ -60,7 +60,7 @@ RandomPicture showRandomPicture(QLabel& image, const std::string& programFolder,
     shown.naturalHeight = picture.height();
     shown.fit = fitPicture(shown.naturalWidth, shown.naturalHeight, frameSize);
     image.setScaledContents(shown.fit.stretched);
-    image.setPixmap(QPixmap::fromImage(picture.image));
+    image.setPixmap(QPixmap::fromImage(pixelsOf(picture)));
     namePicture(&image, name);
     keepPictureFilling(image);
     placeInUnits(&image, QRect(static_cast<int>(std::lround(centredLeft(frameLeft, frameSize, shown.fit.width))),

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 namespace merlonia {
 

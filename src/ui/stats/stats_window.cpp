@@ -10,12 +10,13 @@
 #include <algorithm>
 
 #include "core/game/shared_state.h"
+#include "core/solver/game_lines.h"
 #include "core/stats/stats_recorder.h"
 #include "core/stats/stats_report.h"
 #include "core/stats/stats_reset.h"
-#include "ui/kit/coloured_button.h"
-#include "ui/kit/place_over.h"
-#include "ui/kit/window_scale.h"
+#include "kit/coloured_button.h"
+#include "kit/place_over.h"
+#include "kit/window_scale.h"
 #include "ui/stats/stats_chart.h"
 
 namespace merlonia {
@@ -115,6 +116,7 @@ void StatsWindow::refresh() {
         row.second->show();
         ++line;
     }
+    showLineButtons(stats);
     Chart->setGames(chartGames(stats));
     const std::string& problem = m_recorder.saveProblem();
     LbProblem->setText(
@@ -126,6 +128,36 @@ void StatsWindow::refresh() {
         LbProblem->style()->polish(LbProblem);
     }
     if (isVisible()) fitHeight();
+}
+
+void StatsWindow::showLineButtons(const Statistics& stats) {
+    for (QPushButton* button : m_lineButtons) button->hide();
+    const GameRecord* game = lastGame(stats);
+    if (!game || game->id != m_recorder.keptGame() || !onShowBestLine) return;
+    const std::vector<KeptRound>& kept = m_recorder.keptRounds();
+    for (std::size_t i = 0; i < game->rounds.size() && i < kept.size(); ++i) {
+        if (!kept[i].best) continue;
+        const auto row = m_rows.find("LbLastGame" + std::to_string(i + 1));
+        if (row == m_rows.end()) continue;
+        while (m_lineButtons.size() <= i) {
+            const std::size_t round = m_lineButtons.size();
+            auto* button = new QPushButton(QStringLiteral("Show the best line"), this);
+            button->setObjectName(QStringLiteral("CmdBestLine%1").arg(round + 1));
+            connect(button, &QPushButton::clicked, this, [this, round] {
+                if (onShowBestLine) onShowBestLine(round);
+            });
+            m_lineButtons.push_back(button);
+        }
+        QPushButton* button = m_lineButtons[i];
+        button->setAccessibleName(QStringLiteral("Show the best line of ") +
+                                  QString::fromStdString(roundLabel(static_cast<int>(i))));
+        int line = 0;
+        int column = 0;
+        int span = 0;
+        m_grid->getItemPosition(m_grid->indexOf(row->second.second), &line, &column, &span, &span);
+        m_grid->addWidget(button, line, 2);
+        button->show();
+    }
 }
 
 void StatsWindow::open() {

@@ -5,6 +5,7 @@
 // so opening it mid-round changes nothing in the game), but it is drawn at
 // their factor.
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace merlonia {
 class Dialogs;
 class StatsChart;
 class StatsRecorder;
+struct Statistics;
 struct SharedState;
 
 class StatsWindow final : public QWidget {
@@ -35,12 +37,17 @@ public:
     // A figure's value by its name (LbGames, LbShare ...); null when not shown.
     QLabel* figure(const std::string& name) const;
 
+    // "Show the best line" of a round of the last game (0 Round 1 ...),
+    // offered beside each of its rounds whose line the statistics kept.
+    std::function<void(std::size_t round)> onShowBestLine;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void followScale();
     void fitHeight();
+    void showLineButtons(const Statistics& stats);
 
     StatsRecorder& m_recorder;
     const SharedState& m_state;
@@ -51,6 +58,7 @@ private:
     QPushButton* CmdClose = nullptr;
     QGridLayout* m_grid = nullptr;
     std::map<std::string, std::pair<QLabel*, QLabel*>> m_rows; // caption, value
+    std::vector<QPushButton*> m_lineButtons;                   // CmdBestLine1 ..., a round of the last game
     double m_factor = 0;                                       // none yet
 };
 

@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "adapters/qt/pictures.h"
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/durations.h"
@@ -17,11 +16,12 @@
 #include "core/layout/twips.h"
 #include "core/pictures/picture_messages.h"
 #include "core/pictures/picture_tour.h"
+#include "kit/coloured_button.h"
+#include "kit/controls.h"
+#include "kit/game_font.h"
+#include "kit/picture_image.h"
 #include "ports/dialogs.h"
 #include "ports/time_port.h"
-#include "ui/kit/coloured_button.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/game_font.h"
 
 namespace merlonia {
 
@@ -169,14 +169,14 @@ void Zephtour::showPicture(int index) {
     Image1->hide();
     Image1->setScaledContents(false);
     m_shownPath.clear();
-    const Picture picture = m_prefetch.load(path, decodedSide());
+    const Picture picture = ports().pictures.load(path, decodedSide());
     // A picture that cannot be decoded keeps the control's size as it
     // stands, in the game's pixels.
     double width = Image1->width() / scaleFactor();
     double height = Image1->height() / scaleFactor();
     switch (picture.status) {
     case PictureStatus::Ok:
-        Image1->setPixmap(QPixmap::fromImage(picture.image));
+        Image1->setPixmap(QPixmap::fromImage(pixelsOf(picture)));
         namePicture(Image1, name);
         width = picture.width();
         height = picture.height();
@@ -201,7 +201,7 @@ void Zephtour::showPicture(int index) {
         if (other != index)
             neighbours.push_back((fs::path(strImagePath) / m_pictures[static_cast<std::size_t>(other)]).string());
     }
-    m_prefetch.prefetch(neighbours, decodedSide());
+    ports().pictures.prefetch(neighbours, decodedSide());
 }
 
 int Zephtour::decodedSide() const {
@@ -225,8 +225,8 @@ void Zephtour::Form_Rescaled() {
     // The picture on show at the new size, decoded anew to stay sharp; its
     // fitting and place as for a picture shown now.
     if (!m_shownPath.empty()) {
-        const Picture picture = loadPicture(m_shownPath, decodedSide());
-        if (picture.status == PictureStatus::Ok) Image1->setPixmap(QPixmap::fromImage(picture.image));
+        const Picture picture = ports().pictures.load(m_shownPath, decodedSide());
+        if (picture.status == PictureStatus::Ok) Image1->setPixmap(QPixmap::fromImage(pixelsOf(picture)));
     }
     placeImage();
 }
@@ -266,6 +266,8 @@ void Zephtour::Form_Unload() {
     Timer1->stop();
     setBrowsingEnabled(true);
     CmdSlide->setText(QStringLiteral("Start Slide"));
+    // The neighbours decoded ahead are of no use once the tour is closed.
+    ports().pictures.prefetch({}, 0);
     if (onUnloaded) onUnloaded();
 }
 

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "adapters/qt/picture_prefetch.h"
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 class QLabel;
 class QPushButton;
@@ -80,7 +79,6 @@ private:
     std::string m_programFolder;
     std::vector<std::string> m_pictures;
     std::string m_infoText;
-    PicturePrefetch m_prefetch;
     bool m_opened = false;   // the opening's activation has run
     QSizeF m_naturalSize;    // of the picture on show
     std::string m_shownPath; // the picture on show, when it decoded

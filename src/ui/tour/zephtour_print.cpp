@@ -4,9 +4,9 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "adapters/qt/pictures.h"
 #include "core/files/files.h"
 #include "core/pictures/print_layout.h"
+#include "kit/picture_image.h"
 #include "ports/printer.h"
 #include "ui/tour/zephtour.h"
 
@@ -32,9 +32,9 @@ void Zephtour::CmdPrintPic_Click() {
     request.picturePath = (findFile(fs::path(m_programFolder), "Images") / strPictureName).string();
     // Image2 learns the picture's size; when the picture cannot be read it
     // keeps the size it had, and so does the layout below it.
-    const Picture picture = strPictureName.empty() ? Picture{} : loadPicture(request.picturePath);
+    const Picture picture = strPictureName.empty() ? Picture{} : ports().pictures.load(request.picturePath);
     if (picture.status == PictureStatus::Ok) {
-        Image2->setPixmap(QPixmap::fromImage(picture.image));
+        Image2->setPixmap(QPixmap::fromImage(pixelsOf(picture)));
         Image2->resize(picture.width(), picture.height());
         request.hasPicture = true;
     }

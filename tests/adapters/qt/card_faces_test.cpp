@@ -1,5 +1,5 @@
 #include "adapters/qt/card_faces_qt.h"
-#include "ui/kit/retained_surface.h"
+#include "kit/retained_surface.h"
 
 #include <QColor>
 #include <QImage>

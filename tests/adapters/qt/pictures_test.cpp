@@ -32,9 +32,9 @@ TEST(Pictures, AreDecodedAtTheSizeTheyAreShownAtAndKeepTheirNaturalSize) {
         const std::string path = writePicture(folder, "p." + std::string(c.format), c.natural, c.format);
         const Picture picture = loadPicture(path, 378);
         ASSERT_EQ(picture.status, PictureStatus::Ok);
-        EXPECT_EQ(picture.natural, c.natural);
-        EXPECT_EQ(picture.image.size(), c.shown);
-        EXPECT_EQ(loadPicture(path).image.size(), c.natural);
+        EXPECT_EQ(naturalSize(picture), c.natural);
+        EXPECT_EQ(pixelsOf(picture).size(), c.shown);
+        EXPECT_EQ(pixelsOf(loadPicture(path)).size(), c.natural);
     }
 }
 
@@ -45,17 +45,17 @@ TEST(PicturePrefetch, GivesWhatLoadingGivesAndNeverAStaleFile) {
     const std::string broken = folder.write("c.gif", "GIF89a and no more");
     PicturePrefetch prefetch;
     prefetch.prefetch({a, b, broken}, 378);
-    EXPECT_EQ(prefetch.load(a, 378).image.size(), QSize(378, 284));
-    EXPECT_EQ(prefetch.load(b, 378).natural, QSize(90, 70));
+    EXPECT_EQ(pixelsOf(prefetch.load(a, 378)).size(), QSize(378, 284));
+    EXPECT_EQ(naturalSize(prefetch.load(b, 378)), QSize(90, 70));
     EXPECT_EQ(prefetch.load(broken, 378).status, PictureStatus::CannotDecode);
     // Another size than the one prefetched is decoded for itself.
-    EXPECT_EQ(prefetch.load(a, 100).image.size(), QSize(100, 75));
+    EXPECT_EQ(pixelsOf(prefetch.load(a, 100)).size(), QSize(100, 75));
 
     prefetch.prefetch({a, b}, 378);
     prefetch.wait();
     writePicture(folder, "a.jpg", {300, 600}, "JPG"); // replaced meanwhile
     std::filesystem::remove(b);
-    EXPECT_EQ(prefetch.load(a, 378).natural, QSize(300, 600));
+    EXPECT_EQ(naturalSize(prefetch.load(a, 378)), QSize(300, 600));
     EXPECT_EQ(prefetch.load(b, 378).status, PictureStatus::MissingFile);
 }
 

@@ -11,6 +11,8 @@
 #include "core/game/game_flow.h"
 #include "core/game/round_controller.h"
 #include "core/game/rounds.h"
+#include "core/scores/scores_file.h"
+#include "core/solver/numbered_deal.h"
 #include "core/table/moves.h"
 #include "core/table/table.h"
 #include "fakes/core_fakes.h"
@@ -44,7 +46,7 @@ public:
     void showCastleBonus(int castle, const std::string& text) override { bonusLabel[castle - 1] = text; }
     void clearCastleBonus(int castle) override { bonusLabel[castle - 1].clear(); }
     bool dealRound() override {
-        dealTable(m, m.table, random);
+        dealGameRound(m, m.table);
         return true;
     }
     void focusTakeScore() override {}
@@ -82,7 +84,6 @@ public:
     std::vector<PanelValues> paintedNow;
     std::array<std::string, 5> bonusLabel{};
     bool inputIgnored = false;
-    FakeRandom random;
 
 private:
     GameModel& m;
@@ -383,6 +384,85 @@ TEST_F(RoundControllerTest, AFinalScoreEntersItsRowAndCountsZeroOnceTheTableIsKe
     EXPECT_EQ(table.intHiPlace, 0);
     EXPECT_EQ(model.intHiPlace, 0);
     EXPECT_EQ(table.rows[0].name, "ADA");
+}
+
+// Plays the game just chosen from its first deal to its end, Take Score
+// at once in every round, reaching the Bonus Round; returns its deals.
+std::vector<std::array<std::int16_t, kCards>> playToTheEnd(GameModel& model, FakeScreen& screen,
+                                                           RoundController& round) {
+    std::vector<std::array<std::int16_t, kCards>> deals;
+    screen.messageCloses(); // "Get ready", then the deal
+    deals.push_back(model.intDeck);
+    round.cmdtakescore_Click();
+    screen.gambleDeclined();
+    screen.messageCloses(); // "Get ready for Round 2"
+    deals.push_back(model.intDeck);
+    model.score.lngScore = 90000;
+    round.cmdtakescore_Click();
+    screen.gambleDeclined();
+    screen.messageCloses(); // "Get ready for Bonus Round"
+    deals.push_back(model.intDeck);
+    round.cmdtakescore_Click();
+    screen.gambleDeclined();
+    return deals;
+}
+
+TEST_F(RoundControllerTest, ANumberDealsTheSameThreeRoundsInTwoRuns) {
+    const std::uint64_t number = 987654321;
+    std::vector<std::array<std::int16_t, kCards>> expected;
+    for (int r = 0; r < 3; ++r) expected.push_back(dealOfGame(number, r));
+
+    // Chosen in the middle of a round: the round stops paying nothing.
+    pressStackCard();
+    ASSERT_TRUE(round.clockRunning());
+    round.playGame({.number = number, .kind = GameKind::Chosen, .day = {}});
+    EXPECT_FALSE(round.clockRunning());
+    EXPECT_EQ(screen.log.back(), "message: Get ready");
+    EXPECT_EQ(playToTheEnd(model, screen, round), expected);
+    EXPECT_EQ(model.round.intRound, kGameOver);
+
+    // Once more from the game over, as "Play this game again" asks.
+    round.hiScores().screenClosed();
+    flow.highScoresClosed();
+    round.playGame({.number = number, .kind = GameKind::Replayed, .day = {}});
+    EXPECT_EQ(model.game.kind, GameKind::Replayed);
+    EXPECT_EQ(playToTheEnd(model, screen, round), expected);
+}
+
+TEST_F(RoundControllerTest, AGameWhoseCardsCouldBeKnownLeavesScoresLogAndTheHighRunAlone) {
+    HiScores table = defaultHiScores();
+    table.intHiRun = 2;
+    writeHiScores(scoresFile(writable.path()), table, std::nullopt);
+    const std::string before = writable.read("Scores.log");
+    for (const GameKind kind : {GameKind::Chosen, GameKind::Replayed, GameKind::Daily}) {
+        SCOPED_TRACE(std::string(kindName(kind)));
+        dialogs.boxes.clear();
+        round.hiScores().subReadHiScore();
+        if (model.round.intRound == kGameOver) { // the last kind's table is shown
+            round.hiScores().screenClosed();
+            flow.highScoresClosed();
+        }
+        round.playGame({.number = 77, .kind = kind, .day = {2027, 1, 3}});
+        screen.messageCloses();
+        // A run of three beats the high run of two, and the final score
+        // would top the table.
+        arrangeIdentityDeck(16, {});
+        for (const int place : {20, 24, 21}) pressPlace(place);
+        EXPECT_EQ(model.score.intRun, 3);
+        EXPECT_EQ(model.hiScores.intHiRun, 2);
+        EXPECT_EQ(model.shown.hiRun, "2");
+        model.score.lngScore = 60000;
+        round.cmdtakescore_Click();
+        screen.gambleDeclined();
+        screen.messageCloses();
+        round.cmdtakescore_Click();
+        screen.gambleDeclined();
+        ASSERT_EQ(model.round.intRound, kGameOver);
+        ASSERT_EQ(dialogs.boxes.size(), 1U);
+        EXPECT_EQ(dialogs.boxes[0].text, notEnteredMessage(kind));
+        EXPECT_EQ(screen.log.back(), "high scores: shown");
+        EXPECT_EQ(writable.read("Scores.log"), before);
+    }
 }
 
 } // namespace

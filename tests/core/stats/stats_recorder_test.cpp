@@ -171,6 +171,40 @@ TEST_F(StatsRecorderTest, ASearchNotProvenOrCutShortLeavesTheRoundNotMeasured) {
     EXPECT_FALSE(stats.games[0].rounds[1].best);
 }
 
+TEST_F(StatsRecorderTest, KeepsEachRoundsDealAndLineForTheBestLineView) {
+    deal(kRoundOne, kStartScore);
+    search.answer(30000);
+    end(RoundEnd::TakeScore, 4500, 1);
+    deal(kRoundTwo, 4500);
+    end(RoundEnd::TakeScore, 5000, 0);
+    search.answer(20000, false); // after its round, and not proven: kept all the same
+    const std::vector<KeptRound>& kept = recorder.keptRounds();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(recorder.keptGame(), recorder.current().games.back().id);
+    EXPECT_EQ(kept[0].deal.deck, state.intDeck);
+    EXPECT_EQ(kept[0].deal.startScore, kStartScore);
+    EXPECT_EQ(kept[0].deal.round, kRoundOne);
+    EXPECT_EQ(kept[0].gain, 2000);
+    ASSERT_TRUE(kept[0].best);
+    EXPECT_EQ(kept[0].best->best, 30000);
+    EXPECT_EQ(kept[1].deal.startScore, 4500);
+    EXPECT_EQ(kept[1].deal.round, kRoundTwo);
+    EXPECT_EQ(kept[1].gain, 500);
+    ASSERT_TRUE(kept[1].best);
+    EXPECT_FALSE(kept[1].best->proven);
+    recorder.gameOver(5000);
+    // New Game, dealt while the model still shows Round 2: a new game's
+    // first round, its search not answered yet.
+    deal(kRoundTwo, 5000);
+    ASSERT_EQ(recorder.keptRounds().size(), 1u);
+    EXPECT_EQ(recorder.keptRounds()[0].deal.round, kRoundOne);
+    EXPECT_FALSE(recorder.keptRounds()[0].best);
+    EXPECT_FALSE(recorder.keptRounds()[0].gain);
+    recorder.reset();
+    EXPECT_TRUE(recorder.keptRounds().empty());
+    EXPECT_EQ(recorder.keptGame(), 0u);
+}
+
 TEST_F(StatsRecorderTest, NewGameAndAReopenedWindowStartNewGames) {
     deal(kRoundOne, kStartScore);
     end(RoundEnd::TakeScore, 2500, 0);

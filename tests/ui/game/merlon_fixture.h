@@ -7,10 +7,10 @@
 #include "core/table/moves.h"
 #include "fakes/fake_ports.h"
 #include "fakes/program_folder.h"
+#include "kit/gauge.h"
+#include "kit/surface_widget.h"
 #include "ports/time_port.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/gauge.h"
-#include "ui/kit/surface_widget.h"
 
 namespace merlonia::testing {
 

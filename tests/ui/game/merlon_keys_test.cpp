@@ -8,11 +8,11 @@
 #include "core/solver/round_solver.h"
 #include "core/table/keyboard_play.h"
 #include "fakes/shown_text.h"
+#include "kit/window_scale.h"
 #include "ports/card_faces.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_fixture.h"
 #include "ui/game/table_accessible.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include "core/layout/scale_steps.h"
 #include "fakes/find_control.h"
 #include "fakes/scale_guard.h"
+#include "kit/retained_surface.h"
+#include "kit/window_scale.h"
 #include "ui/game/merlon_fixture.h"
-#include "ui/kit/retained_surface.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "fakes/label_ink.h"
 #include "fakes/shown_text.h"
+#include "kit/shrink_label.h"
 #include "ui/game/merlon_fixture.h"
-#include "ui/kit/shrink_label.h"
 
 namespace merlonia::testing {
 namespace {

@@ -23,9 +23,9 @@
 #include "fakes/flow_wait.h"
 #include "fakes/program_folder.h"
 #include "fakes/scale_guard.h"
+#include "kit/game_font.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
-#include "ui/kit/game_font.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_chart.h"
 #include "ui/stats/stats_keys.h"
@@ -191,14 +191,30 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     EXPECT_EQ(statsWindow.figure("LbGames")->text().toStdString(), "2 started, 2 finished");
     EXPECT_EQ(statsWindow.figure("LbGames")->accessibleName().toStdString(), "Games: 2 started, 2 finished");
     EXPECT_EQ(control<StatsChart>(&statsWindow, "Chart")->games().size(), 2u);
+
+    // Beside each round of the last game, its best line, as its search
+    // found it while the round was played.
+    std::optional<std::size_t> shown;
+    statsWindow.onShowBestLine = [&](std::size_t round) { shown = round; };
+    statsWindow.refresh();
+    for (const char* name : {"CmdBestLine1", "CmdBestLine2"}) EXPECT_TRUE(control(&statsWindow, name)->isVisible());
+    EXPECT_EQ(control(&statsWindow, "CmdBestLine2")->accessibleName().toStdString(), "Show the best line of Round 2");
+    clickControl(&statsWindow, "CmdBestLine2");
+    EXPECT_EQ(shown, 1u);
+    const KeptRound& kept = recorder.keptRounds().at(1);
+    EXPECT_EQ(kept.deal.deck, state.intDeck) << "the deal of the round just played";
+    EXPECT_EQ(kept.gain, 0);
+    ASSERT_TRUE(kept.best);
+    EXPECT_EQ(kept.best->line, search.last.line);
     // The game window closes once the high-score screen over it has gone.
     if (Zephhisc* second = hiScoreScreen()) second->close();
     f.time.waitUntil([&] { return game.isEnabled(); });
     game.close();
     f.time.waitUntil([&] { return windows.menu()->isLoaded() && menuButton("CmdExit")->isVisible(); });
-    // The start menu has it on its context menu, its buttons left in place.
-    ASSERT_EQ(windows.menu()->actions().size(), 1);
-    EXPECT_EQ(windows.menu()->actions()[0]->text().toStdString(), "Statistics\tCtrl+I");
+    // The start menu has it on its context menu, after the games to play,
+    // its buttons left in place.
+    ASSERT_FALSE(windows.menu()->actions().isEmpty());
+    EXPECT_EQ(windows.menu()->actions().back()->text().toStdString(), "Statistics\tCtrl+I");
 }
 
 TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {

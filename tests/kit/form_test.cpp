@@ -8,8 +8,8 @@
 
 #include "fakes/fake_ports.h"
 #include "fakes/scale_guard.h"
-#include "ui/kit/form.h"
-#include "ui/kit/window_scale.h"
+#include "kit/form.h"
+#include "kit/window_scale.h"
 
 namespace merlonia::testing {
 namespace {

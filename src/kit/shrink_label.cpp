@@ -1,4 +1,4 @@
-#include "ui/kit/shrink_label.h"
+#include "kit/shrink_label.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/kit/gauge.h"
+#include "kit/gauge.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>

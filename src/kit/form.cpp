@@ -1,4 +1,4 @@
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,8 +12,8 @@
 
 #include "core/layout/scale_steps.h"
 #include "core/layout/window_placement.h"
+#include "kit/window_scale.h"
 #include "ports/time_port.h"
-#include "ui/kit/window_scale.h"
 
 namespace merlonia {
 

@@ -5,7 +5,7 @@
 
 class QPainter;
 
-#include "ui/kit/retained_surface.h"
+#include "kit/retained_surface.h"
 
 namespace merlonia {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-#include "ui/kit/window_scale.h"
+#include "kit/window_scale.h"
 
 namespace merlonia {
 

@@ -1,9 +1,9 @@
-#include "ui/kit/surface_widget.h"
+#include "kit/surface_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/kit/window_scale.h"
+#include "kit/window_scale.h"
 
 namespace merlonia {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/retained_surface.h"
+#include "kit/retained_surface.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // Style sheets and fonts given in the game's sizes, at a window's factor.
-#include "ui/kit/window_scale.h"
+#include "kit/window_scale.h"
 
 #include <QFont>
 #include <gtest/gtest.h>

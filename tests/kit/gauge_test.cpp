@@ -1,5 +1,5 @@
 // The gauge against the style's own progress bar, pixel for pixel.
-#include "ui/kit/gauge.h"
+#include "kit/gauge.h"
 
 #include <QApplication>
 #include <QPaintEvent>

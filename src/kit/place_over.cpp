@@ -1,4 +1,4 @@
-#include "ui/kit/place_over.h"
+#include "kit/place_over.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 namespace merlonia {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/game_font.h"
+#include "kit/game_font.h"
 
 #include <QApplication>
 

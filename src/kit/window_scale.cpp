@@ -1,4 +1,4 @@
-#include "ui/kit/window_scale.h"
+#include "kit/window_scale.h"
 
 #include <QFrame>
 #include <QRegularExpression>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/layout/scale_steps.h"
-#include "ui/kit/form.h"
+#include "kit/form.h"
 
 namespace merlonia {
 

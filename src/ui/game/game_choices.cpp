@@ -1,0 +1,60 @@
+#include "ui/game/game_choices.h"
+
+#include <QAction>
+#include <QDate>
+#include <QWidget>
+
+#include "core/game/game_model.h"
+#include "ports/dialogs.h"
+
+namespace merlonia {
+
+CalendarDay localToday() {
+    const QDate today = QDate::currentDate();
+    return {.year = today.year(), .month = today.month(), .day = today.day()};
+}
+
+std::optional<std::uint64_t> askGameNumber(Dialogs& dialogs, const std::string& title) {
+    const std::string typed = dialogs.inputBox(
+        "Type the number of the game to play (1 to " + std::to_string(kLargestGameNumber) + "):", title, false, -1, -1);
+    if (typed.empty()) return std::nullopt;
+    const ParsedGameNumber parsed = parseGameNumber(typed);
+    if (!parsed.number) dialogs.messageBox(parsed.problem, Buttons::Ok, Icon::None, title);
+    return parsed.number;
+}
+
+GameChoice replayOf(const GamePart& game) {
+    if (game.kind == GameKind::Daily) return {.number = game.number, .kind = GameKind::Daily, .day = game.day};
+    return {.number = game.number, .kind = GameKind::Replayed, .day = {}};
+}
+
+GameChoices::GameChoices(QWidget& owner, const GamePart& game, Dialogs& dialogs,
+                         std::function<void(const GameChoice&)> play, const char* againText)
+    : QObject(&owner), m_game(game), m_dialogs(dialogs), m_play(std::move(play)),
+      m_again(new QAction(QString::fromUtf8(againText), &owner)),
+      m_number(new QAction(QStringLiteral("Play game number\u2026"), &owner)),
+      m_daily(new QAction(QStringLiteral("Game of the day"), &owner)) {
+    m_again->setObjectName(QStringLiteral("ActPlayAgain"));
+    m_number->setObjectName(QStringLiteral("ActPlayNumber"));
+    m_daily->setObjectName(QStringLiteral("ActGameOfTheDay"));
+    connect(m_again, &QAction::triggered, this, [this] {
+        if (m_game.number != 0) m_play(replayOf(m_game));
+    });
+    connect(m_number, &QAction::triggered, this, [this] {
+        if (const auto number = askGameNumber(m_dialogs, "Play game number"))
+            m_play({.number = *number, .kind = GameKind::Chosen, .day = {}});
+    });
+    connect(m_daily, &QAction::triggered, this, [this] { m_play(dailyGame(localToday())); });
+}
+
+void GameChoices::addTo(QWidget& widget) const {
+    for (QAction* action : {m_again, m_number, m_daily}) widget.addAction(action);
+}
+
+void GameChoices::refresh(bool canStart) {
+    m_again->setEnabled(canStart && m_game.number != 0);
+    m_number->setEnabled(canStart);
+    m_daily->setEnabled(canStart);
+}
+
+} // namespace merlonia

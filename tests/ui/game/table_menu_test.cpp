@@ -1,0 +1,111 @@
+// The game window's right-click menu: the game's number on show, and the
+// games a player can start from it, by number and of the day.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include "core/game/rounds.h"
+#include "core/solver/numbered_deal.h"
+#include "fakes/find_control.h"
+#include "ui/game/game_choices.h"
+#include "ui/game/merlon_fixture.h"
+
+namespace merlonia::testing {
+namespace {
+
+class TableMenuTest : public MerlonTest {
+protected:
+    QMenu& menu() { return game.tableMenu().menu(); }
+    // The context-menu event a right click sends to the widget under it,
+    // at a point of widget; false when nothing is there but widget itself.
+    bool rightClickOn(QWidget* widget, QPoint at) {
+        QWidget* under = widget->childAt(at);
+        QWidget* target = under ? under : widget;
+        const QPoint local = target->mapFrom(widget, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+        QApplication::sendEvent(target, &event);
+        return under != nullptr;
+    }
+    // The chosen game's "Get ready" goes and its first round is dealt.
+    void waitForTheDeal(std::uint64_t number) {
+        f.time.waitUntil([&] {
+            return state.game.number == number && state.game.dealsMade == 1 && game.flow().state() == FlowState::Play;
+        });
+    }
+};
+
+TEST_F(TableMenuTest, ARightClickOnThePanelShowsTheGamesNumberAndMovesNothing) {
+    const auto deck = state.intDeck;
+    const auto scoreBefore = state.score.lngScore;
+    // On the panel's face, where a press does nothing in the game.
+    rightClickOn(&game.panel(), QPoint(150, 35)); // over LbRound
+    ASSERT_TRUE(menu().isVisible());
+    const QList<QAction*> entries = menu().actions();
+    ASSERT_GE(entries.size(), 5);
+    EXPECT_EQ(entries[0]->text().toStdString(), "Game " + std::to_string(state.game.number));
+    EXPECT_FALSE(entries[0]->isEnabled());
+    for (const char* name : {"ActPlayAgain", "ActPlayNumber", "ActGameOfTheDay"})
+        EXPECT_TRUE(game.findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
+    menu().close();
+    EXPECT_EQ(state.intDeck, deck);
+    EXPECT_EQ(state.score.lngScore, scoreBefore);
+
+    // A right click on the table, the stack picture or Take Score is the
+    // game's press: no menu comes with it.
+    const auto& table = game.view().table();
+    rightClickOn(&game, QPoint(table.lngPosX[20] + 10, table.lngPosY[20] + 60));
+    rightClickOn(control<QWidget>(&game, "PicStack"), QPoint(10, 10));
+    rightClickOn(control<QWidget>(&game, "cmdtakescore"), QPoint(10, 40));
+    EXPECT_FALSE(menu().isVisible());
+}
+
+TEST_F(TableMenuTest, AGameChosenByNumberIsDealtFromItAndABadNumberIsTold) {
+    const std::uint64_t first = state.game.number;
+    f.dialogs.inputs = {"-12"};
+    game.tableMenu().refresh(); // as the menu does when it opens
+    game.tableMenu().choices().playNumber()->trigger();
+    ASSERT_EQ(f.dialogs.boxes.size(), 1U);
+    EXPECT_EQ(f.dialogs.boxes[0].text, parseGameNumber("-12").problem);
+    EXPECT_EQ(state.game.number, first);
+    EXPECT_EQ(game.flow().state(), FlowState::Play);
+
+    f.dialogs.inputs = {" 12345 "};
+    game.tableMenu().refresh();
+    game.tableMenu().choices().playNumber()->trigger();
+    waitForTheDeal(12345);
+    EXPECT_EQ(state.game.kind, GameKind::Chosen);
+    EXPECT_EQ(state.intDeck, dealOfGame(12345, 0));
+    EXPECT_EQ(state.round.intRound, kRoundOne);
+    EXPECT_EQ(state.score.lngScore, kStartScore);
+    game.tableMenu().refresh();
+    EXPECT_EQ(menu().actions()[0]->text().toStdString(), "Game 12345 (chosen by number)");
+
+    // The game of the day, then that game again: still the day's.
+    game.tableMenu().refresh();
+    game.tableMenu().choices().gameOfTheDay()->trigger();
+    const std::uint64_t daily = dailyGameNumber(localToday());
+    waitForTheDeal(daily);
+    EXPECT_EQ(state.game.kind, GameKind::Daily);
+    EXPECT_EQ(state.intDeck, dealOfGame(daily, 0));
+    state.game.dealsMade = 2; // so that the next deal shows it started anew
+    game.tableMenu().refresh();
+    game.tableMenu().choices().playAgain()->trigger();
+    waitForTheDeal(daily);
+    EXPECT_EQ(state.game.kind, GameKind::Daily);
+    EXPECT_EQ(state.intDeck, dealOfGame(daily, 0));
+}
+
+TEST_F(TableMenuTest, NoOtherGameStartsInTheMiddleOfAStep) {
+    game.cmdtakescore_Click(); // the round's end: the gamble is offered
+    ASSERT_NE(game.flow().state(), FlowState::Play);
+    game.tableMenu().refresh();
+    EXPECT_FALSE(game.tableMenu().choices().playNumber()->isEnabled());
+    EXPECT_FALSE(game.tableMenu().choices().gameOfTheDay()->isEnabled());
+    const std::uint64_t number = state.game.number;
+    game.tableMenu().choices().gameOfTheDay()->trigger();
+    EXPECT_EQ(state.game.number, number);
+}
+
+} // namespace
+} // namespace merlonia::testing
