@@ -34,9 +34,9 @@ install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}
 set(CPACK_PACKAGE_NAME merlonia)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Merlonia developers")
-# No address: the project owns none yet, and a made-up one would send
-# reports to a stranger.
-set(CPACK_PACKAGE_CONTACT "The Merlonia developers")
+# No address (see MERLONIA_MAINTAINER): lintian's malformed-contact, and the
+# changelog's bogus-mail-host, are the price of not inventing one.
+set(CPACK_PACKAGE_CONTACT "${MERLONIA_MAINTAINER}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game: take five castles of cards down onto the stack")
 set(CPACK_PACKAGE_DESCRIPTION "Merlonia is a card game for one player. Five castles of cards stand
@@ -63,4 +63,14 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 if(MERLONIA_TEST_HOOKS)
   message(STATUS "MERLONIA_TEST_HOOKS is on: a package of this build carries the test player")
 endif()
+# An install that strips (cpack, cmake --install --strip) takes the
+# compiler's version notes out too, as Debian's own packages do: they are no
+# use to the program and differ from compiler to compiler.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  foreach(file [[${MERLONIA_INSTALL_GAMESDIR}/merlonia]] [[${MERLONIA_INSTALL_GAMESDIR}/merlonia-solve]]
+               [[${MERLONIA_INSTALL_MODULEDIR}/merlonia_sound.so]] [[${MERLONIA_INSTALL_MODULEDIR}/merlonia_print.so]])
+    execute_process(COMMAND [[${CMAKE_OBJCOPY}]] --remove-section=.comment \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()")
 include(CPack)

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 
 #include "core/files/file_io.h"
 #include "core/game/shared_state.h"
+#include "core/stats/stats_recorder.h"
 #include "ui/about/about_window.h"
 #include "ui/game/game_choices.h"
 #include "ui/game/merlon_window.h"
@@ -72,9 +74,9 @@ void AppWindows::start(const std::optional<GameChoice>& firstGame) {
     };
     // The games a right click offers, beside the statistics: no button of
     // the menu moves for them.
-    m_menuChoices = new GameChoices(
-        *m_menu, m_state.game, m_ports.dialogs, [this](const GameChoice& choice) { startChosen(choice); },
-        "Play the last game again");
+    m_menuChoices = new GameChoices(*m_menu, m_state.game, m_ports.dialogs,
+                                    [this](const GameChoice& choice) { startChosen(choice); },
+                                    {.again = "Play the last game again", .practise = "Practise the last game"});
     m_menuChoices->addTo(*m_menu);
     auto* gap = new QAction(m_menu.data());
     gap->setSeparator(true);
@@ -101,6 +103,8 @@ void AppWindows::startGame() {
     if (m_game) return;
     m_game = new Merlon(m_state, m_ports, m_folders);
     if (m_events) m_game->round().setGameEvents(*m_events);
+    offerBestLine(*m_game);
+    m_game->tableMenu().setFinishedGame(m_finished);
     m_game->onLoaded = [this] { m_menu->unload(); };
     m_game->onUnloaded = [this] {
         m_game.data()->deleteWhenIdle();
@@ -112,6 +116,21 @@ void AppWindows::startGame() {
         if (!m_quitting) m_menu->showForm();
     };
     m_game->showForm();
+}
+
+void AppWindows::offerBestLine(Merlon& game) {
+    if (!m_bestLines.rounds || !m_bestLines.show) return;
+    auto* action = new QAction(QStringLiteral("Show the best line"), &game);
+    action->setObjectName(QStringLiteral("ActBestLine"));
+    game.tableMenu().addRoundAction(action);
+    // Whether the round just ended has its line yet: the search may still
+    // be running.
+    QObject::connect(&game.tableMenu().menu(), &QMenu::aboutToShow, action,
+                     [this, action] { action->setEnabled(lastEndedRound(m_bestLines.rounds()).has_value()); });
+    QObject::connect(action, &QAction::triggered, action, [this] {
+        const std::vector<KeptRound>& rounds = m_bestLines.rounds();
+        if (const auto round = lastEndedRound(rounds)) m_bestLines.show(rounds[*round], static_cast<int>(*round));
+    });
 }
 
 void AppWindows::openAbout() {

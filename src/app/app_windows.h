@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/files/data_folders.h"
 #include "core/game/game_number.h"
 #include "ports/ports.h"
+#include "ui/game/table_menu.h"
 
 namespace merlonia {
 
@@ -25,7 +27,15 @@ class ProgramStarter;
 class Registry;
 class Zephmenu;
 class Zephtour;
+struct KeptRound;
 struct SharedState;
+
+// The table's "Show the best line": the rounds the statistics kept, and
+// how one of them is shown.
+struct BestLines {
+    std::function<const std::vector<KeptRound>&()> rounds;
+    std::function<void(const KeptRound& round, int roundIndex)> show;
+};
 
 struct WindowPorts {
     Display& display;
@@ -57,9 +67,16 @@ public:
 
     // Who hears of the events of every game window opened from now on.
     void setGameEvents(GameEvents& events) { m_events = &events; }
+    // What every game window opened from now on offers on its menu after a
+    // round: the best line of the last round that ended.
+    void setBestLines(BestLines lines) { m_bestLines = std::move(lines); }
+    // Where a game window finds a finished game's record (the game of the
+    // day's result line).
+    void setFinishedGame(TableMenu::FinishedGame finished) { m_finished = std::move(finished); }
 
 private:
     void startGame();
+    void offerBestLine(Merlon& game);
     void openAbout();
     void openTour();
     void showMenuAgain();
@@ -78,6 +95,8 @@ private:
     QPointer<About> m_about;
     QPointer<Zephtour> m_tour;
     GameEvents* m_events = nullptr;
+    BestLines m_bestLines;
+    TableMenu::FinishedGame m_finished;
 };
 
 } // namespace merlonia

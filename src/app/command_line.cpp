@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 
 #include "core/about/app_identity.h"
 #include "core/stats/stats_file.h"
@@ -62,8 +63,13 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
                                   QStringLiteral("N"));
     const QCommandLineOption daily(QStringLiteral("daily"),
                                    QStringLiteral("Start with the game of the day, the same for everybody today."));
+    const QCommandLineOption practice(
+        QStringLiteral("practice"),
+        QStringLiteral("Start with a practice game (of --game N or --daily, else a new number): no round clock, "
+                       "Ctrl+Z takes a press back, no high score."));
     parser.addOption(game);
     parser.addOption(daily);
+    parser.addOption(practice);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -129,6 +135,13 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
         outcome.firstGame = GameChoice{.number = *number.number, .kind = GameKind::Chosen, .day = {}};
     }
     if (parser.isSet(daily)) outcome.firstGame = dailyGame(localToday());
+    if (parser.isSet(practice)) {
+        const std::uint64_t number =
+            outcome.firstGame
+                ? outcome.firstGame->number
+                : freshGameNumber(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 86'400'000.0);
+        outcome.firstGame = GameChoice{.number = number, .kind = GameKind::Practice, .day = {}};
+    }
     if (parser.isSet(statistics)) {
         outcome.run = false;
         // Reads alone: a damaged file is told of and left for the game.

@@ -24,6 +24,7 @@
 #include "app/app_windows.h"
 #include "app/comfort_keys.h"
 #include "app/command_line.h"
+#include "app/help_keys.h"
 #include "app/no_display.h"
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
+    merlonia::HelpKeys helpKeys(help, folders.folders.data);
     // The best line of a round the statistics kept, with the line its search
     // found: opening it searches nothing.
     merlonia::BestLineWindow bestLine(ports);
@@ -139,6 +141,18 @@ int main(int argc, char** argv) {
     merlonia::TestPlayer player(windows, state);
 #endif
     windows.setGameEvents(statsRecorder);
+    const auto keptRounds = [&statsRecorder]() -> const std::vector<merlonia::KeptRound>& {
+        return statsRecorder.keptRounds();
+    };
+    windows.setBestLines(
+        {keptRounds, [&bestLine](const merlonia::KeptRound& round, int index) { bestLine.open(round, index); }});
+    windows.setFinishedGame([&statsRecorder](std::uint64_t number) -> std::optional<merlonia::GameRecord> {
+        const merlonia::Statistics stats = statsRecorder.current();
+        for (auto it = stats.games.rbegin(); it != stats.games.rend(); ++it) {
+            if (it->finished && it->number == number) return *it;
+        }
+        return std::nullopt;
+    });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
     // The sound device opens in the background once the menu is on screen

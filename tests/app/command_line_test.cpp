@@ -77,6 +77,12 @@ TEST(CommandLine, GameAndDailyChooseTheFirstGame) {
     const CommandLineOutcome daily = readCommandLine({"merlonia", "--daily"}, folders);
     EXPECT_EQ(daily.firstGame, dailyGame(localToday()));
     EXPECT_FALSE(readCommandLine({"merlonia"}, folders).firstGame);
+    const CommandLineOutcome practice = readCommandLine({"merlonia", "--game", "5", "--practice"}, folders);
+    EXPECT_EQ(practice.firstGame, (GameChoice{.number = 5, .kind = GameKind::Practice, .day = {}}));
+    const CommandLineOutcome fresh = readCommandLine({"merlonia", "--practice"}, folders);
+    ASSERT_TRUE(fresh.firstGame);
+    EXPECT_EQ(fresh.firstGame->kind, GameKind::Practice);
+    EXPECT_GE(fresh.firstGame->number, 1U);
 }
 
 } // namespace

@@ -29,11 +29,11 @@ prefix=$work/usr
 "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
 
 # The tree a desktop expects.
-for f in bin/merlonia share/merlonia/castle.bmp share/merlonia/name.log share/merlonia/Photavo.hlp \
+for f in games/merlonia games/merlonia-solve share/merlonia/castle.bmp share/merlonia/name.log share/merlonia/Photavo.hlp \
          share/merlonia/images share/applications/org.merlonia.Merlonia.desktop \
          share/metainfo/org.merlonia.Merlonia.metainfo.xml share/icons/hicolor/scalable/apps/merlonia.svg \
          share/icons/hicolor/16x16/apps/merlonia.png share/icons/hicolor/256x256/apps/merlonia.png \
-         share/doc/merlonia/copyright; do
+         share/man/man6/merlonia.6.gz share/doc/merlonia/copyright share/doc/merlonia/changelog.gz; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 for f in Scores.log Inf.log; do
@@ -47,7 +47,8 @@ snapshot() { (cd "$prefix" && find . -printf '%p %M %s %T@\n' | sort && find . -
 before=$(snapshot)
 
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.merlonia.Merlonia.desktop")
-[ "$exec_line" = merlonia ] || fail "unexpected Exec line: $exec_line"
+# The entry names the program where this install put it, the PATH aside.
+[ "$exec_line" = "$prefix/games/merlonia" ] || fail "unexpected Exec line: $exec_line"
 
 home=$work/home
 mkdir -p "$home"
@@ -63,7 +64,7 @@ fi
 # Everything the game is given comes from here, nothing from the caller.
 # Without a display, as the command line must need none.
 bare() {
-  "${run[@]}" env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" ASAN_OPTIONS=detect_leaks=0 \
+  "${run[@]}" env -i PATH="$prefix/games:/usr/bin:/bin" HOME="$home" ASAN_OPTIONS=detect_leaks=0 \
     UBSAN_OPTIONS=halt_on_error=1 "$@"
 }
 game() { bare QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@"; }
@@ -118,7 +119,7 @@ fi
 # own folder is its data folder and keeps its player's files.
 damaged=$work/damaged
 cp -r "$prefix/share/merlonia" "$damaged"
-cp "$prefix/bin/merlonia" "$damaged/"
+cp "$prefix/games/merlonia" "$damaged/"
 chmod -R u+w "$damaged"
 [ "$mode" = other-user ] && chown -R "$player:" "$damaged"
 rm "$damaged/castle.bmp"
@@ -133,7 +134,7 @@ if [ "$mode" = other-user ]; then
   # Inf.log lies there.
   portable=$work/portable
   cp -r "$prefix/share/merlonia" "$portable"
-  cp "$prefix/bin/merlonia" "$portable/"
+  cp "$prefix/games/merlonia" "$portable/"
   chmod -R u+w "$portable"
   chmod 777 "$portable"
   files_of() { (cd / && bare "$portable/merlonia" --paths) | sed -n 's/^Player files (Scores.log, Inf.log, Statistics.log): //p'; }

@@ -66,6 +66,7 @@ void RoundController::freshRoundScore() {
 }
 
 void RoundController::firstDealStarts() {
+    m_play.undo().clear();
     if (std::exchange(m_firstDeal, false)) TimerNewRound->start();
 }
 
@@ -264,6 +265,13 @@ void RoundController::playGame(const GameChoice& choice) {
     subNewGame();
 }
 
+bool RoundController::canUndo() const {
+    return m.game.kind == GameKind::Practice && m_flow.state() == FlowState::Play && m.intCardsDealt == 1 &&
+           m_play.undo().canUndo();
+}
+
+bool RoundController::undoPress() { return canUndo() && m_play.undoPress(); }
+
 void RoundController::subNewGame() {
     beginGame(m.game, std::exchange(m.game.next, std::nullopt), m_time.now());
     m_screen.openMessage("Get ready", [this] {
@@ -307,6 +315,7 @@ void RoundController::subNewRound(std::function<void()> then) {
 void RoundController::messageGone() { m.intStackEnabled = 1; }
 
 bool RoundController::dealNewRound() {
+    m_play.undo().clear();
     TimerNewRound->start();
     if (!m_screen.dealRound()) return false;
     freshRoundScore();

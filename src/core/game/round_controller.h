@@ -87,6 +87,10 @@ public:
     // and starts choice as New Game starts a game. Ignored when
     // takesOtherGame() is false.
     void playGame(const GameChoice& choice);
+    // Ctrl+Z in a practice game while its round is played: the last press
+    // taken back. False when there is none to take back now.
+    bool canUndo() const;
+    bool undoPress();
 
 private:
     // No run, the full speed bonus, an empty gauge: how every round

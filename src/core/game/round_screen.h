@@ -36,6 +36,9 @@ public:
     // A new round's table: the castles standing, a fresh deal, no bonus
     // labels. False when the program ends instead.
     virtual bool dealRound() = 0;
+    // The table, the stack picture and the castles drawn again from the
+    // model as it stands (a practice press taken back).
+    virtual void restoreTable() = 0;
 
     virtual void focusTakeScore() = 0;
     virtual void focusTable() = 0;

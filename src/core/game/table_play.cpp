@@ -74,14 +74,16 @@ void TablePlay::handlePress(double x, double y, std::int16_t source) {
 
 void TablePlay::subMoveCards(std::int16_t& place) {
     // The first press of a round that gets this far starts the round clock,
-    // even one on the stack card with an empty pile.
-    if (!Timer1.isActive()) Timer1.start();
+    // even one on the stack card with an empty pile. A practice game has no
+    // clock: its speed bonus stays as the round started.
+    if (!Timer1.isActive() && m.game.kind != GameKind::Practice) Timer1.start();
     if (place == kStackPlace) {
         if (m.table.intStackPos < kFirstPilePlace) {
             TimerError->start();
             m_screen.showRefusal(kStackPlace);
             return;
         }
+        keepForUndo();
         TimerNewCard->start();
         m_screen.wipeStackCard();
         turnStackCard(m, m.table);
@@ -95,6 +97,7 @@ void TablePlay::subMoveCards(std::int16_t& place) {
         return;
     }
 
+    keepForUndo();
     const bool castleTop = place <= 4;
     if (!castleTop) TimerNewCard->start();
     takeTableCard(m, m.table, place);
@@ -108,6 +111,25 @@ void TablePlay::subMoveCards(std::int16_t& place) {
     m_screen.showCastleCleared(castle);
     if (m_programEnd.ended()) return;
     subCastleBonus(castle);
+}
+
+void TablePlay::keepForUndo() {
+    if (m.game.kind == GameKind::Practice) m_undo.pressComing(m);
+}
+
+bool TablePlay::undoPress() {
+    if (!m_undo.canUndo()) return false;
+    m_undo.undo(m);
+    // What the press started goes with it: its labels and their timers.
+    for (std::size_t k = 0; k < TimerCastle.size(); ++k) {
+        TimerCastle[k]->stop();
+        m_screen.clearCastleBonus(static_cast<int>(k) + 1);
+    }
+    TimerHiRun->stop();
+    m_screen.clearCheers();
+    m_screen.restoreTable();
+    m_screen.redrawPanel(false);
+    return true;
 }
 
 void TablePlay::subUpdateScores() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/game/practice_undo.h"
 #include "core/stats/game_events.h"
 
 namespace merlonia {
@@ -32,6 +33,14 @@ public:
     // A table card was taken: the run, its points and its cheers.
     void subUpdateScores();
 
+    // A practice game's presses since the deal, to take back one by one.
+    PracticeUndo& undo() { return m_undo; }
+    const PracticeUndo& undo() const { return m_undo; }
+    // Takes the last press back: the model as it was before it, the table,
+    // the castles and the panel drawn from it, no bonus or cheer left on
+    // show. False when there is nothing to take back.
+    bool undoPress();
+
 private:
     void handlePress(double x, double y, std::int16_t source);
     void runQueuedPresses();
@@ -39,6 +48,7 @@ private:
     void subCastleBonus(int castle);
     void castleSoundPlayed();
     void castlePaid(int castle);
+    void keepForUndo();
 
     GameModel& m;
     GameFlow& m_flow;
@@ -52,6 +62,7 @@ private:
     Timer* TimerError = nullptr;
     Timer* TimerNewCastle = nullptr;
     int m_castlePending = 0;
+    PracticeUndo m_undo;
 };
 
 } // namespace merlonia

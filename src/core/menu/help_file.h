@@ -10,6 +10,15 @@ namespace merlonia {
 
 inline constexpr const char* kHelpFileName = "Photavo.hlp";
 
+// The topics the windows open the help at (F1), as the game's help file
+// numbers them.
+inline constexpr int kHelpContents = 1;
+inline constexpr int kHelpHowToPlay = 2;
+inline constexpr int kHelpGamble = 5;
+inline constexpr int kHelpHighScores = 6;
+inline constexpr int kHelpTour = 8;
+inline constexpr int kHelpStatistics = 10;
+
 struct HelpTopic {
     int number = 0;
     std::string title;

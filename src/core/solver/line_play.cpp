@@ -104,6 +104,7 @@ public:
     void showCastleBonus(int, const std::string&) override {}
     void clearCastleBonus(int) override {}
     bool dealRound() override { return false; }
+    void restoreTable() override {}
     void focusTakeScore() override {}
     void focusTable() override {}
     void ignoreInput(bool) override {}

@@ -26,6 +26,8 @@ public:
     // The game is over with its final score (before one that misses the
     // top five counts as 0).
     virtual void gameOver(std::int32_t finalScore) = 0;
+    // The player asked for a hint (H or ?) while a round was played.
+    virtual void hintAsked() {}
 
     // A listener that does nothing: a game window nobody counts.
     static GameEvents& none();

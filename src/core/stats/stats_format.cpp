@@ -13,6 +13,11 @@ namespace merlonia {
 namespace {
 
 constexpr std::string_view kHeader = "Merlonia statistics ";
+// Version 2 counts practice games apart, under the same names behind this.
+constexpr std::string_view kPracticePrefix = "practice-";
+// The figure lines of version 1, and of each half of version 2.
+constexpr std::size_t kFiguresOne = 10;
+constexpr std::size_t kFiguresTwo = 11;
 // No count a player can reach comes near it, and sums of it stay far from
 // overflowing.
 constexpr std::int64_t kMostCount = 1'000'000'000'000'000;
@@ -87,9 +92,10 @@ bool bestAndSum(const std::vector<std::string_view>& words, std::optional<std::i
     return true;
 }
 
-std::optional<RoundRecord> roundOf(std::string_view text) {
+std::optional<RoundRecord> roundOf(std::string_view text, std::int64_t version) {
     const auto parts = split(text, ':');
-    if (parts.size() != 4 || parts[0].size() != 1) return std::nullopt;
+    const std::size_t fields = version == 1 ? 4 : 5;
+    if (parts.size() != fields || parts[0].size() != 1) return std::nullopt;
     RoundRecord round;
     switch (parts[0][0]) {
     case 'F': round.how = RoundEnd::FifthCastle; break;
@@ -101,14 +107,21 @@ std::optional<RoundRecord> roundOf(std::string_view text) {
     const auto gain = number(parts[2], kInt32Min, kInt32Max);
     const auto best = optionalNumber(parts[3], kInt32Min, kInt32Max);
     if (!castles || !gain || !best) return std::nullopt;
+    if (fields == 5) {
+        const auto hints = number(parts[4], 0, kInt32Max);
+        if (!hints) return std::nullopt;
+        round.hints = static_cast<std::int32_t>(*hints);
+    }
     round.castles = static_cast<std::int16_t>(*castles);
     round.gain = static_cast<std::int32_t>(*gain);
     if (*best) round.best = static_cast<std::int32_t>(**best);
     return round;
 }
 
-std::optional<GameRecord> gameOf(const std::vector<std::string_view>& words) {
-    if (words.size() < 4 || words.size() > 4 + kMostRounds || words[1].size() != 16) return std::nullopt;
+std::optional<GameRecord> gameOf(const std::vector<std::string_view>& words, std::int64_t version) {
+    // Version 2 names the game's number and kind after its final score.
+    const std::size_t first = version == 1 ? 4 : 6;
+    if (words.size() < first || words.size() > first + kMostRounds || words[1].size() != 16) return std::nullopt;
     GameRecord game;
     for (const char c : words[1]) {
         const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -120,20 +133,24 @@ std::optional<GameRecord> gameOf(const std::vector<std::string_view>& words) {
     const auto score = number(words[3], kInt32Min, kInt32Max);
     if (!score) return std::nullopt;
     game.finalScore = static_cast<std::int32_t>(*score);
-    for (std::size_t i = 4; i < words.size(); ++i) {
-        const auto round = roundOf(words[i]);
+    if (version > 1) {
+        const auto gameNumber = number(words[4], 0, static_cast<std::int64_t>(kLargestGameNumber));
+        const auto kind = kindNamed(words[5]);
+        if (!gameNumber || !kind) return std::nullopt;
+        game.number = static_cast<std::uint64_t>(*gameNumber);
+        game.kind = *kind;
+    }
+    for (std::size_t i = first; i < words.size(); ++i) {
+        const auto round = roundOf(words[i], version);
         if (!round) return std::nullopt;
         game.rounds.push_back(*round);
     }
     return game;
 }
 
-} // namespace
-
-std::string formatStatistics(const Statistics& stats) {
-    const StatsTotals& t = stats.totals;
-    std::string text = std::string(kHeader) + std::to_string(kStatsVersion) + "\n";
-    auto line = [&text](const char* key, std::initializer_list<std::string> values) {
+void addFigureLines(std::string& text, const StatsTotals& t, std::string_view prefix) {
+    auto line = [&text, prefix](const char* key, std::initializer_list<std::string> values) {
+        text += prefix;
         text += key;
         for (const std::string& value : values) text += " " + value;
         text += "\n";
@@ -151,21 +168,62 @@ std::string formatStatistics(const Statistics& stats) {
     line("longest-run", {to_string(t.longestRun)});
     line("table-ms", {to_string(t.tableMs)});
     line("measured", {to_string(t.measuredRounds), to_string(t.measuredGain), to_string(t.measuredBest)});
+    line("hints", {to_string(t.hintRounds), to_string(t.hintedRounds), to_string(t.hintsUsed)});
+}
+
+// One figure line into t; false when the line is not one or is damaged.
+bool readFigure(std::string_view key, const std::vector<std::string_view>& words, StatsTotals& t) {
+    if (key == "games") return counts(words, {&t.gamesStarted, &t.gamesFinished});
+    if (key == "rounds") return counts(words, {&t.roundsBy[0], &t.roundsBy[1], &t.roundsBy[2]});
+    if (key == "castles")
+        return counts(words,
+                      {&t.castles[0], &t.castles[1], &t.castles[2], &t.castles[3], &t.castles[4], &t.castles[5]});
+    if (key == "bonus-rounds") return counts(words, {&t.bonusRounds});
+    if (key == "gambles") return counts(words, {&t.gamblesOffered, &t.gamblesTaken, &t.gamblesWon, &t.gamblesLost});
+    if (key == "final-scores") return bestAndSum(words, t.scoreBest, t.scoreSum);
+    if (key == "round-gains") return bestAndSum(words, t.gainBest, t.gainSum);
+    if (key == "longest-run") return counts(words, {&t.longestRun});
+    if (key == "table-ms") return counts(words, {&t.tableMs});
+    if (key == "hints") return counts(words, {&t.hintRounds, &t.hintedRounds, &t.hintsUsed});
+    if (key == "measured") {
+        if (words.size() != 4 || !counts({words[0], words[1]}, {&t.measuredRounds})) return false;
+        const auto gain = number(words[2], -kMostCount, kMostCount);
+        const auto best = number(words[3], -kMostCount, kMostCount);
+        if (!gain || !best) return false;
+        t.measuredGain = *gain;
+        t.measuredBest = *best;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string formatStatistics(const Statistics& stats) {
+    std::string text = std::string(kHeader) + std::to_string(kStatsVersion) + "\n";
+    addFigureLines(text, stats.totals, "");
+    addFigureLines(text, stats.practice, kPracticePrefix);
     for (const GameRecord& game : stats.games) {
         char id[17];
         std::snprintf(id, sizeof id, "%016" PRIx64, game.id);
-        text += "game " + std::string(id) + (game.finished ? " 1 " : " 0 ") + to_string(game.finalScore);
+        text += "game " + std::string(id) + (game.finished ? " 1 " : " 0 ") + std::to_string(game.finalScore);
+        text += ' ';
+        text += std::to_string(game.number);
+        text += ' ';
+        text += kindName(game.kind);
         for (const RoundRecord& round : game.rounds) {
             // Appended piece by piece: GCC 12 sees a false overlap in a
             // literal + string chain here.
             text += ' ';
             text += endLetter(round.how);
             text += ':';
-            text += to_string(round.castles);
+            text += std::to_string(round.castles);
             text += ':';
-            text += to_string(round.gain);
+            text += std::to_string(round.gain);
             text += ':';
-            text += round.best ? to_string(*round.best) : std::string("-");
+            text += round.best ? std::to_string(*round.best) : std::string("-");
+            text += ':';
+            text += std::to_string(round.hints);
         }
         text += "\n";
     }
@@ -190,7 +248,6 @@ ParsedStatistics parseStatistics(const std::string& text) {
     }
 
     Statistics stats;
-    StatsTotals& t = stats.totals;
     std::set<std::string_view> seen;
     std::set<std::uint64_t> ids;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -198,43 +255,19 @@ ParsedStatistics parseStatistics(const std::string& text) {
         const std::string_view key = words.front();
         bool ok = false;
         if (key == "game") {
-            const auto game = gameOf(words);
+            const auto game = gameOf(words, *version);
             ok = game && stats.games.size() < kKeptGames && ids.insert(game->id).second;
             if (ok) stats.games.push_back(*game);
         } else if (!seen.insert(key).second) {
             ok = false;
-        } else if (key == "games") {
-            ok = counts(words, {&t.gamesStarted, &t.gamesFinished});
-        } else if (key == "rounds") {
-            ok = counts(words, {&t.roundsBy[0], &t.roundsBy[1], &t.roundsBy[2]});
-        } else if (key == "castles") {
-            ok = counts(words,
-                        {&t.castles[0], &t.castles[1], &t.castles[2], &t.castles[3], &t.castles[4], &t.castles[5]});
-        } else if (key == "bonus-rounds") {
-            ok = counts(words, {&t.bonusRounds});
-        } else if (key == "gambles") {
-            ok = counts(words, {&t.gamblesOffered, &t.gamblesTaken, &t.gamblesWon, &t.gamblesLost});
-        } else if (key == "final-scores") {
-            ok = bestAndSum(words, t.scoreBest, t.scoreSum);
-        } else if (key == "round-gains") {
-            ok = bestAndSum(words, t.gainBest, t.gainSum);
-        } else if (key == "longest-run") {
-            ok = counts(words, {&t.longestRun});
-        } else if (key == "table-ms") {
-            ok = counts(words, {&t.tableMs});
-        } else if (key == "measured") {
-            ok = words.size() == 4 && counts({words[0], words[1]}, {&t.measuredRounds});
-            const auto gain = ok ? number(words[2], -kMostCount, kMostCount) : std::nullopt;
-            const auto best = ok ? number(words[3], -kMostCount, kMostCount) : std::nullopt;
-            ok = gain && best;
-            if (ok) {
-                t.measuredGain = *gain;
-                t.measuredBest = *best;
-            }
+        } else if (*version > 1 && key.substr(0, kPracticePrefix.size()) == kPracticePrefix) {
+            ok = readFigure(key.substr(kPracticePrefix.size()), words, stats.practice);
+        } else {
+            ok = (*version > 1 || key != "hints") && readFigure(key, words, stats.totals);
         }
         if (!ok) return parsed;
     }
-    if (seen.size() != 10) return parsed;
+    if (seen.size() != (*version == 1 ? kFiguresOne : 2 * kFiguresTwo)) return parsed;
     parsed.reading = StatsReading::Ok;
     parsed.stats = std::move(stats);
     return parsed;

@@ -2,7 +2,7 @@
 // Statistics.log: plain lines of text, one figure a line under a first line
 // that names the file and its version, then one line a game kept:
 //
-//   Merlonia statistics 1
+//   Merlonia statistics 2
 //   games <started> <finished>
 //   rounds <ended by the fifth castle> <by Take Score> <by time-out>
 //   castles <rounds with 0 cleared> ... <with 5>
@@ -13,11 +13,16 @@
 //   longest-run <n>
 //   table-ms <n>
 //   measured <rounds> <their gains> <their best possible gains>
-//   game <id, 16 hex digits> <finished 0/1> <final score> <round> ...
+//   hints <rounds counted since hints are> <of them with a hint> <hints>
+//   practice-games ... practice-hints: the same eleven for practice games
+//   game <id, 16 hex digits> <finished 0/1> <final score> <game number, 0
+//        unknown> <fresh, chosen, replayed, daily or practice> <round> ...
 //
-// a round being <F, T or O>:<castles>:<gain>:<best possible or ->. Every
-// figure line comes once, in any order; a game line as often as there are
-// games, oldest first. Anything else is a damaged file.
+// a round being <F, T or O>:<castles>:<gain>:<best possible or ->:<hints>.
+// Every figure line comes once, in any order; a game line as often as there
+// are games, oldest first. Anything else is a damaged file. Version 1 had
+// neither the hints nor practice lines, nor the game's number and kind, nor
+// a round's hints; it reads with those as 0 and is written back as 2.
 #include <optional>
 #include <string>
 
@@ -25,7 +30,7 @@
 
 namespace merlonia {
 
-inline constexpr int kStatsVersion = 1;
+inline constexpr int kStatsVersion = 2;
 // Far more than kKeptGames games of three rounds take.
 inline constexpr std::size_t kStatsFileMaxBytes = std::size_t{1024} * 1024;
 

@@ -29,6 +29,13 @@ void addTotals(StatsTotals& into, const StatsTotals& delta) {
     into.measuredRounds += delta.measuredRounds;
     into.measuredGain += delta.measuredGain;
     into.measuredBest += delta.measuredBest;
+    into.hintRounds += delta.hintRounds;
+    into.hintedRounds += delta.hintedRounds;
+    into.hintsUsed += delta.hintsUsed;
+}
+
+bool GameRecord::hintsUsed() const {
+    return std::any_of(rounds.begin(), rounds.end(), [](const RoundRecord& round) { return round.hints > 0; });
 }
 
 void putGame(std::vector<GameRecord>& games, const GameRecord& game) {
@@ -45,12 +52,14 @@ void putGame(std::vector<GameRecord>& games, const GameRecord& game) {
 
 Statistics applied(Statistics base, const StatsChanges& changes) {
     addTotals(base.totals, changes.totals);
+    addTotals(base.practice, changes.practice);
     for (const GameRecord& game : changes.games) putGame(base.games, game);
     return base;
 }
 
 void addChanges(StatsChanges& into, const StatsChanges& more) {
     addTotals(into.totals, more.totals);
+    addTotals(into.practice, more.practice);
     for (const GameRecord& game : more.games) putGame(into.games, game);
 }
 

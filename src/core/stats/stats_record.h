@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/game/game_number.h"
+
 namespace merlonia {
 
 enum class RoundEnd : std::uint8_t { FifthCastle, TakeScore, TimeOut };
@@ -26,6 +28,7 @@ struct RoundRecord {
     std::int16_t castles = 0;
     std::int32_t gain = 0;            // score after the round's bonus less the score it started with
     std::optional<std::int32_t> best; // the deal's best possible gain; none when not measured
+    std::int32_t hints = 0;           // H pressed while it was played
     friend bool operator==(const RoundRecord&, const RoundRecord&) = default;
 };
 
@@ -34,7 +37,13 @@ struct GameRecord {
     bool finished = false;
     std::int32_t finalScore = 0; // before a score that misses the top five counts as 0
     std::vector<RoundRecord> rounds;
+    // The game's number (0: a game counted before numbers were kept) and
+    // how it counts: a later try of the day's game counts as practice.
+    std::uint64_t number = 0;
+    GameKind kind = GameKind::Fresh;
     friend bool operator==(const GameRecord&, const GameRecord&) = default;
+
+    bool hintsUsed() const;
 };
 
 struct StatsTotals {
@@ -57,6 +66,11 @@ struct StatsTotals {
     std::int64_t measuredRounds = 0;
     std::int64_t measuredGain = 0;
     std::int64_t measuredBest = 0;
+    // Rounds counted since hints are counted, those of them that used one,
+    // and the hints.
+    std::int64_t hintRounds = 0;
+    std::int64_t hintedRounds = 0;
+    std::int64_t hintsUsed = 0;
     friend bool operator==(const StatsTotals&, const StatsTotals&) = default;
 
     std::int64_t rounds() const { return roundsBy[0] + roundsBy[1] + roundsBy[2]; }
@@ -64,6 +78,7 @@ struct StatsTotals {
 
 struct Statistics {
     StatsTotals totals;
+    StatsTotals practice;          // practice games, counted apart from the rest
     std::vector<GameRecord> games; // oldest first, at most kKeptGames
     friend bool operator==(const Statistics&, const Statistics&) = default;
 };
@@ -79,8 +94,9 @@ void putGame(std::vector<GameRecord>& games, const GameRecord& game);
 // the disk holds now.
 struct StatsChanges {
     StatsTotals totals;
+    StatsTotals practice;
     std::vector<GameRecord> games; // games whose record changed, in the order they did
-    bool empty() const { return totals == StatsTotals{} && games.empty(); }
+    bool empty() const { return totals == StatsTotals{} && practice == StatsTotals{} && games.empty(); }
 };
 Statistics applied(Statistics base, const StatsChanges& changes);
 // more counted after into.

@@ -30,6 +30,13 @@ public:
 
 } // namespace
 
+std::optional<std::size_t> lastEndedRound(const std::vector<KeptRound>& rounds) {
+    for (std::size_t i = rounds.size(); i-- > 0;) {
+        if (rounds[i].gain) return rounds[i].best ? std::optional<std::size_t>(i) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 GameEvents& GameEvents::none() {
     static NoEvents none;
     return none;
@@ -51,10 +58,22 @@ void StatsRecorder::touchGame() {
     if (m_game) putGame(m_changes.games, *m_game);
 }
 
-void StatsRecorder::startGame() {
+void StatsRecorder::startGame(const GameModel& state) {
     m_game = GameRecord{};
     m_game->id = newGameId();
-    ++m_changes.totals.gamesStarted;
+    m_game->number = state.game.number;
+    m_game->kind = state.game.kind;
+    // The day's result is its first finished game: a later try of the
+    // same game counts as practice.
+    if (m_game->kind == GameKind::Daily) {
+        const Statistics stats = current();
+        const bool done = std::any_of(stats.games.begin(), stats.games.end(), [&](const GameRecord& g) {
+            return g.finished && g.kind == GameKind::Daily && g.number == state.game.number;
+        });
+        if (done) m_game->kind = GameKind::Practice;
+    }
+    m_practice = m_game->kind == GameKind::Practice;
+    ++counted().gamesStarted;
     touchGame();
 }
 
@@ -65,21 +84,23 @@ void StatsRecorder::roundDealt(const GameModel& state) {
     // game window closed, another game chosen) is not counted.
     const bool newGame = !m_game || m_game->finished || state.round.intRound == kRoundOne || state.game.dealsMade == 1;
     if (newGame) {
-        startGame();
+        startGame(state);
         m_roundStartScore = kStartScore;
     } else {
         m_roundStartScore = state.score.lngScore;
-        if (state.round.intRound == kBonusRound) ++m_changes.totals.bonusRounds;
+        if (state.round.intRound == kBonusRound) ++counted().bonusRounds;
     }
     m_roundOpen = m_game->rounds.size() < kMostRounds;
     m_dealtAt = m_time.now();
     m_earlyBest.reset();
     m_gambleScore.reset();
+    m_roundHints = 0;
     if (!m_roundOpen) return;
     const std::uint64_t game = m_game->id;
     const std::size_t round = m_game->rounds.size();
     if (round == 0) m_kept.clear();
     KeptRound kept;
+    kept.game = state.game.number;
     kept.deal.deck = state.intDeck;
     kept.deal.speedBonus = state.score.intSpeedBonus;
     kept.deal.startScore = m_roundStartScore;
@@ -95,7 +116,11 @@ void StatsRecorder::roundDealt(const GameModel& state) {
 }
 
 void StatsRecorder::cardTaken(std::int16_t run) {
-    if (m_roundOpen) m_changes.totals.longestRun = std::max<std::int64_t>(m_changes.totals.longestRun, run);
+    if (m_roundOpen) counted().longestRun = std::max<std::int64_t>(counted().longestRun, run);
+}
+
+void StatsRecorder::hintAsked() {
+    if (m_roundOpen) ++m_roundHints;
 }
 
 void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableState& table) {
@@ -110,10 +135,14 @@ void StatsRecorder::roundEnds(RoundEnd how, const GameModel& state, const TableS
         std::clamp<std::int16_t>(state.round.varCastlesCleared, 0, static_cast<std::int16_t>(kCastleCounts - 1));
     round.gain = paid.score.lngScore - m_roundStartScore;
     round.best = m_earlyBest;
+    round.hints = m_roundHints;
     if (m_game->rounds.size() < m_kept.size()) m_kept[m_game->rounds.size()].gain = round.gain;
     m_game->rounds.push_back(round);
 
-    StatsTotals& t = m_changes.totals;
+    StatsTotals& t = counted();
+    ++t.hintRounds;
+    if (round.hints > 0) ++t.hintedRounds;
+    t.hintsUsed += round.hints;
     ++t.roundsBy[endIndex(how)];
     ++t.castles[static_cast<std::size_t>(round.castles)];
     if (!t.gainBest || round.gain > *t.gainBest) t.gainBest = round.gain;
@@ -148,9 +177,10 @@ void StatsRecorder::bestFound(std::uint64_t game, std::size_t round, const Solve
     if (!record || round >= record->rounds.size() || record->rounds[round].best) return;
     RoundRecord& measured = record->rounds[round];
     measured.best = result.best;
-    ++m_changes.totals.measuredRounds;
-    m_changes.totals.measuredGain += measured.gain;
-    m_changes.totals.measuredBest += result.best;
+    StatsTotals& t = record->kind == GameKind::Practice ? m_changes.practice : m_changes.totals;
+    ++t.measuredRounds;
+    t.measuredGain += measured.gain;
+    t.measuredBest += result.best;
     if (m_game && m_game->id == game) m_game = record;
     putGame(m_changes.games, *record);
     save();
@@ -158,7 +188,7 @@ void StatsRecorder::bestFound(std::uint64_t game, std::size_t round, const Solve
 
 void StatsRecorder::gambleOffered(std::int32_t score) {
     if (!m_game) return;
-    ++m_changes.totals.gamblesOffered;
+    ++counted().gamblesOffered;
     m_gambleScore = score;
 }
 
@@ -166,7 +196,7 @@ void StatsRecorder::gambleDecided(std::int32_t score) {
     if (!m_game || !m_gambleScore) return;
     // A win adds half, a loss halves; only a score of 0 stays as it was
     // either way, and it counts as a win.
-    StatsTotals& t = m_changes.totals;
+    StatsTotals& t = counted();
     ++t.gamblesTaken;
     if (score >= *m_gambleScore) ++t.gamblesWon;
     else ++t.gamblesLost;
@@ -179,7 +209,7 @@ void StatsRecorder::gameOver(std::int32_t finalScore) {
     m_roundOpen = false;
     m_game->finished = true;
     m_game->finalScore = finalScore;
-    StatsTotals& t = m_changes.totals;
+    StatsTotals& t = counted();
     ++t.gamesFinished;
     if (!t.scoreBest || finalScore > *t.scoreBest) t.scoreBest = finalScore;
     t.scoreSum += finalScore;

@@ -25,10 +25,15 @@ class TimePort;
 // the line the round's search found and the player's own gain: all the
 // best-line view needs, so that opening it searches nothing.
 struct KeptRound {
+    std::uint64_t game = 0; // the game's number
     RoundDeal deal;
     std::optional<SolveResult> best;  // once the search has answered
     std::optional<std::int32_t> gain; // once the round is over, its bonus paid
 };
+
+// The last round of those that has ended and whose line the search found:
+// what the table offers to show after a round.
+std::optional<std::size_t> lastEndedRound(const std::vector<KeptRound>& rounds);
 
 class StatsRecorder final : public GameEvents {
 public:
@@ -44,6 +49,7 @@ public:
     void gambleOffered(std::int32_t score) override;
     void gambleDecided(std::int32_t score) override;
     void gameOver(std::int32_t finalScore) override;
+    void hintAsked() override;
 
     // The rounds of the game in play, or of the last one played since the
     // program started, in their order.
@@ -65,7 +71,9 @@ public:
     void saveNow();
 
 private:
-    void startGame();
+    void startGame(const GameModel& state);
+    // Where the game in play counts: practice apart from the rest.
+    StatsTotals& counted() { return m_practice ? m_changes.practice : m_changes.totals; }
     void bestFound(std::uint64_t game, std::size_t round, const SolveResult& result);
     void save();
     void saved(const StatsWritten& written);
@@ -98,6 +106,8 @@ private:
     double m_dealtAt = 0;
     std::optional<std::int32_t> m_earlyBest;
     std::optional<std::int32_t> m_gambleScore;
+    bool m_practice = false;
+    std::int32_t m_roundHints = 0;
     std::vector<KeptRound> m_kept;
 };
 

@@ -38,14 +38,18 @@ const char* endKey(RoundEnd how) {
 
 std::string gameJson(const GameRecord& game) {
     std::string text = "{\"finished\": " + std::string(game.finished ? "true" : "false") +
-                       ", \"final_score\": " + std::to_string(game.finalScore) + ", \"rounds\": [";
+                       ", \"final_score\": " + std::to_string(game.finalScore) +
+                       ", \"number\": " + (game.number ? std::to_string(game.number) : std::string("null")) +
+                       ", \"kind\": \"" + std::string(kindName(game.kind)) +
+                       "\", \"hints_used\": " + (game.hintsUsed() ? "true" : "false") + ", \"rounds\": [";
     for (std::size_t i = 0; i < game.rounds.size(); ++i) {
         const RoundRecord& round = game.rounds[i];
         if (i > 0) text += ", ";
         text += "{\"round\": \"" + roundName(i) + "\", \"ended_by\": \"" + endKey(round.how) +
                 "\", \"castles\": " + std::to_string(round.castles) + ", \"gain\": " + std::to_string(round.gain) +
                 ", \"best_possible\": " + (round.best ? std::to_string(*round.best) : std::string("null")) +
-                ", \"share\": " + jsonNumber(shareOfBest(round), 4) + "}";
+                ", \"share\": " + jsonNumber(shareOfBest(round), 4) + ", \"hints\": " + std::to_string(round.hints) +
+                "}";
     }
     return text + "]}";
 }
@@ -166,7 +170,15 @@ std::vector<Figure> statisticsFigures(const Statistics& stats) {
     figures.push_back({"LbTableTime", "Time at the table", durationText(t.tableMs)});
     figures.push_back({"LbShare", "Share of the best possible",
                        percentText(shareOfBest(t)) + " over " + count(t.measuredRounds) + " rounds measured"});
+    figures.push_back({"LbHints", "Hints",
+                       count(t.hintRounds - t.hintedRounds) + " of " + count(t.hintRounds) +
+                           " rounds played without a hint, " + count(t.hintsUsed) + " hints used"});
+    const StatsTotals& p = stats.practice;
+    figures.push_back({"LbPractice", "Practice games, counted apart",
+                       count(p.gamesStarted) + " started, " + count(p.gamesFinished) + " finished, " +
+                           count(p.rounds()) + " rounds"});
     if (const GameRecord* game = lastGame(stats)) {
+        figures.push_back({"LbLastGameNumber", "Last game played", recordTitle(*game)});
         if (game->rounds.empty()) figures.push_back({"LbLastGame", "Last game", "no round ended yet"});
         for (std::size_t i = 0; i < game->rounds.size(); ++i) {
             const RoundRecord& round = game->rounds[i];
@@ -176,6 +188,22 @@ std::vector<Figure> statisticsFigures(const Statistics& stats) {
         }
     }
     return figures;
+}
+
+std::string recordTitle(const GameRecord& game) {
+    if (game.number == 0) return "not numbered";
+    GamePart part;
+    part.number = game.number;
+    part.kind = game.kind;
+    if (game.kind == GameKind::Daily) return "Game " + std::to_string(game.number) + " (game of the day)";
+    return gameTitle(part);
+}
+
+std::string dayResultLine(const CalendarDay& day, const GameRecord& game) {
+    const auto share = shareOfBest(game);
+    return "Merlonia, game of the day " + dayText(day) + " (game " + std::to_string(game.number) +
+           "): " + grouped(game.finalScore) + " points, " +
+           (share ? percentText(share) + " of the best possible" : std::string("best possible not measured"));
 }
 
 std::string statisticsText(const Statistics& stats) {
@@ -211,6 +239,15 @@ std::string statisticsJson(const Statistics& stats) {
     text += ", \"best_possible\": {\"rounds_measured\": " + std::to_string(t.measuredRounds) +
             ", \"gains\": " + std::to_string(t.measuredGain) + ", \"best\": " + std::to_string(t.measuredBest) +
             ", \"share\": " + jsonNumber(shareOfBest(t), 4) + "}";
+    text += ", \"hints\": {\"rounds_counted\": " + std::to_string(t.hintRounds) +
+            ", \"rounds_without_hint\": " + std::to_string(t.hintRounds - t.hintedRounds) +
+            ", \"used\": " + std::to_string(t.hintsUsed) + "}";
+    const StatsTotals& p = stats.practice;
+    text += ", \"practice\": {\"games\": {\"started\": " + std::to_string(p.gamesStarted) +
+            ", \"finished\": " + std::to_string(p.gamesFinished) + "}, \"rounds\": " + std::to_string(p.rounds()) +
+            ", \"final_scores\": {\"best\": " + jsonOptional(p.scoreBest) +
+            ", \"average\": " + jsonNumber(averageScore(p), 1) + "}, \"hints_used\": " + std::to_string(p.hintsUsed) +
+            "}";
     text += ", \"last_games\": [";
     const std::size_t first = stats.games.size() > kShownGames ? stats.games.size() - kShownGames : 0;
     for (std::size_t i = first; i < stats.games.size(); ++i) text += (i > first ? ", " : "") + gameJson(stats.games[i]);

@@ -34,6 +34,14 @@ std::string durationText(std::int64_t ms);                   // "1 h 02 min 05 s
 // "12,000 / 15,400 (78%)", with "not measured" in place of an unknown best.
 std::string youAndBestText(const RoundRecord& round);
 
+// "Game 12345 (practice)", or "not numbered" for a game counted before
+// numbers were kept.
+std::string recordTitle(const GameRecord& game);
+
+// The line a player shares after the game of the day: its date, its
+// number, the final score and the share of the best possible.
+std::string dayResultLine(const CalendarDay& day, const GameRecord& game);
+
 // One figure a line, as the window and the terminal show it.
 struct Figure {
     std::string name; // the window's label for it

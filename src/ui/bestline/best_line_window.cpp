@@ -148,7 +148,11 @@ void BestLineWindow::open(const KeptRound& round, int roundIndex) {
     m_round = round;
     m_roundIndex = roundIndex;
     m_line = round.best ? round.best->line : std::vector<int>{};
-    LbTitle->setText(QString::fromStdString(roundLabel(roundIndex)) + QStringLiteral(": the best line"));
+    // The game's number, to play the same cards again or to check the line
+    // with merlonia-solve --game.
+    QString title = QString::fromStdString(roundLabel(roundIndex)) + QStringLiteral(": the best line");
+    if (round.game != 0) title = QStringLiteral("Game %1, ").arg(round.game) + title;
+    LbTitle->setText(title);
     goTo(0);
     followScale();
     if (!wasVisible) placeOverActiveWindow(this);

@@ -29,14 +29,18 @@ GameChoice replayOf(const GamePart& game) {
 }
 
 GameChoices::GameChoices(QWidget& owner, const GamePart& game, Dialogs& dialogs,
-                         std::function<void(const GameChoice&)> play, const char* againText)
+                         std::function<void(const GameChoice&)> play, GameChoiceTexts texts)
     : QObject(&owner), m_game(game), m_dialogs(dialogs), m_play(std::move(play)),
-      m_again(new QAction(QString::fromUtf8(againText), &owner)),
+      m_again(new QAction(QString::fromUtf8(texts.again), &owner)),
       m_number(new QAction(QStringLiteral("Play game number\u2026"), &owner)),
-      m_daily(new QAction(QStringLiteral("Game of the day"), &owner)) {
+      m_daily(new QAction(QStringLiteral("Game of the day"), &owner)),
+      m_practise(new QAction(QString::fromUtf8(texts.practise), &owner)),
+      m_practiseNumber(new QAction(QStringLiteral("Practise game number\u2026"), &owner)) {
     m_again->setObjectName(QStringLiteral("ActPlayAgain"));
     m_number->setObjectName(QStringLiteral("ActPlayNumber"));
     m_daily->setObjectName(QStringLiteral("ActGameOfTheDay"));
+    m_practise->setObjectName(QStringLiteral("ActPractiseAgain"));
+    m_practiseNumber->setObjectName(QStringLiteral("ActPractiseNumber"));
     connect(m_again, &QAction::triggered, this, [this] {
         if (m_game.number != 0) m_play(replayOf(m_game));
     });
@@ -45,16 +49,25 @@ GameChoices::GameChoices(QWidget& owner, const GamePart& game, Dialogs& dialogs,
             m_play({.number = *number, .kind = GameKind::Chosen, .day = {}});
     });
     connect(m_daily, &QAction::triggered, this, [this] { m_play(dailyGame(localToday())); });
+    connect(m_practise, &QAction::triggered, this, [this] {
+        if (m_game.number != 0) m_play({.number = m_game.number, .kind = GameKind::Practice, .day = {}});
+    });
+    connect(m_practiseNumber, &QAction::triggered, this, [this] {
+        if (const auto number = askGameNumber(m_dialogs, "Practise game number"))
+            m_play({.number = *number, .kind = GameKind::Practice, .day = {}});
+    });
 }
 
 void GameChoices::addTo(QWidget& widget) const {
-    for (QAction* action : {m_again, m_number, m_daily}) widget.addAction(action);
+    for (QAction* action : {m_again, m_number, m_daily, m_practise, m_practiseNumber}) widget.addAction(action);
 }
 
 void GameChoices::refresh(bool canStart) {
     m_again->setEnabled(canStart && m_game.number != 0);
     m_number->setEnabled(canStart);
     m_daily->setEnabled(canStart);
+    m_practise->setEnabled(canStart && m_game.number != 0);
+    m_practiseNumber->setEnabled(canStart);
 }
 
 } // namespace merlonia

@@ -28,16 +28,26 @@ std::optional<std::uint64_t> askGameNumber(Dialogs& dialogs, const std::string& 
 // day stays the day's (a later try of it), any other becomes a replay.
 GameChoice replayOf(const GamePart& game);
 
+// How the entries for the game just played read: the start menu names it
+// "the last game", where "this game" would not be clear.
+struct GameChoiceTexts {
+    const char* again = "Play this game again";
+    const char* practise = "Practise this game";
+};
+
 class GameChoices final : public QObject {
 public:
-    // The actions belong to owner; againText names the game played again
-    // where "this game" would not be clear (the start menu).
+    // The actions belong to owner.
     GameChoices(QWidget& owner, const GamePart& game, Dialogs& dialogs, std::function<void(const GameChoice&)> play,
-                const char* againText = "Play this game again");
+                GameChoiceTexts texts = {});
 
     QAction* playAgain() const { return m_again; }
     QAction* playNumber() const { return m_number; }
     QAction* gameOfTheDay() const { return m_daily; }
+    // Practice: no round clock, every press can be taken back, never in the
+    // high-score table.
+    QAction* practiseAgain() const { return m_practise; }
+    QAction* practiseNumber() const { return m_practiseNumber; }
     void addTo(QWidget& widget) const;
 
     // Offered while canStart says so; the game again only once there is one.
@@ -50,6 +60,8 @@ private:
     QAction* m_again;
     QAction* m_number;
     QAction* m_daily;
+    QAction* m_practise;
+    QAction* m_practiseNumber;
 };
 
 } // namespace merlonia

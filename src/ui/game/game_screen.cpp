@@ -93,6 +93,17 @@ bool GameScreen::dealRound() {
     return true;
 }
 
+void GameScreen::restoreTable() {
+    TableView& view = m_window.m_view;
+    view.drawAgain();
+    // A castle stands again once its top is back on the table.
+    for (int k = 0; k < 5; ++k) {
+        const bool cleared = view.table().intCardState[static_cast<std::size_t>(k)] == kTaken;
+        m_window.m_castles.setPictureFrom(k, m_window.ports().pictures,
+                                          programFile(cleared ? "castle2.bmp" : "castle.bmp"));
+    }
+}
+
 void GameScreen::focusTakeScore() { m_window.m_panel->focusTakeScore(); }
 void GameScreen::focusTable() { m_window.setFocus(); }
 void GameScreen::ignoreInput(bool ignored) { m_window.setInputIgnored(ignored); }

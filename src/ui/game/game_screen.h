@@ -26,6 +26,7 @@ public:
     void showCastleBonus(int castle, const std::string& text) override;
     void clearCastleBonus(int castle) override;
     bool dealRound() override;
+    void restoreTable() override;
     void focusTakeScore() override;
     void focusTable() override;
     void ignoreInput(bool ignored) override;

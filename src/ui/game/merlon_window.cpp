@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "core/game/durations.h"
+#include "core/game/rounds.h"
 #include "core/game/shared_state.h"
 #include "core/table/moves.h"
 #include "kit/window_scale.h"
@@ -14,6 +15,10 @@
 #include "ui/game/table_accessible.h"
 
 namespace merlonia {
+
+namespace {
+constexpr std::int16_t kKeyZ = 90;
+} // namespace
 
 Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* parent)
     : Form(ports, parent), m_state(state), m_programFolder(std::move(folders.data)),
@@ -30,7 +35,10 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
                            m_view.setFocusRing(std::nullopt);
                            m_round.playGame(choice);
                        },
-                   .takesOtherGame = [this] { return m_round.takesOtherGame(); }}) {
+                   .takesOtherGame = [this] { return m_round.takesOtherGame(); },
+                   .canUndo = [this] { return m_round.canUndo(); },
+                   .undo = [this] { undoPress(); },
+                   .gameOver = [this] { return m_state.round.intRound == kGameOver; }}) {
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
@@ -81,6 +89,7 @@ TableKeys::Window Merlon::lentToKeys() {
         .addTimer = [this](int intervalMs, std::function<void()> tick) -> Timer& {
             return addHeldTimer(intervalMs, std::move(tick));
         },
+        .hintAsked = [this] { m_round.events().hintAsked(); },
     };
 }
 
@@ -106,8 +115,18 @@ Timer& Merlon::addHeldTimer(int intervalMs, std::function<void()> work) {
 }
 
 void Merlon::Form_KeyDown(std::int16_t& keyCode, int shift) {
-    if (shift & kCtrlMask) return;
+    if (shift & kCtrlMask) {
+        if (keyCode == kKeyZ && undoPress()) keyCode = 0;
+        return;
+    }
     if (m_keys.key(keyCode)) keyCode = 0;
+}
+
+bool Merlon::undoPress() {
+    m_keys.dropHint();
+    if (!m_round.undoPress()) return false;
+    announceFocusRing(*this);
+    return true;
 }
 
 void Merlon::closeEvent(QCloseEvent* event) {

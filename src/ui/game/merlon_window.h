@@ -67,6 +67,9 @@ public:
     // Take Score, or New Game once the game is over.
     void cmdtakescore_Click();
     void SSPanel1_DblClick();
+    // Ctrl+Z in a practice game: the last press taken back. False when
+    // there is none to take back now.
+    bool undoPress();
 
 protected:
     void Form_Load() override;

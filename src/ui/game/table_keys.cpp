@@ -101,6 +101,7 @@ void TableKeys::setHintSearch(std::unique_ptr<HintSearch> search) {
 
 void TableKeys::showHint() {
     if (m_state.intCardsDealt != 1 || m_flow.state() != FlowState::Play) return;
+    if (m_window.hintAsked) m_window.hintAsked();
     const RoundPosition position = positionOf(m_state, m_view.table());
     if (!m_hintSearch) m_hintSearch = std::make_unique<ThreadedHintSearch>();
     m_hintSearch->start(position, [this, position](const SolveResult& result) { hintFound(position, result); });

@@ -31,6 +31,9 @@ public:
         // One of the window's timers: its ticks wait, as the window's other
         // ones do, while the game stands still.
         std::function<Timer&(int intervalMs, std::function<void()> tick)> addTimer;
+        // A hint was asked for while a round is played (the statistics
+        // count them).
+        std::function<void()> hintAsked;
     };
 
     TableKeys(TableView& view, const SharedState& state, const GameFlow& flow, Dialogs& dialogs, Window window);

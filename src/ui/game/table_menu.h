@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <functional>
 
+#include "core/stats/stats_record.h"
 #include "ui/game/game_choices.h"
 
 namespace merlonia {
@@ -18,6 +19,9 @@ public:
     struct Actions {
         std::function<void(const GameChoice&)> play; // leave the game in play for this one
         std::function<bool()> takesOtherGame;        // whether another game may start now
+        std::function<bool()> canUndo;               // a practice press to take back
+        std::function<void()> undo;
+        std::function<bool()> gameOver; // the game in play has ended
     };
     TableMenu(QWidget& window, const GamePart& game, Dialogs& dialogs, Actions actions);
 
@@ -32,12 +36,23 @@ public:
     // the menu; the caller keeps the action's enabled state.
     void addRoundAction(QAction* action);
 
+    // The record of the last finished game of a number, as the statistics
+    // hold it: the game of the day's result line comes from it.
+    using FinishedGame = std::function<std::optional<GameRecord>(std::uint64_t number)>;
+    void setFinishedGame(FinishedGame finished) { m_finished = std::move(finished); }
+
 private:
     const GamePart& m_game;
     Actions m_actions;
     QMenu m_menu;
     QAction* m_title;
     GameChoices m_choices;
+    QAction* m_undo;
+    QAction* m_copyResult;
+    FinishedGame m_finished;
+    Dialogs& m_dialogs;
+    void copyDayResult();
+    std::optional<GameRecord> dayResult() const;
     QAction* m_roundGroup = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "core/game/game_number.h"
 #include "core/game/shared_state.h"
 #include "core/table/keyboard_play.h"
+#include "kit/game_font.h"
 #include "kit/surface_widget.h"
 #include "kit/window_scale.h"
 #include "ports/card_faces.h"
@@ -58,8 +59,23 @@ void TableView::paint(QPainter& painter, const QRegion& area) {
     m_surface.paintOn(painter, area);
     painter.translate(m_surface.origin());
     painter.scale(m_surface.scale(), m_surface.scale());
+    paintPracticeMark(painter);
     paintRings(painter, false);
 }
+
+void TableView::paintPracticeMark(QPainter& painter) const {
+    if (m_state.game.kind != GameKind::Practice) return;
+    // On the green between the bottom row and the panel, where nothing of
+    // the game is drawn: no card or control moves for it.
+    QFont font = gameFont(FontRole::Text);
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 160));
+    painter.drawText(kPracticeMark, Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Practice: no round clock, Ctrl+Z takes a press back"));
+}
+
+void TableView::showPracticeMark() { m_window.update(m_surface.toOwner(kPracticeMark)); }
 
 void TableView::rescale(double factor, QPoint origin) {
     // Nothing to draw again unless the factor or the screen's ratio changed
@@ -72,16 +88,10 @@ void TableView::rescale(double factor, QPoint origin) {
     if (m_dealt) {
         m_surface.clear();
         drawTableCards();
-        RetainedSurface& stack = m_stack->surface();
-        for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
-        // Each turn of the stack wiped the card where it lay and drew the
-        // next one two pixels to the left.
-        const int stackX = m_table.lngPosX[kStackPlace];
-        for (int x = kStackCardX; x > stackX; x -= 2) drawWipe(stack, x, 0);
-        drawFace(stack, stackX, m_table.lngPosY[kStackPlace], m_table.intStackCard);
+        drawStackPicture();
         // The window paints all of itself at its new size: once, with the
         // new pictures, not once more for each of them.
-        stack.settleForNextPaint();
+        m_stack->surface().settleForNextPaint();
         m_surface.settleForNextPaint();
     }
     m_window.update();
@@ -253,6 +263,24 @@ void TableView::subNewCards() {
     settleRing();
     m_surface.refresh();
     stack.refresh();
+    showPracticeMark();
+}
+
+void TableView::drawStackPicture() {
+    RetainedSurface& stack = m_stack->surface();
+    for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
+    // Each turn of the stack wiped the card where it lay and drew the next
+    // one two pixels to the left.
+    const int stackX = m_table.lngPosX[kStackPlace];
+    for (int x = kStackCardX; x > stackX; x -= 2) drawWipe(stack, x, 0);
+    drawFace(stack, stackX, m_table.lngPosY[kStackPlace], m_table.intStackCard);
+}
+
+void TableView::drawAgain() {
+    if (!m_dealt) return;
+    drawStackPicture();
+    setStackTooltip(m_table.pileCount());
+    subRedrawCards();
 }
 
 void TableView::subRedrawCards() {

@@ -28,6 +28,8 @@ struct SharedState;
 
 inline constexpr int kMerlonWidth = 642;
 inline constexpr int kMerlonHeight = 462;
+// The strip of green below the bottom row of cards, in the table's units.
+inline const QRect kPracticeMark(12, 306, 600, 15);
 
 // The stack picture keeps its name in the game as an object name, which
 // tests and screen readers find it by; the game window reaches it only
@@ -76,6 +78,10 @@ public:
     // stack picture are drawn again at the new size.
     void rescale(double factor, QPoint origin);
 
+    // The table and the stack picture drawn again from the table as it
+    // stands, as a new size draws them (a practice press taken back).
+    void drawAgain();
+
     // Procedures.
     void subNewCards();
     void subRedrawCards();
@@ -86,6 +92,10 @@ public:
 
 private:
     void drawBack(RetainedSurface& surface, int x, int y);
+    void drawStackPicture();
+    // A practice game says so on the table while it lasts.
+    void paintPracticeMark(QPainter& painter) const;
+    void showPracticeMark();
     void drawTableCards();
     // Where the rings are shown, on the window and on the stack picture.
     struct RingAreas {

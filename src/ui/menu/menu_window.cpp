@@ -218,7 +218,7 @@ void Zephmenu::CmdStart_MouseUp(int button) {
 
 void Zephmenu::CmdExit_Click() { unload(); }
 
-void Zephmenu::CmdHelp_Click() { m_help.openHelp(findFile(m_folder, kHelpFileName).string(), 1); }
+void Zephmenu::CmdHelp_Click() { m_help.openHelp(findFile(m_folder, kHelpFileName).string(), kHelpContents); }
 
 void Zephmenu::CmdAbout_Click() {
     setEnabled(false);

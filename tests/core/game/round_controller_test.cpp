@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/game/rounds.h"
 #include "core/scores/scores_file.h"
 #include "core/solver/numbered_deal.h"
+#include "core/table/keyboard_play.h"
 #include "core/table/moves.h"
 #include "core/table/table.h"
 #include "fakes/core_fakes.h"
@@ -49,6 +51,7 @@ public:
         dealGameRound(m, m.table);
         return true;
     }
+    void restoreTable() override { log.push_back("table restored"); }
     void focusTakeScore() override {}
     void focusTable() override {}
     void ignoreInput(bool ignored) override { inputIgnored = ignored; }
@@ -434,7 +437,7 @@ TEST_F(RoundControllerTest, AGameWhoseCardsCouldBeKnownLeavesScoresLogAndTheHigh
     table.intHiRun = 2;
     writeHiScores(scoresFile(writable.path()), table, std::nullopt);
     const std::string before = writable.read("Scores.log");
-    for (const GameKind kind : {GameKind::Chosen, GameKind::Replayed, GameKind::Daily}) {
+    for (const GameKind kind : {GameKind::Chosen, GameKind::Replayed, GameKind::Daily, GameKind::Practice}) {
         SCOPED_TRACE(std::string(kindName(kind)));
         dialogs.boxes.clear();
         round.hiScores().subReadHiScore();
@@ -463,6 +466,80 @@ TEST_F(RoundControllerTest, AGameWhoseCardsCouldBeKnownLeavesScoresLogAndTheHigh
         EXPECT_EQ(screen.log.back(), "high scores: shown");
         EXPECT_EQ(writable.read("Scores.log"), before);
     }
+}
+
+// What a round's play changes, to compare before and after.
+struct PlayedState {
+    std::array<std::int16_t, kCards> deck;
+    std::array<std::int16_t, kCards> cardState;
+    std::array<std::int32_t, kCards> posX;
+    std::int16_t stackPos, stackCard, card, castles, castleBonus;
+    std::int32_t score;
+    std::int16_t run, speed;
+    PanelValues shown;
+    bool operator==(const PlayedState&) const = default;
+};
+PlayedState played(const GameModel& m) {
+    return {m.intDeck,
+            m.table.intCardState,
+            m.table.lngPosX,
+            m.table.intStackPos,
+            m.table.intStackCard,
+            m.intCard,
+            m.round.varCastlesCleared,
+            m.round.intCastleBonus,
+            m.score.lngScore,
+            m.score.intRun,
+            m.score.intSpeedBonus,
+            m.shown};
+}
+
+TEST_F(RoundControllerTest, PracticeTakesEveryPressBackToTheDeal) {
+    std::mt19937 pick(31);
+    for (int trial = 0; trial < 25; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        round.playGame({.number = 1000U + static_cast<std::uint64_t>(trial), .kind = GameKind::Practice, .day = {}});
+        screen.messageCloses();
+        ASSERT_EQ(flow.state(), FlowState::Play);
+        const PlayedState dealt = played(model);
+        EXPECT_FALSE(round.canUndo());
+        // Presses at random: mostly a card that fits (or the stack when
+        // none does), so that castles fall, sometimes any card face up,
+        // refused ones too; never the fifth castle, which ends the round.
+        const int presses = std::uniform_int_distribution<int>(1, 120)(pick);
+        for (int n = 0; n < presses; ++n) {
+            auto places = pressablePlaces(model.table);
+            if (std::uniform_int_distribution<int>(0, 9)(pick) < 8) {
+                std::erase_if(places, [&](int p) {
+                    return p != kStackPlace &&
+                           !legalOnStack(model.table.intStackCard, model.intDeck[static_cast<std::size_t>(p)]);
+                });
+                if (places.size() > 1) std::erase(places, kStackPlace);
+            }
+            const int place = places[std::uniform_int_distribution<std::size_t>(0, places.size() - 1)(pick)];
+            if (place <= 4 && model.round.varCastlesCleared == 4) continue;
+            if (place == kStackPlace) pressStackCard();
+            else pressPlace(place);
+            time.advance(2000); // a castle's sound pays its bonus
+            ASSERT_EQ(flow.state(), FlowState::Play);
+        }
+        EXPECT_FALSE(round.clockRunning()) << "a practice game has no round clock";
+        EXPECT_EQ(model.score.intSpeedBonus, kStartSpeedBonus);
+        while (round.canUndo()) ASSERT_TRUE(round.undoPress());
+        EXPECT_TRUE(played(model) == dealt);
+        EXPECT_FALSE(round.undoPress());
+    }
+    // Nothing is taken back once the round has ended, nor outside practice.
+    pressStackCard();
+    round.cmdtakescore_Click();
+    EXPECT_FALSE(round.canUndo());
+    screen.gambleDeclined();
+    screen.messageCloses();
+    round.playGame({.number = 5, .kind = GameKind::Chosen, .day = {}});
+    screen.messageCloses();
+    pressStackCard();
+    EXPECT_FALSE(round.canUndo());
+    EXPECT_TRUE(round.clockRunning());
 }
 
 } // namespace

@@ -39,6 +39,7 @@ public:
     void showCastleBonus(int, const std::string&) override {}
     void clearCastleBonus(int) override {}
     bool dealRound() override { return true; }
+    void restoreTable() override {}
     void focusTakeScore() override {}
     void focusTable() override {}
     void ignoreInput(bool) override {}

@@ -172,15 +172,22 @@ TEST_F(StatsRecorderTest, ASearchNotProvenOrCutShortLeavesTheRoundNotMeasured) {
 }
 
 TEST_F(StatsRecorderTest, KeepsEachRoundsDealAndLineForTheBestLineView) {
+    state.game.number = 4711;
     deal(kRoundOne, kStartScore);
+    EXPECT_FALSE(lastEndedRound(recorder.keptRounds())) << "nothing ended yet";
     search.answer(30000);
     end(RoundEnd::TakeScore, 4500, 1);
     deal(kRoundTwo, 4500);
+    // Round 2 in play: Round 1 is the one the table offers.
+    EXPECT_EQ(lastEndedRound(recorder.keptRounds()), 0u);
     end(RoundEnd::TakeScore, 5000, 0);
-    search.answer(20000, false); // after its round, and not proven: kept all the same
+    EXPECT_FALSE(lastEndedRound(recorder.keptRounds())) << "Round 2's search has not answered";
+    search.answer(20000, false);
+    EXPECT_EQ(lastEndedRound(recorder.keptRounds()), 1u); // after its round, and not proven: kept all the same
     const std::vector<KeptRound>& kept = recorder.keptRounds();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(recorder.keptGame(), recorder.current().games.back().id);
+    EXPECT_EQ(kept[0].game, 4711u);
     EXPECT_EQ(kept[0].deal.deck, state.intDeck);
     EXPECT_EQ(kept[0].deal.startScore, kStartScore);
     EXPECT_EQ(kept[0].deal.round, kRoundOne);
@@ -288,6 +295,50 @@ TEST(StatsResetTest, AResetWaitsForAnotherCopysLockOnTheClock) {
     // Emptied, then the game after the reset written on top.
     EXPECT_EQ(parseStatistics(folder.read("Statistics.log")).stats.totals.gamesStarted, 1);
     EXPECT_EQ(recorder.current().totals.gamesStarted, 1);
+}
+
+TEST_F(StatsRecorderTest, PracticeAndLaterTriesOfTheDayCountApartAndHintsCountPerRound) {
+    // A game of two rounds, Take Score at once, with these hints.
+    const auto play = [&](GameKind kind, std::uint64_t number, int hintsFirst, int hintsSecond) {
+        state.game.number = number;
+        state.game.kind = kind;
+        state.game.dealsMade = 1;
+        deal(kRoundOne, kStartScore);
+        for (int h = 0; h < hintsFirst; ++h) recorder.hintAsked();
+        end(RoundEnd::TakeScore, 3000, 0);
+        state.game.dealsMade = 2;
+        deal(kRoundTwo, 3000);
+        for (int h = 0; h < hintsSecond; ++h) recorder.hintAsked();
+        end(RoundEnd::TakeScore, 3500, 0);
+        recorder.gameOver(3500);
+    };
+    play(GameKind::Fresh, 11, 0, 2);
+    play(GameKind::Daily, 77, 1, 0);
+    play(GameKind::Daily, 77, 0, 0);    // the day's game once more: practice
+    play(GameKind::Practice, 11, 3, 0); // hints in practice are counted there
+    recorder.hintAsked();               // between games: no round to count it in
+
+    const Statistics stats = recorder.current();
+    EXPECT_EQ(onDisk(), stats);
+    EXPECT_EQ(stats.totals.gamesStarted, 2);
+    EXPECT_EQ(stats.totals.gamesFinished, 2);
+    EXPECT_EQ(stats.totals.rounds(), 4);
+    EXPECT_EQ(stats.totals.hintRounds, 4);
+    EXPECT_EQ(stats.totals.hintedRounds, 2);
+    EXPECT_EQ(stats.totals.hintsUsed, 3);
+    EXPECT_EQ(stats.practice.gamesStarted, 2);
+    EXPECT_EQ(stats.practice.gamesFinished, 2);
+    EXPECT_EQ(stats.practice.hintsUsed, 3);
+    ASSERT_EQ(stats.games.size(), 4u);
+    const GameKind counted[] = {GameKind::Fresh, GameKind::Daily, GameKind::Practice, GameKind::Practice};
+    const std::uint64_t numbers[] = {11, 77, 77, 11};
+    for (std::size_t g = 0; g < 4; ++g) {
+        EXPECT_EQ(stats.games[g].kind, counted[g]) << g;
+        EXPECT_EQ(stats.games[g].number, numbers[g]) << g;
+    }
+    EXPECT_EQ(stats.games[0].rounds[1].hints, 2);
+    EXPECT_TRUE(stats.games[1].hintsUsed());
+    EXPECT_FALSE(stats.games[2].hintsUsed());
 }
 
 } // namespace

@@ -23,20 +23,32 @@ Statistics played() {
     t.measuredRounds = 2;
     t.measuredGain = 78600;
     t.measuredBest = 100000;
-    stats.games.push_back(
-        {1, true, 91250, {{RoundEnd::TakeScore, 3, 16600, 30000}, {RoundEnd::FifthCastle, 5, 62000, 70000}}});
-    stats.games.push_back({2, false, 0, {{RoundEnd::TimeOut, 0, 0, std::nullopt}}});
+    t.hintRounds = 3;
+    t.hintedRounds = 1;
+    t.hintsUsed = 2;
+    stats.practice.gamesStarted = 1;
+    stats.practice.roundsBy = {0, 1, 0};
+    stats.games.push_back({1,
+                           true,
+                           91250,
+                           {{RoundEnd::TakeScore, 3, 16600, 30000, 2}, {RoundEnd::FifthCastle, 5, 62000, 70000}},
+                           12345,
+                           GameKind::Chosen});
+    stats.games.push_back({2, false, 0, {{RoundEnd::TimeOut, 0, 0, std::nullopt}}, 0, GameKind::Fresh});
     return stats;
 }
 
 TEST(StatsReportTest, TextSaysEveryFigureInWords) {
     const std::string text = statisticsText(played());
-    for (const char* line : {"Games: 2 started, 1 finished\n", "Rounds: 3 (fifth castle 1, Take Score 1, time-out 1)\n",
-                             "Castles cleared in a round: 0: 1, 1: 0, 2: 0, 3: 1, 4: 0, 5: 1\n",
-                             "Final scores: best 91,250, average 91,250\n", "Last final scores: 91,250\n",
-                             "Round gains: best 62,000, average 26,200\n", "Time at the table: 1 h 02 min 05 s\n",
-                             "Share of the best possible: 79% over 2 rounds measured\n",
-                             "Last game, Round 1, you / best possible: 0 / not measured, time-out\n"}) {
+    for (const char* line :
+         {"Games: 2 started, 1 finished\n", "Rounds: 3 (fifth castle 1, Take Score 1, time-out 1)\n",
+          "Castles cleared in a round: 0: 1, 1: 0, 2: 0, 3: 1, 4: 0, 5: 1\n",
+          "Final scores: best 91,250, average 91,250\n", "Last final scores: 91,250\n",
+          "Round gains: best 62,000, average 26,200\n", "Time at the table: 1 h 02 min 05 s\n",
+          "Share of the best possible: 79% over 2 rounds measured\n",
+          "Last game, Round 1, you / best possible: 0 / not measured, time-out\n",
+          "Hints: 2 of 3 rounds played without a hint, 2 hints used\n",
+          "Practice games, counted apart: 1 started, 0 finished, 1 rounds\n", "Last game played: not numbered\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
     }
     // Nothing played yet: no average to divide out.
@@ -47,20 +59,35 @@ TEST(StatsReportTest, TextSaysEveryFigureInWords) {
 
 TEST(StatsReportTest, JsonHoldsTheCountsTheShareAndTheLastGamesRounds) {
     const std::string json = statisticsJson(played());
+    const std::string rounds[] = {
+        std::string("{\"round\": \"Round 2\", \"ended_by\": \"fifth_castle\", \"castles\": 5, \"gain\": 62000, ") +
+            "\"best_possible\": 70000, \"share\": 0.8857, \"hints\": 0}",
+        std::string("{\"round\": \"Round 1\", \"ended_by\": \"time_out\", \"castles\": 0, \"gain\": 0, ") +
+            "\"best_possible\": null, \"share\": null, \"hints\": 0}"};
+    for (const std::string& part : rounds) EXPECT_NE(json.find(part), std::string::npos) << part << "\nin\n" << json;
     for (const char* part :
          {"\"games\": {\"started\": 2, \"finished\": 1}",
           "\"rounds\": {\"played\": 3, \"fifth_castle\": 1, \"take_score\": 1, \"time_out\": 1}",
           "\"castles_cleared\": [1, 0, 0, 1, 0, 1]",
           "\"final_scores\": {\"best\": 91250, \"average\": 91250.0, \"last\": [91250]}", "\"share\": 0.7860",
-          "{\"round\": \"Round 2\", \"ended_by\": \"fifth_castle\", \"castles\": 5, \"gain\": 62000, "
-          "\"best_possible\": 70000, \"share\": 0.8857}",
-          "{\"round\": \"Round 1\", \"ended_by\": \"time_out\", \"castles\": 0, \"gain\": 0, \"best_possible\": "
-          "null, \"share\": null}"}) {
+          "\"hints\": {\"rounds_counted\": 3, \"rounds_without_hint\": 2, \"used\": 2}",
+          "\"practice\": {\"games\": {\"started\": 1, \"finished\": 0}, \"rounds\": 1,",
+          "{\"finished\": true, \"final_score\": 91250, \"number\": 12345, \"kind\": \"chosen\", \"hints_used\": true,",
+          "{\"finished\": false, \"final_score\": 0, \"number\": null, \"kind\": \"fresh\", \"hints_used\": false,"}) {
         EXPECT_NE(json.find(part), std::string::npos) << part << "\nin\n" << json;
     }
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.substr(json.size() - 2), "}\n");
     EXPECT_NE(statisticsJson(Statistics{}).find("\"share\": null"), std::string::npos);
+}
+
+TEST(StatsReportTest, TheDaysResultLineSaysTheDateTheNumberTheScoreAndTheShare) {
+    GameRecord game = played().games[0];
+    EXPECT_EQ(dayResultLine({2027, 1, 3}, game),
+              "Merlonia, game of the day 2027-01-03 (game 12345): 91,250 points, 79% of the best possible");
+    game.rounds = {{RoundEnd::TimeOut, 0, 0, std::nullopt}};
+    EXPECT_EQ(dayResultLine({2027, 1, 3}, game),
+              "Merlonia, game of the day 2027-01-03 (game 12345): 91,250 points, best possible not measured");
 }
 
 } // namespace

@@ -38,7 +38,9 @@ const KeptRound& gameFortyTwo() {
     static const KeptRound round = [] {
         RoundDeal deal = dealOfRound(42, 1);
         deal.startScore = 31'000;
-        return solvedRound(deal, 12'300);
+        KeptRound kept = solvedRound(deal, 12'300);
+        kept.game = 42;
+        return kept;
     }();
     return round;
 }
@@ -57,7 +59,7 @@ protected:
 
 TEST_F(BestLineWindowTest, StepsForwardAndBackThroughTheRules) {
     view.open(gameFortyTwo(), 1);
-    EXPECT_EQ(control<QLabel>(&view, "LbTitle")->text().toStdString(), "Round 2: the best line");
+    EXPECT_EQ(control<QLabel>(&view, "LbTitle")->text().toStdString(), "Game 42, Round 2: the best line");
     EXPECT_EQ(view.at(), 0u);
     EXPECT_EQ(view.nextPress(), line[0]);
     EXPECT_EQ(score(), "Score: 31,000");

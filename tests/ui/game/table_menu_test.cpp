@@ -1,13 +1,18 @@
 // The game window's right-click menu: the game's number on show, and the
 // games a player can start from it, by number and of the day.
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 
 #include "core/game/rounds.h"
 #include "core/solver/numbered_deal.h"
+#include "core/stats/stats_report.h"
 #include "fakes/find_control.h"
+#include "fakes/flow_wait.h"
+#include "fakes/shown_text.h"
 #include "ui/game/game_choices.h"
 #include "ui/game/merlon_fixture.h"
 
@@ -105,6 +110,98 @@ TEST_F(TableMenuTest, NoOtherGameStartsInTheMiddleOfAStep) {
     const std::uint64_t number = state.game.number;
     game.tableMenu().choices().gameOfTheDay()->trigger();
     EXPECT_EQ(state.game.number, number);
+}
+
+// Pale yellow pixels, the practice mark's, in its strip of the table.
+int practiceMarkPixels(Merlon& game) {
+    const QImage shot = game.grab(kPracticeMark).toImage();
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            marked += c.red() > 200 && c.green() > 200 && c.blue() < 220 ? 1 : 0;
+        }
+    }
+    return marked;
+}
+
+TEST_F(TableMenuTest, APracticeGameHasNoClockAndCtrlZTakesItsPressesBack) {
+    EXPECT_EQ(practiceMarkPixels(game), 0);
+    f.dialogs.inputs = {"4242"};
+    game.tableMenu().refresh();
+    game.tableMenu().choices().practiseNumber()->trigger();
+    waitForTheDeal(4242);
+    EXPECT_EQ(state.game.kind, GameKind::Practice);
+    EXPECT_EQ(state.intDeck, dealOfGame(4242, 0));
+    EXPECT_GT(practiceMarkPixels(game), 20) << "the table says it is practice";
+    auto* undo = game.findChild<QAction*>(QStringLiteral("ActUndo"));
+    game.tableMenu().refresh();
+    EXPECT_TRUE(undo->isVisible());
+    EXPECT_FALSE(undo->isEnabled());
+
+    arrangeIdentityDeck(16);
+    pressPlace(20);
+    pressStackCard();
+    f.time.advance(10'000);
+    EXPECT_EQ(shownText(&game, "LbSpeed"), "1,200") << "no round clock";
+    EXPECT_EQ(state.table.pileCount(), 24);
+    EXPECT_EQ(state.score.lngScore, 2500);
+    game.tableMenu().refresh();
+    EXPECT_TRUE(undo->isEnabled());
+
+    QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.table.pileCount(), 25);
+    EXPECT_EQ(state.table.intStackCard, 20);
+    EXPECT_EQ(control<QWidget>(&game, "PicStack")->toolTip().toStdString(), "25 CARDS LEFT");
+    undo->trigger();
+    EXPECT_EQ(state.table.intStackCard, 16);
+    EXPECT_EQ(state.table.intCardState[20], kFaceUp);
+    EXPECT_EQ(state.score.lngScore, kStartScore);
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
+    EXPECT_EQ(shownText(&game, "LbRun"), "0");
+
+    // A game that is not practice takes nothing back, and says nothing.
+    game.tableMenu().refresh();
+    game.tableMenu().choices().playAgain()->trigger();
+    waitForTheDeal(4242);
+    EXPECT_EQ(state.game.kind, GameKind::Replayed);
+    EXPECT_EQ(practiceMarkPixels(game), 0);
+    pressStackCard();
+    QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.table.pileCount(), 24);
+}
+
+TEST_F(TableMenuTest, TheResultOfTheGameOfTheDayIsCopiedOnceItIsOver) {
+    GameRecord record{
+        .id = 1, .finished = true, .finalScore = 45300, .rounds = {}, .number = 0, .kind = GameKind::Daily};
+    record.rounds.push_back({RoundEnd::TakeScore, 3, 20000, 25000, 0});
+    game.tableMenu().setFinishedGame([&](std::uint64_t number) -> std::optional<GameRecord> {
+        if (state.round.intRound != kGameOver) return std::nullopt;
+        record.number = number;
+        return record;
+    });
+    game.tableMenu().refresh();
+    game.tableMenu().choices().gameOfTheDay()->trigger();
+    const std::uint64_t daily = dailyGameNumber(localToday());
+    waitForTheDeal(daily);
+    auto* copy = game.findChild<QAction*>(QStringLiteral("ActCopyDayResult"));
+    game.tableMenu().refresh();
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_FALSE(copy->isEnabled()) << "not before the game is over";
+
+    // Both rounds taken at once, each gamble let pass.
+    for (int r = 0; r < 2; ++r) {
+        game.cmdtakescore_Click();
+        f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
+    }
+    ASSERT_EQ(state.round.intRound, kGameOver);
+    game.tableMenu().refresh();
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
+    const std::string line = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(line, dayResultLine(localToday(), record));
+    EXPECT_NE(line.find(std::to_string(daily)), std::string::npos);
+    EXPECT_NE(f.dialogs.boxes.back().text.find(line), std::string::npos);
 }
 
 } // namespace

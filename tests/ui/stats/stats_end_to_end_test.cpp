@@ -26,6 +26,7 @@
 #include "kit/game_font.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
+#include "ui/game/table_menu.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_chart.h"
 #include "ui/stats/stats_keys.h"
@@ -108,12 +109,21 @@ protected:
 TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     folder.writeText(folder.path() / "Inf.log", std::string(18, '\0') + "Secret    " + std::string(20, '\0'));
     windows.setGameEvents(recorder);
+    std::vector<std::pair<const KeptRound*, int>> tableShows;
+    const auto keptRounds = [this]() -> const std::vector<KeptRound>& { return recorder.keptRounds(); };
+    windows.setBestLines(
+        {keptRounds, [&](const KeptRound& round, int index) { tableShows.emplace_back(&round, index); }});
     windows.start();
     keys.addMenuEntry(windows.menu());
     f.time.waitUntil([&] { return menuButton("CmdStart")->isVisible(); });
     menuButton("CmdStart")->click();
     Merlon& game = *windows.game();
     f.time.waitUntil([&] { return state.intCardsDealt == 1; });
+    // The table's menu offers the best line once a round has ended.
+    auto* tableBestLine = game.findChild<QAction*>(QStringLiteral("ActBestLine"));
+    ASSERT_NE(tableBestLine, nullptr);
+    emit game.tableMenu().menu().aboutToShow();
+    EXPECT_FALSE(tableBestLine->isEnabled());
 
     // Game 1: the best line of every round, every gamble taken, until the
     // game is over; the score enters the empty table.
@@ -206,6 +216,13 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     EXPECT_EQ(kept.gain, 0);
     ASSERT_TRUE(kept.best);
     EXPECT_EQ(kept.best->line, search.last.line);
+    // The table's menu: the round that ended last.
+    emit game.tableMenu().menu().aboutToShow();
+    ASSERT_TRUE(tableBestLine->isEnabled());
+    tableBestLine->trigger();
+    ASSERT_EQ(tableShows.size(), 1u);
+    EXPECT_EQ(tableShows[0].first, &kept);
+    EXPECT_EQ(tableShows[0].second, 1);
     // The game window closes once the high-score screen over it has gone.
     if (Zephhisc* second = hiScoreScreen()) second->close();
     f.time.waitUntil([&] { return game.isEnabled(); });
@@ -215,7 +232,7 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     // its buttons left in place.
     ASSERT_FALSE(windows.menu()->actions().isEmpty());
     EXPECT_EQ(windows.menu()->actions().back()->text().toStdString(), "Statistics\tCtrl+I");
-}
+} // namespace merlonia::testing
 
 TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
     windows.setGameEvents(recorder);

@@ -1,0 +1,30 @@
+# cmake -DNEWS=<NEWS> -DOUT=<changelog> -DPACKAGE=<name> -DMAINTAINER=<name> -P debian_changelog.cmake
+# Writes NEWS as a Debian changelog, the newest release first. The trailer
+# names the maintainer without an address: the project owns none, and
+# Debian's format has no way to say so but an empty one.
+file(STRINGS ${NEWS} lines)
+set(out "")
+set(open FALSE)
+macro(close_release)
+  if(open)
+    execute_process(COMMAND date -u -R -d "${day}" OUTPUT_VARIABLE when OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(APPEND out "\n -- ${MAINTAINER} <>  ${when}\n\n")
+  endif()
+endmacro()
+foreach(line IN LISTS lines)
+  if(line MATCHES "^Merlonia ([0-9][0-9.]*), ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
+    close_release()
+    set(day ${CMAKE_MATCH_2})
+    string(APPEND out "${PACKAGE} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
+    set(open TRUE)
+  elseif(open AND line MATCHES "^  ")
+    string(APPEND out "${line}\n")
+  endif()
+endforeach()
+close_release()
+if(NOT out)
+  message(FATAL_ERROR "${NEWS} names no release")
+endif()
+string(REGEX REPLACE "\n\n$" "\n" out "${out}")
+file(WRITE ${OUT} "${out}")
