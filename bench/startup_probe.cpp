@@ -5,7 +5,8 @@
 //
 //   startup_probe TIMEOUT_MS PROGRAM [ARGS...]
 //
-// Prints one line: map_ms=... paint_ms=... rss_kib=... pss_kib=...
+// Prints one line: map_ms=... paint_ms=... rss_kib=... pss_kib=... and the
+// memory one second after the first drawing, rss1_kib=... pss1_kib=...
 // Exit status 0 when a window was drawn in time, 1 otherwise.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -39,6 +40,10 @@ long procKib(pid_t pid, const char* file, const std::string& key) {
     return -1;
 }
 
+// A window may be gone before it is watched, or be input-only (the helper
+// windows Qt makes): DAMAGE refuses those, which must not end the probe.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +62,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_probe: the X server has no DAMAGE extension\n");
         return 2;
     }
+    XSetErrorHandler(ignoreError);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
@@ -95,8 +101,13 @@ int main(int argc, char** argv) {
 
     int result = 1;
     if (paintMs >= 0) {
-        std::printf("map_ms=%.2f paint_ms=%.2f rss_kib=%ld pss_kib=%ld\n", mapMs, paintMs,
-                    procKib(child, "status", "VmRSS:"), procKib(child, "smaps_rollup", "Pss:"));
+        const long rss = procKib(child, "status", "VmRSS:");
+        const long pss = procKib(child, "smaps_rollup", "Pss:");
+        // What a program loads after its first window (sound, say) shows a
+        // moment later.
+        poll(nullptr, 0, 1000);
+        std::printf("map_ms=%.2f paint_ms=%.2f rss_kib=%ld pss_kib=%ld rss1_kib=%ld pss1_kib=%ld\n", mapMs, paintMs,
+                    rss, pss, procKib(child, "status", "VmRSS:"), procKib(child, "smaps_rollup", "Pss:"));
         result = 0;
     } else {
         std::fprintf(stderr, "startup_probe: no window drawn within %ld ms\n", timeoutMs);

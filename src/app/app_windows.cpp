@@ -8,6 +8,8 @@
 #include "core/files/file_io.h"
 #include "core/game/shared_state.h"
 #include "core/stats/stats_recorder.h"
+#include "ports/sound.h"
+#include "ports/time_port.h"
 #include "ui/about/about_window.h"
 #include "ui/game/game_choices.h"
 #include "ui/game/merlon_window.h"
@@ -116,6 +118,18 @@ void AppWindows::startGame() {
         if (!m_quitting) m_menu->showForm();
     };
     m_game->showForm();
+    prepareSound();
+}
+
+void AppWindows::prepareSound() {
+    if (m_soundReady) return;
+    // After the window's first paint, which loading the module would delay.
+    constexpr int kSoundReadyMs = 250;
+    m_soundReady = m_ports.time.makeTimer(kSoundReadyMs, [this] {
+        m_soundReady->stop();
+        m_ports.sound.prepare();
+    });
+    m_soundReady->start();
 }
 
 void AppWindows::offerBestLine(Merlon& game) {

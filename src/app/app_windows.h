@@ -25,6 +25,7 @@ class Merlon;
 class Printer;
 class ProgramStarter;
 class Registry;
+class Timer;
 class Zephmenu;
 class Zephtour;
 struct KeptRound;
@@ -76,6 +77,11 @@ public:
 
 private:
     void startGame();
+    // The sound module and its device are made ready a moment after the
+    // first game window opens: seconds before its first sound (the deal's,
+    // after "Get ready..."), and never in a run that only looks at the
+    // menu, the help or the tour.
+    void prepareSound();
     void offerBestLine(Merlon& game);
     void openAbout();
     void openTour();
@@ -95,6 +101,7 @@ private:
     QPointer<About> m_about;
     QPointer<Zephtour> m_tour;
     GameEvents* m_events = nullptr;
+    std::unique_ptr<Timer> m_soundReady;
     BestLines m_bestLines;
     TableMenu::FinishedGame m_finished;
 };

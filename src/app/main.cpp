@@ -32,6 +32,7 @@
 #include "core/scores/hiscore_keeper.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "kit/freed_memory.h"
 #include "kit/game_font.h"
 #include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         return command.exitCode;
     }
 
+    merlonia::keepLargeBlocksApart();
     merlonia::NoDisplayWatch noDisplay;
     QApplication app(argc, argv);
     noDisplay.started();
@@ -155,10 +157,6 @@ int main(int argc, char** argv) {
     });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
-    // The sound device opens in the background once the menu is on screen
-    // (a moment after its first paint, which it would otherwise compete
-    // with), long before the first sound of a game.
-    QTimer::singleShot(250, [&sound] { sound.prepare(); });
     const int exitCode = QApplication::exec();
     statsRecorder.saveNow();
     merlonia::saveUnsavedScores(folders.folders.writable, state, merlonia::LockWait::Bounded);

@@ -12,6 +12,8 @@
 
 #include "core/layout/scale_steps.h"
 #include "core/layout/window_placement.h"
+#include "kit/freed_memory.h"
+#include "kit/size_preview.h"
 #include "kit/window_scale.h"
 #include "ports/time_port.h"
 
@@ -173,12 +175,50 @@ void Form::applyScale(const QWidget* source) {
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!m_resizable || m_unitSize.isEmpty() || m_applyingScale) return;
+    // The window manager's own sizes (maximised, full screen) come once:
+    // drawn at once. A window not on screen has nothing to show meanwhile.
+    if (!isVisible() || isMaximized() || isFullScreen()) {
+        settleSize();
+        return;
+    }
+    showSizePreview();
+    if (!m_sizeSettles) m_sizeSettles = m_ports.time.makeTimer(kSizeSettlesMs, [this] { settleSize(); });
+    m_sizeSettles->stop();
+    m_sizeSettles->start();
+}
+
+void Form::showSizePreview() {
+    if (m_preview) {
+        m_preview->follow();
+        return;
+    }
+    // What the window shows now, where it shows it: its children have not
+    // moved yet.
+    const QSize content(scaledEdge(m_unitSize.width(), m_factor), scaledEdge(m_unitSize.height(), m_factor));
+    m_preview = new SizePreview(*this, grab(QRect(m_origin, content)), m_unitSize, m_margin);
+}
+
+void Form::settleSize() {
+    if (m_sizeSettles) m_sizeSettles->stop();
+    delete m_preview;
     const double fit = fittingScale(width(), height(), m_unitSize.width(), m_unitSize.height());
     // The player resized the game window: every window takes its factor.
     // When the factor stays, the content is centred again.
     WindowScale& scale = WindowScale::instance();
     if (roundedScale(fit) != scale.factor()) scale.setFactor(fit, this);
     else applyScale(this);
+    if (isVisible()) repaint();
+    // A factor leaves the pictures of the last one behind, freed but kept
+    // by the heap; the last of them go once the window system has taken the
+    // new drawing. Handed back then, once a drag is over.
+    if (!m_memoryTrim) {
+        m_memoryTrim = m_ports.time.makeTimer(kSizeSettlesMs, [this] {
+            m_memoryTrim->stop();
+            returnFreedMemory();
+        });
+    }
+    m_memoryTrim->stop();
+    m_memoryTrim->start();
 }
 
 void Form::stayAbove(QWidget& owner) {

@@ -14,7 +14,12 @@
 
 namespace merlonia {
 
+class SizePreview;
 class Timer;
+
+// How long a resized window's size must rest before the window is drawn
+// again at it: longer than the steps of a drag, short enough to go unseen.
+inline constexpr int kSizeSettlesMs = 150;
 
 // Modifier bits of a key press, as the game tests them.
 inline constexpr int kShiftMask = 1;
@@ -85,7 +90,12 @@ protected:
     // times the factor. A resizable one (the game window) takes any size of at
     // least that: it shows its content at the largest factor that fits,
     // centred, and a resize by the player sets the factor of every window.
+    // While the player drags the frame the window shows a scaled picture of
+    // what it showed (see SizePreview), and takes the new factor once the
+    // size has rested for kSizeSettlesMs; margin is the colour round the
+    // content then.
     void setUnitSize(QSize units, bool resizable = false);
+    void setMarginColour(const QColor& margin) { m_margin = margin; }
     // A window whose size is its own (the maximised picture tour): its
     // controls, fonts and style sheets follow the factor from its top-left
     // corner, and the window keeps the size the window manager gave it.
@@ -116,6 +126,9 @@ protected:
 
 private:
     void applyScale(const QWidget* source);
+    // The player's size taken: the factor that fits it, for every window.
+    void settleSize();
+    void showSizePreview();
 
     Ports& m_ports;
     std::vector<std::unique_ptr<Timer>> m_timers;
@@ -134,6 +147,10 @@ private:
     bool m_applyingScale = false;
     double m_factor = 1.0;
     QPoint m_origin;
+    QColor m_margin;
+    std::unique_ptr<Timer> m_sizeSettles;
+    std::unique_ptr<Timer> m_memoryTrim;
+    QPointer<SizePreview> m_preview;
     QFont m_unitFont;
     QPointer<Form> m_above;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/layout/scale_steps.h"
+#include "kit/paint_bands.h"
 
 namespace merlonia {
 
@@ -15,20 +16,6 @@ namespace {
 constexpr std::size_t kMostRemembered = 512;
 // How far ahead the old drawing is searched for a picture of the new one.
 constexpr std::size_t kLookAhead = 64;
-
-// Qt's raster painter hands every fill or blend of 96 lines or more to its
-// thread pool, in bands of 64 lines; for a card or a window of this size the
-// wake-ups cost several times what they save. Painting in bands of 64 lines
-// ourselves keeps it on this thread.
-constexpr int kBandLines = 64;
-
-// area in pixels of the device painted on; band in its pixels per line.
-template <typename PaintBand>
-void inBands(const QRect& area, qreal ratio, PaintBand paintBand) {
-    const int band = std::max(1, static_cast<int>(kBandLines / ratio));
-    for (int top = area.top(); top <= area.bottom(); top += band)
-        paintBand(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)));
-}
 } // namespace
 
 RetainedSurface::RetainedSurface(QWidget* owner, QSize logicalSize, QColor background)

@@ -32,6 +32,7 @@ public:
     // The image's pixels per game pixel.
     qreal devicePixelRatio() const { return m_image.devicePixelRatio(); }
     QSize logicalSize() const { return m_size; }
+    QColor background() const { return m_background; }
 
     // Shows the surface at factor times its size, its top-left corner at
     // origin of the owner. A new factor (or a new pixel ratio of the owner's

@@ -1,7 +1,6 @@
 #include "kit/window_scale.h"
 
 #include <QFrame>
-#include <QRegularExpression>
 #include <QToolTip>
 #include <QVariant>
 #include <QWidget>
@@ -101,16 +100,53 @@ void setUnitLineWidth(QFrame* frame, int width) {
     frame->setLineWidth(std::max(width > 0 ? 1 : 0, scaledEdge(width, scaleOf(frame))));
 }
 
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isNameStart(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           c == QLatin1Char('_');
+}
+bool isWordChar(QChar c) { return isNameStart(c) || isAsciiDigit(c); }
+
+// The length at `at` (digits, perhaps a fraction, then px or pt, then no
+// more of a word): where it ends, or -1.
+qsizetype lengthEnd(const QString& sheet, qsizetype at, qsizetype& unitAt) {
+    const qsizetype size = sheet.size();
+    qsizetype end = at;
+    while (end < size && isAsciiDigit(sheet[end])) ++end;
+    if (end == at) return -1;
+    const auto unitFrom = [&](qsizetype from) -> qsizetype {
+        if (from + 2 > size || sheet[from] != QLatin1Char('p')) return -1;
+        if (sheet[from + 1] != QLatin1Char('x') && sheet[from + 1] != QLatin1Char('t')) return -1;
+        if (from + 2 < size && isWordChar(sheet[from + 2])) return -1;
+        unitAt = from;
+        return from + 2;
+    };
+    if (end + 1 < size && sheet[end] == QLatin1Char('.') && isAsciiDigit(sheet[end + 1])) {
+        qsizetype fraction = end + 1;
+        while (fraction < size && isAsciiDigit(sheet[fraction])) ++fraction;
+        if (const qsizetype done = unitFrom(fraction); done >= 0) return done;
+    }
+    return unitFrom(end);
+}
+
+} // namespace
+
+// Read by hand: the regular expression this once was loaded PCRE2 and its
+// compiler into every start of the program for a handful of style sheets.
 QString scaledStyleSheet(const QString& sheet, double factor) {
-    // A number that ends a name ("#Shadow2px") is no length.
-    static const QRegularExpression length(QStringLiteral(R"((?<![A-Za-z_])(\d+(?:\.\d+)?)(px|pt)\b)"));
     QString scaled;
     qsizetype done = 0;
-    for (auto match = length.globalMatch(sheet); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        scaled += sheet.mid(done, found.capturedStart() - done);
-        const double value = found.captured(1).toDouble() * factor;
-        const bool pixels = found.captured(2) == QLatin1String("px");
+    for (qsizetype at = 0; at < sheet.size(); ++at) {
+        // A number that ends a name ("#Shadow2px") is no length.
+        if (!isAsciiDigit(sheet[at]) || (at > 0 && isNameStart(sheet[at - 1]))) continue;
+        qsizetype unitAt = 0;
+        const qsizetype end = lengthEnd(sheet, at, unitAt);
+        if (end < 0) continue;
+        scaled += sheet.mid(done, at - done);
+        const double value = sheet.mid(at, unitAt - at).toDouble() * factor;
+        const bool pixels = sheet[unitAt + 1] == QLatin1Char('x');
         // A line one pixel wide stays at least one pixel wide.
         const double shown =
             pixels ? std::max(value > 0 ? 1.0 : 0.0, std::round(value)) : std::round(value * 100) / 100;
@@ -119,8 +155,9 @@ QString scaledStyleSheet(const QString& sheet, double factor) {
             while (number.endsWith(QLatin1Char('0'))) number.chop(1);
             if (number.endsWith(QLatin1Char('.'))) number.chop(1);
         }
-        scaled += number + found.captured(2);
-        done = found.capturedEnd();
+        scaled += number + sheet.mid(unitAt, 2);
+        done = end;
+        at = end - 1;
     }
     scaled += sheet.mid(done);
     return scaled;

@@ -148,6 +148,7 @@ TEST_F(ComfortKeysTest, TheKeysCountOnlyInTheGamesOwnWindows) {
 TEST_F(ComfortKeysTest, AResizeIsRememberedOnceItRestsOrWhenTheProgramEnds) {
     start();
     game.resize(1000, 1000);
+    f.time.advance(kSizeSettlesMs);
     EXPECT_EQ(factor(), 1.55);
     // Every step of a drag gives a factor: none is written at once.
     EXPECT_FALSE(stored());

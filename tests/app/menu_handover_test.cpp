@@ -224,6 +224,25 @@ TEST_F(MenuHandoverTest, EveryInterruptionOfTheMenusWindowsHasOneOutcome) {
 
 // The About box goes with the quit, and the menu that comes back when the
 // quit is refused knows it: Start has the focus, not the Exit a game left.
+// The sound module costs megabytes: loaded once a game window has opened,
+// seconds before its first sound, and never for the menu and its windows.
+TEST_F(MenuHandoverTest, TheSoundIsMadeReadyAMomentAfterTheFirstGameWindowOpens) {
+    enter(Where::AboutBox);
+    f.time.advance(5000);
+    windows.about()->unload();
+    settle();
+    EXPECT_EQ(f.sound.prepared, 0);
+    menuButton("CmdStart")->click();
+    settle();
+    ASSERT_NE(windows.game(), nullptr);
+    f.time.advance(249);
+    EXPECT_EQ(f.sound.prepared, 0) << "not before the window's first paint";
+    f.time.advance(1);
+    EXPECT_EQ(f.sound.prepared, 1);
+    f.time.advance(10'000);
+    EXPECT_EQ(f.sound.prepared, 1);
+}
+
 TEST_F(MenuHandoverTest, AQuitRefusedUnderTheAboutBoxAfterAGameBringsTheMenuBackOnStart) {
     // The game will not start with fewer than five pictures.
     for (const char* name : {"pic4.jpg", "pic5.bmp"}) folder.writePicture(folder.images() / name, 40, 30);

@@ -24,6 +24,8 @@ public:
     std::vector<std::string> files() const;
     // A timed sound lasts this long.
     int syncLengthMs = 100;
+    void prepare() override { ++prepared; }
+    int prepared = 0;
 
 private:
     void record(const std::string& path, bool sync);

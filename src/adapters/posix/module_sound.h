@@ -1,8 +1,8 @@
 #pragma once
 // The speaker in front of the sound module: the module (SDL) is opened when
-// the audio device is prepared, a moment after the first window, or at the
-// first sound if that comes sooner. Without the module the game is silent,
-// as it is without a sound device.
+// the audio device is prepared, a moment after the first game window opens,
+// or at the first sound if that comes sooner. Without the module the game is
+// silent, as it is without a sound device.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -269,17 +270,31 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
 // next game would cost more than the few megabytes they take.
 void QtCardFaces::cdtTerm() {}
 
-// A game window resized by the player asks for new sizes at every step;
-// only the few last sizes are kept, the rest would only fill memory.
+// A new factor asks for new sizes, and the sizes of the last one are not
+// asked for again until the factor comes back: only the sizes of the factor
+// in use are kept (a card a pixel wider or taller by where it lies), so the
+// cache holds what one table needs, at most.
 void QtCardFaces::forgetOldSizes(QSize pixels) {
     const std::pair<int, int> size{pixels.width(), pixels.height()};
     if (std::find(m_sizes.begin(), m_sizes.end(), size) != m_sizes.end()) return;
+    const auto farFrom = [size](std::pair<int, int> other) {
+        return std::abs(other.first - size.first) > 1 || std::abs(other.second - size.second) > 1;
+    };
+    std::vector<std::pair<int, int>> forgotten;
+    std::erase_if(m_sizes, [&](std::pair<int, int> other) {
+        if (!farFrom(other)) return false;
+        forgotten.push_back(other);
+        return true;
+    });
     m_sizes.push_back(size);
-    if (m_sizes.size() <= kSizesKept) return;
-    const std::pair<int, int> oldest = m_sizes.front();
-    m_sizes.erase(m_sizes.begin());
-    std::erase_if(m_cache, [oldest](const auto& entry) {
-        return std::get<3>(entry.first) == oldest.first && std::get<4>(entry.first) == oldest.second;
+    if (m_sizes.size() > kSizesKept) {
+        forgotten.push_back(m_sizes.front());
+        m_sizes.erase(m_sizes.begin());
+    }
+    if (forgotten.empty()) return;
+    std::erase_if(m_cache, [&forgotten](const auto& entry) {
+        const std::pair<int, int> at{std::get<3>(entry.first), std::get<4>(entry.first)};
+        return std::find(forgotten.begin(), forgotten.end(), at) != forgotten.end();
     });
 }
 

@@ -32,8 +32,9 @@ private:
     void forgetOldSizes(QSize pixels);
 
     // A table at one factor takes up to four sizes (a card one pixel wider
-    // or taller by where it lies); two tables' worth is kept.
-    static constexpr std::size_t kSizesKept = 8;
+    // or taller by where it lies); sizes further from the newest than that
+    // are forgotten, and never more than these are kept.
+    static constexpr std::size_t kSizesKept = 6;
     std::map<Key, QImage> m_cache;
     std::vector<std::pair<int, int>> m_sizes; // the oldest first
 };

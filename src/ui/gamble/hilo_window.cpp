@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 
@@ -15,6 +14,7 @@
 #include "core/game/game_flow.h"
 #include "core/game/number_format.h"
 #include "core/game/shared_state.h"
+#include "kit/gauge.h"
 #include "kit/window_scale.h"
 #include "ports/card_faces.h"
 #include "ports/dialogs.h"
@@ -72,13 +72,15 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string program
     LbGamble->setAlignment(Qt::AlignCenter);
     LbGamble->setText(QStringLiteral("Wanna gamble? Click 'Smiley' to raise or lower your score by 50% !!"));
 
-    Gauge1 = new QProgressBar(this);
+    // The gauge of the game window: a progress bar repainted by the style at
+    // every step hands its fills to Qt's thread pool, whose threads would
+    // wake at each tick of the offer.
+    Gauge1 = new Gauge(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     placeInUnits(Gauge1, QRect(16, 100, 97, 16));
-    Gauge1->setRange(0, kGaugeFull);
+    Gauge1->setMaximum(kGaugeFull);
     m_offerLeft = kGaugeFull;
     Gauge1->setValue(m_offerLeft);
-    Gauge1->setTextVisible(false);
 
     CmdDouble = new QPushButton(this);
     CmdDouble->setObjectName(QStringLiteral("CmdDouble"));

@@ -12,11 +12,11 @@
 #include "kit/retained_surface.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 namespace merlonia {
 
+class Gauge;
 class Timer;
 struct SharedState;
 
@@ -59,7 +59,7 @@ private:
     QPushButton* CmdDouble = nullptr;
     QPushButton* CmdHigh = nullptr;
     QPushButton* CmdLow = nullptr;
-    QProgressBar* Gauge1 = nullptr;
+    Gauge* Gauge1 = nullptr;
     // Not one of the game's: what a screen reader says of the card on show.
     QLabel* CardShown = nullptr;
     Timer* Timer1 = nullptr;      // the offer runs out

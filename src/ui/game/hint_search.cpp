@@ -1,21 +1,17 @@
 #include "ui/game/hint_search.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QMetaObject>
 
 namespace merlonia {
 
-ThreadedHintSearch::ThreadedHintSearch(std::chrono::milliseconds budget) : m_budget(budget) {
-    QObject::connect(&m_watcher, &QFutureWatcher<SolveResult>::finished, this, [this] { finished(); });
-}
+ThreadedHintSearch::ThreadedHintSearch(std::chrono::milliseconds budget) : m_budget(budget) {}
 
-ThreadedHintSearch::~ThreadedHintSearch() {
-    m_cancel = true;
-    m_watcher.disconnect();
-    m_watcher.waitForFinished();
-}
+// The worker is joined before the QObject goes, whose end drops an answer
+// already posted to it.
+ThreadedHintSearch::~ThreadedHintSearch() { m_cancel = true; }
 
 void ThreadedHintSearch::start(const RoundPosition& position, Done done) {
-    if (m_watcher.isRunning()) {
+    if (m_running) {
         // The solver is busy: stop it and run this one once it has let go.
         m_cancel = true;
         m_done = nullptr;
@@ -35,12 +31,17 @@ void ThreadedHintSearch::launch(const RoundPosition& position, Done done) {
     m_cancel = false;
     m_done = std::move(done);
     const auto deadline = std::chrono::steady_clock::now() + m_budget;
-    m_watcher.setFuture(QtConcurrent::run([this, position, deadline] {
-        return m_solver.solve(position, SolveLimits{.maxNodes = 0, .deadline = deadline, .cancel = &m_cancel});
-    }));
+    m_running = true;
+    m_worker.post([this, position, deadline] {
+        SolveResult result =
+            m_solver.solve(position, SolveLimits{.maxNodes = 0, .deadline = deadline, .cancel = &m_cancel});
+        QMetaObject::invokeMethod(
+            this, [this, result = std::move(result)] { finished(result); }, Qt::QueuedConnection);
+    });
 }
 
-void ThreadedHintSearch::finished() {
+void ThreadedHintSearch::finished(const SolveResult& result) {
+    m_running = false;
     if (m_next) {
         auto next = std::move(*m_next);
         m_next.reset();
@@ -50,7 +51,7 @@ void ThreadedHintSearch::finished() {
     if (m_cancel || !m_done) return;
     Done done = std::move(m_done);
     m_done = nullptr;
-    done(m_watcher.result());
+    done(result);
 }
 
 } // namespace merlonia

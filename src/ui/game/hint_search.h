@@ -3,7 +3,6 @@
 // starts one for the table as it stands and is told the answer later, on its
 // own thread; a press (the table changed) cancels it, and a cancelled search
 // reports nothing.
-#include <QFutureWatcher>
 #include <QObject>
 #include <atomic>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <optional>
 
 #include "core/solver/round_solver.h"
+#include "kit/worker_thread.h"
 
 namespace merlonia {
 
@@ -23,9 +23,9 @@ public:
     virtual void cancel() = 0;
 };
 
-// One solver (2 MiB) on a worker thread of Qt's pool, with a time budget
-// short enough that the outline follows the key at once; past it the answer
-// comes back unproven.
+// One solver (2 MiB) on a thread of its own, with a time budget short enough
+// that the outline follows the key at once; past it the answer comes back
+// unproven.
 class ThreadedHintSearch final : public QObject, public HintSearch {
 public:
     explicit ThreadedHintSearch(std::chrono::milliseconds budget = std::chrono::milliseconds(80));
@@ -37,15 +37,18 @@ public:
 
 private:
     void launch(const RoundPosition& position, Done done);
-    void finished();
+    void finished(const SolveResult& result);
 
     std::chrono::milliseconds m_budget;
     RoundSolver m_solver;
     std::atomic<bool> m_cancel{false};
-    QFutureWatcher<SolveResult> m_watcher;
+    bool m_running = false;
     Done m_done;
     // A search asked for while the cancelled one winds down.
     std::optional<std::pair<RoundPosition, Done>> m_next;
+    // Last: it goes first, and waits for the solver while everything the
+    // solver touches is still there.
+    WorkerThread m_worker;
 };
 
 } // namespace merlonia

@@ -46,6 +46,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     // Any size from the game's own up: the table keeps its proportions,
     // centred on green.
     setUnitSize(QSize(kMerlonWidth, kMerlonHeight), true);
+    setMarginColour(m_view.tableSurface().background());
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_view.onStackPress = [this](double x, double y) {
         m_view.setFocusRing(std::nullopt);

@@ -1,8 +1,8 @@
 #pragma once
-// The statistics' two slow jobs on workers of Qt's pool, answered on the
-// window's thread: the search for a deal's best possible gain, and the
-// file's write (a synced rename, perhaps after waiting for another copy's
-// lock).
+// The statistics' two slow jobs off the window's thread, answered on it:
+// the search for a deal's best possible gain (on the search's own thread),
+// and the file's write (a synced rename, perhaps after waiting for another
+// copy's lock; on Qt's pool, once a round).
 #include <QFutureWatcher>
 #include <QObject>
 #include <chrono>

@@ -149,6 +149,17 @@ TEST(CardFacesTest, AtAFractionalRatioEachCardIsPaintedForItsOwnPixels) {
     EXPECT_EQ(faces.cachedPictures(), 2u) << "one picture for each width";
 }
 
+// A new factor's sizes replace the last factor's: the cache holds one
+// table's pictures, however many factors a drag passed through.
+TEST(CardFacesTest, OnlyThePicturesOfTheFactorInUseAreKept) {
+    QtCardFaces faces;
+    for (const qreal ratio : {2.0, 3.0, 1.25, 2.0}) {
+        RetainedSurface table = tableAt(ratio);
+        for (const int card : {0, 12, 51}) faces.cdtDraw(table, kAt.x(), kAt.y(), card, kModeFace, 0);
+    }
+    EXPECT_EQ(faces.cachedPictures(), 3u);
+}
+
 TEST(CardFacesTest, WipeFillsExactlyTheCardRectangle) {
     QtCardFaces faces;
     for (const qreal ratio : {1.0, 2.0}) {

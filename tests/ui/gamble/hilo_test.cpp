@@ -2,7 +2,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QWindow>
 
@@ -11,6 +10,7 @@
 #include "core/stats/game_events.h"
 #include "fakes/find_control.h"
 #include "fakes/shown_text.h"
+#include "kit/gauge.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_fixture.h"
 
@@ -77,7 +77,7 @@ TEST_F(HiLoTest, WithoutAClickTheOfferRunsOutAfterThreeAndAHalfSeconds) {
         flags = window()->windowFlags();
         gameEnabled = game.isEnabled();
     });
-    f.time.at(3 * 700 + 10, [&] { gaugeAfterThreeTicks = shown<QProgressBar>("Gauge1")->value(); });
+    f.time.at(3 * 700 + 10, [&] { gaugeAfterThreeTicks = shown<Gauge>("Gauge1")->value(); });
     EXPECT_EQ(gamble(), 3500);
     EXPECT_EQ(title, "     High/Low Card");
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));

@@ -154,6 +154,7 @@ TEST_F(MerlonScaleTest, APressOnTheStackPictureAtFactorTwoTurnsTheStackOnlyOnThe
 
 TEST_F(MerlonScaleTest, AResizedWindowShowsItsTableAtTheLargestFactorThatFitsCentredOnGreen) {
     game.resize(1000, 1000);
+    f.time.advance(kSizeSettlesMs);
     // 1000 / 642 = 1.5576: 1.55, and every window takes it.
     EXPECT_EQ(WindowScale::instance().factor(), 1.55);
     EXPECT_EQ(game.scaleFactor(), 1.55);
@@ -180,6 +181,7 @@ TEST_F(MerlonScaleTest, AResizedWindowShowsItsTableAtTheLargestFactorThatFitsCen
 
     // Back to the game's own size: factor 1 and no margin.
     game.resize(kMerlonWidth, kMerlonHeight);
+    f.time.advance(kSizeSettlesMs);
     EXPECT_EQ(WindowScale::instance().factor(), 1.0);
     EXPECT_EQ(game.contentOrigin(), QPoint(0, 0));
 }

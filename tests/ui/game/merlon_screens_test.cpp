@@ -18,6 +18,7 @@ TEST_F(MerlonTest, AResizeOnAScreenOfAnotherRatioDrawsTheTableAgainAtThatRatio) 
     // Wider than the table: the same factor, the table centred, and new
     // pictures at the screen's ratio.
     game.resize(652, 462);
+    f.time.advance(kSizeSettlesMs);
     ASSERT_EQ(game.contentOrigin(), QPoint(5, 0));
     const QImage& table = game.view().tableSurface().image();
     EXPECT_EQ(table.devicePixelRatio(), 2.0);
