@@ -1,6 +1,7 @@
 #include "core/game/game_flow.h"
 
-#include <cassert>
+#include <atomic>
+#include <cstdio>
 
 namespace merlonia {
 
@@ -50,6 +51,35 @@ FlowOutcome highScores(bool entry, Interruption interruption) {
     case Interruption::ProgramEnds: return {Finished, entry, Unchanged};
     }
     return kGoesOn;
+}
+
+const char* stateName(FlowState state) {
+    switch (state) {
+    case FlowState::Closed: return "closed";
+    case FlowState::Starting: return "starting";
+    case FlowState::MessageScreen: return "message screen";
+    case FlowState::Play: return "play";
+    case FlowState::CastleWait: return "castle wait";
+    case FlowState::RoundCount: return "round count";
+    case FlowState::Offer: return "gamble offer";
+    case FlowState::Choosing: return "gamble choosing";
+    case FlowState::Flashing: return "gamble cards";
+    case FlowState::ResultPause: return "gamble result";
+    case FlowState::GameOver: return "game over";
+    case FlowState::NameEntry: return "name entry";
+    case FlowState::HighScoreDisplay: return "high-score display";
+    }
+    return "?";
+}
+
+// A step that cannot follow the one before is a fault of the program, not
+// of the player: the game stays where it is, and the first such step of a
+// run is named on stderr for whoever reports it (one line, not a flood).
+void reportRefusedStep(FlowState from, FlowState to) {
+    static std::atomic<bool> told{false};
+    if (told.exchange(true)) return;
+    std::fprintf(stderr, "merlonia: refused a step of the game from %s to %s\n", stateName(from), stateName(to));
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -102,11 +132,15 @@ bool allowedTransition(FlowState from, FlowState to) {
     return false;
 }
 
-void GameFlow::enter(FlowState next) {
-    assert(allowedTransition(m_flow, next) && "a step of the game that cannot follow the one before");
+bool GameFlow::enter(FlowState next) {
+    if (!allowedTransition(m_flow, next)) {
+        reportRefusedStep(m_flow, next);
+        return false;
+    }
     const bool wasBlocking = blocksEvents();
     m_flow = next;
     if (wasBlocking && !blocksEvents() && onUnblocked) onUnblocked();
+    return true;
 }
 
 void GameFlow::loaded() {
@@ -172,15 +206,13 @@ void GameFlow::roundGoesOn() {
 
 void GameFlow::gameOver() {
     if (closed()) return;
-    enter(FlowState::GameOver);
-    m_highScoresDue = true;
+    if (enter(FlowState::GameOver)) m_highScoresDue = true;
 }
 
 void GameFlow::gambleOffered() {
-    if (closed()) return;
+    if (closed() || !enter(FlowState::Offer)) return;
     m_offerClockStarted = false;
     m_bet = Bet::None;
-    enter(FlowState::Offer);
 }
 
 bool GameFlow::startOfferClock() {
@@ -198,9 +230,7 @@ void GameFlow::cardShown() {
 }
 
 void GameFlow::betPlaced(Bet bet) {
-    if (!awaitsBet()) return;
-    m_bet = bet;
-    enter(FlowState::ResultPause);
+    if (awaitsBet() && enter(FlowState::ResultPause)) m_bet = bet;
 }
 
 FlowOutcome GameFlow::gambleWindowClosed() {

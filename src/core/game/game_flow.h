@@ -4,7 +4,8 @@
 // close, an activation, the end of a step) and apply the outcome the flow
 // returns: whether a press counts, whether a close waits, whether the high
 // score is saved and which window comes back. Every change of state is one
-// of the allowed transitions; a debug build stops at any other.
+// of the allowed transitions; any other is refused, the game staying where
+// it is, and the first of a run is named on stderr.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -147,7 +148,8 @@ public:
     std::function<void()> onUnblocked;
 
 private:
-    void enter(FlowState next);
+    // False, the state unchanged, for a step that cannot follow this one.
+    bool enter(FlowState next);
     // The gamble's window is closed before the bet: it decides nothing.
     FlowOutcome gambleWindowClosed();
 

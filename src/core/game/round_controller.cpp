@@ -39,6 +39,12 @@ bool RoundController::clockRunning() const { return Timer1.isActive(); }
 // --- A new window and its first deal.
 
 void RoundController::startSession() {
+    // A new window's table: nothing dealt yet, the stack taking presses, the
+    // card back and the title as they were designed.
+    m.intStackEnabled = 1;
+    m.round.intTitleToggle = 0;
+    m.varCardBack = kCardBack;
+    m.intCardsDealt = 0;
     beginGame(m.game, std::exchange(m.game.next, std::nullopt), m_time.now());
     m_hiScores.subReadHiScore();
     m.score.lngScore = kStartScore;

@@ -51,8 +51,8 @@ public:
     TablePlay& play() { return m_play; }
     HiScoreKeeper& hiScores() { return m_hiScores; }
 
-    // A new game window: the score, the round and the clock as a game
-    // starts, the high scores read.
+    // A new game window: nothing dealt, the score, the round and the clock
+    // as a game starts, the high scores read.
     void startSession();
     // The window's first deal is made: the new round's sound, once.
     void firstDealStarts();

@@ -21,6 +21,12 @@ void nameCastleBonus(QLabel* label, int castle) {
     label->setAccessibleName(label->text().isEmpty() ? whose : whose + QLatin1Char(' ') + label->text());
 }
 
+// The label lies over the top of its castle's top card: empty, it shows
+// nothing there and must not keep a press from the card under it.
+void letPressesThroughWhenEmpty(QLabel* label) {
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, label->text().isEmpty());
+}
+
 } // namespace
 
 CastleRow::CastleRow(QWidget& window) {
@@ -32,10 +38,12 @@ CastleRow::CastleRow(QWidget& window) {
         m_bonuses[k] = makeLabel(&window, QStringLiteral("LbCastle%1").arg(k + 1), QRect(left, 88, 72, 17));
         m_bonuses[k]->setAlignment(Qt::AlignCenter);
         setUnitStyleSheet(m_bonuses[k], QStringLiteral("color: #ffff00; font-weight: bold; background: transparent;"));
-        // A press on a castle's picture or label is a press on that control,
-        // which does nothing: it never reaches the table as a refused move.
+        // A press on a castle's picture or its bonus is a press on that
+        // control, which does nothing: it never reaches the table as a
+        // refused move.
         for (QWidget* control : {static_cast<QWidget*>(m_castles[k]), static_cast<QWidget*>(m_bonuses[k])})
             control->setAttribute(Qt::WA_NoMousePropagation);
+        letPressesThroughWhenEmpty(m_bonuses[k]);
         // Placed at every new round; they never receive a picture.
         m_images[k] = makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
         m_images[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -71,11 +79,13 @@ void CastleRow::show() {
 void CastleRow::showBonus(int castle, const QString& text) {
     m_bonuses[castle - 1]->setText(text);
     nameCastleBonus(m_bonuses[castle - 1], castle);
+    letPressesThroughWhenEmpty(m_bonuses[castle - 1]);
 }
 
 void CastleRow::clearBonus(int castle) {
     m_bonuses[castle - 1]->clear();
     nameCastleBonus(m_bonuses[castle - 1], castle);
+    letPressesThroughWhenEmpty(m_bonuses[castle - 1]);
 }
 
 void CastleRow::clearBonuses() {

@@ -36,10 +36,6 @@ void Merlon::Form_Load() {
     setInputIgnored(false);
     m_round.timers().stopAll();
     m_round.timers().dropHeld();
-    m_state.intStackEnabled = 1;
-    m_state.round.intTitleToggle = 0;
-    m_state.varCardBack = kCardBack;
-    m_state.intCardsDealt = 0;
 
     // The castle pictures are loaded before any file name is known, so their
     // message names the folder alone. A picture that is there but cannot be

@@ -1,6 +1,7 @@
 #include "ui/menu/menu_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,6 +48,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The right press over Start belongs to Start: the menu's own context
+        // menu (opened at the press) would take its release. The keyboard's
+        // menu key still opens it.
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse) {
+            event->accept();
+            return true;
+        }
         if (event->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(watched, event);
         const auto button = static_cast<QMouseEvent*>(event)->button();
         int mask = 0;

@@ -227,6 +227,24 @@ TEST(GameFlowSteps, OnlyTheGamesOwnStepsAreAllowed) {
             << static_cast<int>(step.from) << " to " << static_cast<int>(step.to);
 }
 
+// A step that cannot follow the one before is refused in every build: the
+// game stays where it was, nothing it would bring is due, and the first is
+// named on stderr, once.
+TEST_F(GameFlowTest, AStepThatCannotFollowIsRefusedAndNamedOnce) {
+    ::testing::internal::CaptureStderr();
+    flow.gameOver(); // from play, with no round's end
+    EXPECT_EQ(flow.state(), Play);
+    EXPECT_FALSE(flow.highScoresDue());
+    flow.roundCountStarts();
+    flow.gambleOffered();
+    flow.messageShown(); // the gamble's window still up
+    flow.roundGoesOn();
+    EXPECT_EQ(flow.state(), Offer);
+    EXPECT_TRUE(flow.startOfferClock()) << "the offer as it was";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "merlonia: refused a step of the game from play to game over\n");
+}
+
 TEST_F(GameFlowTest, WhatAPressAndACloseDoInEachStep) {
     // Play: a press counts, a close goes at once.
     EXPECT_TRUE(flow.press({1, 1, 1}));

@@ -14,6 +14,7 @@
 #include "core/game/rounds.h"
 #include "core/scores/scores_file.h"
 #include "core/solver/numbered_deal.h"
+#include "core/stats/game_events.h"
 #include "core/table/keyboard_play.h"
 #include "core/table/moves.h"
 #include "core/table/table.h"
@@ -92,6 +93,19 @@ private:
     GameModel& m;
     GameFlow& m_flow;
     std::function<void()> m_then;
+};
+
+// What the statistics hear: the round of each deal and how rounds end.
+class EventLog final : public GameEvents {
+public:
+    void roundDealt(const GameModel& state) override { dealt.push_back(state.round.intRound); }
+    void cardTaken(std::int16_t) override {}
+    void roundEnds(RoundEnd how, const GameModel&, const TableState&) override { ends.push_back(how); }
+    void gambleOffered(std::int32_t) override {}
+    void gambleDecided(std::int32_t) override {}
+    void gameOver(std::int32_t) override {}
+    std::vector<std::int16_t> dealt;
+    std::vector<RoundEnd> ends;
 };
 
 class RoundControllerTest : public ::testing::Test {
@@ -207,7 +221,12 @@ TEST_F(RoundControllerTest, TheNextGameWindowAfterAGameOverStartsWithTakeScore) 
     ASSERT_EQ(model.shown.takeScore, "New Game");
 
     // The player closes the game window and starts again from the menu: a
-    // new window's controller over the same model.
+    // new window's controller over the same model, which the last game left
+    // dealt, its stack stopped, the title toggled.
+    model.intStackEnabled = 0;
+    model.round.intTitleToggle = 1;
+    model.varCardBack = 0;
+    ASSERT_EQ(model.intCardsDealt, 1);
     GameFlow nextFlow;
     FakeScreen nextScreen{model, nextFlow};
     RoundController next{model,         nextFlow,      nextScreen, {time, sound, dialogs, programEnd},
@@ -215,6 +234,10 @@ TEST_F(RoundControllerTest, TheNextGameWindowAfterAGameOverStartsWithTakeScore) 
     next.startSession();
     EXPECT_EQ(model.shown.round, "Round 1");
     EXPECT_EQ(model.shown.takeScore, "Take Score");
+    EXPECT_EQ(model.intCardsDealt, 0) << "no press counts before the first deal";
+    EXPECT_EQ(model.intStackEnabled, 1);
+    EXPECT_EQ(model.round.intTitleToggle, 0);
+    EXPECT_EQ(model.varCardBack, kCardBack);
 }
 
 TEST_F(RoundControllerTest, TheCountPaintsEachStepAsItsSoundStarts) {
@@ -309,6 +332,73 @@ TEST_F(RoundControllerTest, TheRoundTimesOutAfter96SecondsAndNotBefore) {
     EXPECT_FALSE(round.clockRunning());
     EXPECT_TRUE(opened("gamble"));
     EXPECT_EQ(model.shown.speed, "") << "a speed bonus of 0 shows blank";
+}
+
+// Only the fifth castle's game over leaves the gauge as it was; Take Score
+// and the time-out with fewer than three castles (no count to empty it)
+// empty it at the game over.
+TEST_F(RoundControllerTest, AGameOverByTakeScoreOrTimeOutEmptiesTheGauge) {
+    for (const bool timeOut : {false, true}) {
+        SCOPED_TRACE(timeOut ? "time-out" : "Take Score");
+        if (model.round.intRound == kGameOver) {
+            round.hiScores().screenClosed();
+            flow.highScoresClosed();
+            round.cmdtakescore_Click(); // New Game
+            screen.messageCloses();
+        }
+        model.round.intRound = kRoundTwo;
+        model.round.varCastlesCleared = 2;
+        pressStackCard();
+        time.advance(5 * kRoundClockTickMs);
+        if (timeOut) time.advance(96000);
+        else round.cmdtakescore_Click();
+        ASSERT_EQ(screen.log.back(), "gamble");
+        EXPECT_EQ(model.shown.clockSteps, timeOut ? 24 : 5) << "no count emptied it";
+        screen.gambleDeclined();
+        ASSERT_EQ(model.round.intRound, kGameOver);
+        EXPECT_EQ(model.shown.clockSteps, 0);
+        EXPECT_EQ(model.shown.speed, "0");
+    }
+}
+
+// How each round ended and which round each deal is, as the statistics
+// count them.
+TEST_F(RoundControllerTest, EveryRoundsEndAndTheBonusRoundAreToldAsTheyHappen) {
+    EventLog events;
+    round.setGameEvents(events);
+    pressStackCard();
+    time.advance(96000);
+    screen.gambleDeclined();
+    screen.messageCloses();
+    model.score.lngScore = kBonusRoundScore;
+    round.cmdtakescore_Click();
+    screen.gambleDeclined();
+    ASSERT_EQ(screen.log.back(), "message: Get ready for Bonus Round");
+    screen.messageCloses();
+    arrangeIdentityDeck(4, {2});
+    model.round.varCastlesCleared = 4;
+    pressPlace(2);
+    time.advance(kSoundAfterEventsMs);
+    EXPECT_EQ(events.ends, (std::vector<RoundEnd>{RoundEnd::TimeOut, RoundEnd::TakeScore, RoundEnd::FifthCastle}));
+    EXPECT_EQ(events.dealt, (std::vector<std::int16_t>{kRoundTwo, kBonusRound}));
+    round.setGameEvents(GameEvents::none());
+}
+
+// A turn of the stack card costs 100 and ends the run: the next card taken
+// starts a new run at 100.
+TEST_F(RoundControllerTest, AStackTurnEndsTheRun) {
+    arrangeIdentityDeck(16); // a Five; place 20 holds a Six
+    pressPlace(20);
+    ASSERT_EQ(model.score.intRun, 1);
+    ASSERT_EQ(model.score.lngScore, 2600);
+    pressStackCard(); // the pile's top: place 50, a King
+    EXPECT_EQ(model.score.lngScore, 2500);
+    EXPECT_EQ(model.score.intRun, 0);
+    EXPECT_EQ(model.shown.run, "0");
+    model.intDeck[21] = 44; // a Queen onto the King
+    pressPlace(21);
+    EXPECT_EQ(model.score.intRun, 1);
+    EXPECT_EQ(model.score.lngScore, 2600);
 }
 
 TEST_F(RoundControllerTest, TakeScoreWaitsForACastleAndIsTakenOnce) {

@@ -165,6 +165,7 @@ TEST_F(StatsRecorderTest, ASearchNotProvenOrCutShortLeavesTheRoundNotMeasured) {
     deal(kRoundTwo, 3000);
     end(RoundEnd::TakeScore, 3000, 0);
     const Statistics stats = recorder.current();
+    EXPECT_EQ((stats.totals.roundsBy), (std::array<std::int64_t, kRoundEnds>{0, 1, 1}));
     EXPECT_EQ(stats.totals.measuredRounds, 0);
     ASSERT_EQ(stats.games.at(0).rounds.size(), 2u);
     EXPECT_FALSE(stats.games[0].rounds[0].best);
@@ -235,6 +236,45 @@ TEST_F(StatsRecorderTest, NewGameAndAReopenedWindowStartNewGames) {
     end(RoundEnd::TakeScore, 2500, 0);
     end(RoundEnd::TakeScore, 2500, 0);
     EXPECT_EQ(recorder.current().totals.rounds(), 4);
+}
+
+// The Bonus Round is counted at its deal; a gamble on a score of 0 leaves
+// 0 either way and is no loss.
+TEST_F(StatsRecorderTest, TheBonusRoundAndAGambleOnNothingCountAsThemselves) {
+    deal(kRoundOne, kStartScore);
+    end(RoundEnd::TakeScore, 0, 0);
+    recorder.gambleOffered(0);
+    recorder.gambleDecided(0);
+    deal(kRoundTwo, kStartScore);
+    end(RoundEnd::FifthCastle, 85000, 5);
+    recorder.gambleOffered(85000);
+    recorder.gambleDecided(42500);
+    deal(kBonusRound, 42500);
+    const StatsTotals t = recorder.current().totals;
+    EXPECT_EQ(t.bonusRounds, 1);
+    EXPECT_EQ(t.gamblesTaken, 2);
+    EXPECT_EQ(t.gamblesWon, 1);
+    EXPECT_EQ(t.gamblesLost, 1);
+}
+
+// While the disk refuses every write, what is counted waits in memory: the
+// best final score stays the best of all, and reaches the file once it can.
+TEST_F(StatsRecorderTest, TheBestFinalScoreStaysTheHighestWhileSavesFail) {
+    const auto game = [&](std::int32_t finalScore) {
+        deal(kRoundOne, kStartScore);
+        end(RoundEnd::TakeScore, finalScore, 0);
+        recorder.gameOver(finalScore);
+    };
+    game(4000);
+    ASSERT_EQ(onDisk().totals.scoreBest, 4000);
+    writer.fail = true;
+    game(9000);
+    game(6000);
+    EXPECT_EQ(recorder.current().totals.scoreBest, 9000);
+    writer.fail = false;
+    game(5000);
+    EXPECT_EQ(onDisk().totals.scoreBest, 9000);
+    EXPECT_EQ(onDisk().totals.gamesFinished, 4);
 }
 
 TEST_F(StatsRecorderTest, AFailedWriteIsTriedAgainAndAResetWaitsForTheWriteRunning) {

@@ -2,11 +2,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QWindow>
 
 #include "core/game/durations.h"
 #include "core/game/number_format.h"
 #include "core/game/scoring.h"
+#include "fakes/find_control.h"
+#include "fakes/scale_guard.h"
 #include "fakes/shown_text.h"
+#include "ports/card_faces.h"
 #include "ui/game/merlon_fixture.h"
 
 namespace merlonia::testing {
@@ -94,13 +98,49 @@ TEST_F(MerlonTest, CastlePicturesStandOverTheirCastlesAndPressesOnThemOrTheirLab
     }
     const auto before = f.sound.played.size();
     QTest::mousePress(control(&game, "PanCastle2"), Qt::LeftButton, {}, QPoint(30, 30));
-    // Over the face-down top card of castle 4: the label takes the press.
-    QTest::mousePress(control(&game, "LbCastle4"), Qt::LeftButton, {}, QPoint(30, 8));
     f.time.advance(5);
     EXPECT_TRUE(soundsSince(before).empty());
     QTest::mousePress(&game, Qt::LeftButton, {}, QPoint(100, 50)); // the table between two castles
     f.time.advance(5);
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
+}
+
+// The empty castle-bonus label lies over the top of its castle's top card:
+// a press on any row of the card, at any factor, reaches the card - a take
+// or a refusal with its buzz - never nothing.
+TEST_F(MerlonTest, EveryRowOfAFreeCastleTopTakesThePress) {
+    ScaleGuard scale;
+    arrangeIdentityDeck(card(5)); // a Six: castle 4's top, card 3, an Ace, is refused
+    auto& table = game.view().table();
+    const int top = 3;
+    for (const int covering : coveringPlaces(top)) table.intCardState[covering] = kTaken;
+    table.intCardState[top] = kFaceUp;
+    game.view().subRedrawCards();
+    for (const double factor : {1.0, 1.5}) {
+        WindowScale::instance().setFactor(factor);
+        const QRect card = toScreen(&game, QRect(placeX(top), placeY(top), kCardWidth, kCardHeight));
+        for (int y = card.top(); y <= card.bottom(); ++y) {
+            SCOPED_TRACE(::testing::Message() << "factor " << factor << ", row " << y);
+            const auto before = f.sound.played.size();
+            state.intI = -1;
+            QTest::mousePress(game.windowHandle(), Qt::LeftButton, {}, QPoint(card.center().x(), y));
+            f.time.advance(5);
+            EXPECT_EQ(state.intI, top);
+            EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wrongcrd.wav"});
+        }
+    }
+    // Its topmost row takes it once it fits the stack. The castle's bonus
+    // then shows in the label, which takes a press over the place left.
+    WindowScale::instance().setFactor(1.0);
+    table.intStackCard = card(1); // a Two
+    QTest::mousePress(game.windowHandle(), Qt::LeftButton, {}, QPoint(placeX(top) + 35, placeY(top)));
+    EXPECT_EQ(table.intCardState[top], kTaken);
+    f.time.advance(10);
+    ASSERT_EQ(shownText(&game, "LbCastle4"), "2,000");
+    const auto before = f.sound.played.size();
+    QTest::mousePress(game.windowHandle(), Qt::LeftButton, {}, QPoint(placeX(top) + 35, placeY(top) + 4));
+    f.time.advance(5);
+    EXPECT_TRUE(soundsSince(before).empty());
 }
 
 TEST_F(MerlonTest, StackTurnsCostAHundredAndTheEmptyPileRefuses) {
@@ -314,8 +354,8 @@ TEST_F(MerlonTest, RoundClockRunsFromTheFirstMoveAndTimesOutAfter96Seconds) {
 }
 
 // Every duration of the game window a player can time, on both sides of its
-// edge: a thing started at 0 is still on 10 ms before the edge and over 10 ms
-// after it.
+// edge: a thing started at 0 is still on at the edge's last millisecond
+// before and over at its first after.
 class DurationTest;
 struct DurationCase {
     const char* name;
@@ -338,10 +378,18 @@ public:
 TEST_P(DurationTest, IsOnJustBeforeItsEdgeAndOverJustAfter) {
     const DurationCase& c = GetParam();
     c.start(*this);
-    f.time.advance(c.edgeMs - 10);
+    f.time.advance(c.edgeMs - 1);
     EXPECT_TRUE(c.on(*this)) << "over too early";
-    f.time.advance(20);
-    EXPECT_FALSE(c.on(*this)) << "still on after " << c.edgeMs << " ms";
+    f.time.advance(1);
+    EXPECT_FALSE(c.on(*this)) << "still on at " << c.edgeMs << " ms";
+}
+
+Form* gambleWindow() {
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<Form*>(widget);
+        if (form && form->objectName() == "HiLo" && form->isLoaded()) return form;
+    }
+    return nullptr;
 }
 
 const DurationCase kDurations[] = {
@@ -365,8 +413,18 @@ const DurationCase kDurations[] = {
      [](DurationTest& t) { return t.game.flow().state() == FlowState::Play; }},
     {"GambleOffer", 3500, [](DurationTest& t) { t.game.round().subCallHiLo({}); },
      [](DurationTest& t) { return t.game.flow().state() == FlowState::Offer; }},
+    // From the end of the bet's sound: the pause with the last card in view.
+    {"GambleResultPause", 2593,
+     [](DurationTest& t) {
+         t.game.round().subCallHiLo({});
+         clickControl(gambleWindow(), "CmdDouble");
+         t.f.time.advance(kHiLoCardTickMs);
+         clickControl(gambleWindow(), "CmdHigh");
+         t.f.time.advance(t.f.sound.syncLengthMs);
+     },
+     [](DurationTest& t) { return t.game.flow().state() == FlowState::ResultPause; }},
     // Clicked back to after 3 s, the screen keeps the time it had.
-    {"ReactivatedMessageScreen", kScreenShownMs,
+    {"ReactivatedMessageScreen", 5185,
      [](DurationTest& t) {
          t.other.load();
          t.game.windows().subShowAttScreen("Get ready", {});

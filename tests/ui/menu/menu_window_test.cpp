@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "core/game/shared_state.h"
@@ -16,6 +19,7 @@
 #include "fakes/scale_guard.h"
 #include "fakes/shown_text.h"
 #include "ui/menu/menu_window.h"
+#include "ui/stats/stats_keys.h"
 
 namespace merlonia::testing {
 namespace {
@@ -173,6 +177,49 @@ TEST_F(MenuTest, OnePressOfStartStartsOneGameWithEitherButton) {
     returnFromGame();
     QTest::mouseRelease(menuButton("CmdStart"), Qt::MiddleButton);
     EXPECT_EQ(games, 2);
+}
+
+// The statistics' context menu opens at a right press: over Start it must
+// not, or it takes the release that starts the game.
+TEST_F(MenuTest, ARightClickStartsAGameOverStartAndOffersTheStatisticsElsewhere) {
+    open();
+    int statsOpened = 0;
+    StatsKeys keys([&] { ++statsOpened; });
+    keys.addMenuEntry(menu.get());
+    QWindow* window = menu->windowHandle();
+    ASSERT_NE(window, nullptr);
+    // A right click: the actions of the context menu its press opens, if
+    // any, which takes the release, as a popup does; the first action is
+    // chosen.
+    const auto rightClick = [&](QPoint at) {
+        std::vector<std::string> offered;
+        bool released = false;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) return;
+            for (const QAction* action : popup->actions()) offered.push_back(action->text().toStdString());
+            QTest::mouseRelease(window, Qt::RightButton, {}, at);
+            released = true;
+            if (!popup->actions().empty()) popup->actions()[0]->trigger();
+            popup->close();
+        });
+        QTest::mousePress(window, Qt::RightButton, {}, at);
+        QCoreApplication::processEvents();
+        if (!released) QTest::mouseRelease(window, Qt::RightButton, {}, at);
+        return offered;
+    };
+    EXPECT_TRUE(rightClick(menuButton("CmdStart")->geometry().center()).empty());
+    EXPECT_EQ(games, 1);
+
+    returnFromGame();
+    for (const QPoint elsewhere :
+         {menuLabel("LbContents")->geometry().center(), menuButton("CmdExit")->geometry().center(), QPoint(5, 5)}) {
+        SCOPED_TRACE(::testing::Message() << elsewhere.x() << ", " << elsewhere.y());
+        EXPECT_EQ(rightClick(elsewhere), std::vector<std::string>{"Statistics\tCtrl+I"});
+    }
+    EXPECT_EQ(games, 1);
+    EXPECT_EQ(statsOpened, 3);
+    EXPECT_TRUE(menu->isLoaded());
 }
 
 TEST_F(MenuTest, ErasingDisablesBothButtonsAndOnlyPasswordComesBack) {

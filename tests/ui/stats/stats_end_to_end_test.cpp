@@ -83,14 +83,16 @@ protected:
         f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
     }
     QPushButton* menuButton(const char* name) const { return control<QPushButton>(windows.menu(), name); }
-    // Every gamble offered from now on is taken, betting High.
+    // Every gamble offered from now on is taken, and won: the bet follows
+    // the card on show.
     void takeEveryGamble() {
         for (long long ms = 50; ms < 400'000; ms += 50) {
             f.time.at(ms, [] {
                 HiLo* hilo = gambleWindow();
                 if (!hilo) return;
                 if (control(hilo, "CmdDouble")->isVisible()) clickControl(hilo, "CmdDouble");
-                else if (control(hilo, "CmdHigh")->isVisible()) clickControl(hilo, "CmdHigh");
+                else if (control(hilo, "CmdHigh")->isVisible() && hilo->cardShown() != 0)
+                    clickControl(hilo, hilo->cardShown() >= kLowestHighCard ? "CmdHigh" : "CmdLow");
             });
         }
     }
@@ -125,8 +127,8 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     emit game.tableMenu().menu().aboutToShow();
     EXPECT_FALSE(tableBestLine->isEnabled());
 
-    // Game 1: the best line of every round, every gamble taken, until the
-    // game is over; the score enters the empty table.
+    // Game 1: the best line of every round, every gamble taken and won,
+    // which reaches the Bonus Round; the score enters the empty table.
     takeEveryGamble();
     while (state.round.intRound != kGameOver) playBestLine(game);
     Zephhisc* screen = hiScoreScreen();
@@ -158,10 +160,12 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     const std::size_t rounds = stats.games[0].rounds.size() + stats.games[1].rounds.size();
     EXPECT_EQ(t.rounds(), static_cast<std::int64_t>(rounds));
     EXPECT_EQ(stats.games[1].rounds.size(), 2u);
-    EXPECT_EQ(t.bonusRounds, stats.games[0].rounds.size() == 3 ? 1 : 0);
+    ASSERT_EQ(stats.games[0].rounds.size(), 3u);
+    EXPECT_EQ(t.bonusRounds, 1);
     EXPECT_EQ(t.gamblesOffered, t.rounds());
     EXPECT_EQ(t.gamblesTaken, t.rounds());
-    EXPECT_EQ(t.gamblesWon + t.gamblesLost, t.gamblesTaken);
+    EXPECT_EQ(t.gamblesWon, t.gamblesTaken);
+    EXPECT_EQ(t.gamblesLost, 0);
     EXPECT_EQ(t.castles[0], 2) << "the second game cleared nothing";
     EXPECT_EQ(t.measuredRounds, t.rounds());
     for (const GameRecord& g : stats.games) {
