@@ -12,6 +12,7 @@
 #include "adapters/posix/random_mt.h"
 #include "adapters/posix/registry_linux.h"
 #include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/catalogue.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
@@ -38,6 +39,7 @@
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
 #include "ui/menu/help_window.h"
+#include "ui/menu/language_menu.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_keys.h"
 #include "ui/stats/stats_window.h"
@@ -50,19 +52,29 @@
 int main(int argc, char** argv) {
     // Answered before QApplication, which needs a display: --version works
     // anywhere and touches nothing.
+    // The answers speak the player's language: a bare core application holds
+    // the catalogues meanwhile, which needs no display either.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const merlonia::CommandLineOutcome command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
-    if (!command.run) {
-        std::fputs(command.out.c_str(), stdout);
-        std::fputs(command.err.c_str(), stderr);
-        return command.exitCode;
+    std::string language;
+    merlonia::CommandLineOutcome command;
+    {
+        QCoreApplication answering(argc, argv);
+        language = merlonia::languageToSpeak(merlonia::Preferences().language(), merlonia::environmentLanguage());
+        merlonia::installLanguage(language);
+        command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
+        if (!command.run) {
+            std::fputs(command.out.c_str(), stdout);
+            std::fputs(command.err.c_str(), stderr);
+            return command.exitCode;
+        }
     }
 
     merlonia::keepLargeBlocksApart();
     merlonia::NoDisplayWatch noDisplay;
     QApplication app(argc, argv);
     noDisplay.started();
+    merlonia::installLanguage(language);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
     QApplication::setWindowIcon(merlonia::windowIcon());
@@ -124,10 +136,13 @@ int main(int argc, char** argv) {
     merlonia::HelpKeys helpKeys(help, folders.folders.data);
     // The best line of a round the statistics kept, with the line its search
     // found: opening it searches nothing.
+    // A round whose line is not known yet has a search of its own, apart
+    // from the statistics' search of the round in play.
+    merlonia::ThreadedBestSearch lineSearch;
     merlonia::BestLineWindow bestLine(ports);
-    statsWindow.onShowBestLine = [&bestLine, &statsRecorder](std::size_t round) {
-        const auto& kept = statsRecorder.keptRounds();
-        if (round < kept.size()) bestLine.open(kept[round], static_cast<int>(round));
+    bestLine.setSearch(lineSearch);
+    statsWindow.onShowBestLine = [&bestLine](const merlonia::KeptRound& round, int index) {
+        bestLine.open(round, index);
     };
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
@@ -157,6 +172,8 @@ int main(int argc, char** argv) {
     });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
+    merlonia::LanguageMenu languageMenu(preferences);
+    languageMenu.addMenuEntry(windows.menu(), dialogs);
     const int exitCode = QApplication::exec();
     statsRecorder.saveNow();
     merlonia::saveUnsavedScores(folders.folders.writable, state, merlonia::LockWait::Bounded);

@@ -36,6 +36,10 @@ public:
     void setScale(double factor);
     // Back to the factor the screen's size gives.
     void forgetScale();
+    // The language the player chose in the start menu ("de", "en"), or ""
+    // to follow the desktop.
+    std::string language() const;
+    void setLanguage(const std::string& code);
 
     static QString defaultFile();
 

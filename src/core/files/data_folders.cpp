@@ -8,6 +8,7 @@
 
 #include "core/files/file_io.h"
 #include "core/files/files.h"
+#include "core/text/translate.h"
 #include "ports/dialogs.h"
 
 namespace merlonia {
@@ -109,15 +110,16 @@ std::string foreignFolderLinkText(const fs::path& folder) {
     if (::lstat(folder.c_str(), &link) != 0) return {};
     if (!S_ISLNK(link.st_mode)) {
         if (link.st_uid == ::geteuid()) return {};
-        return "The folder " + folder.string() +
-               " belongs to another user, so Merlonia keeps none of your files there.";
+        return arg(
+            translate("Files", "The folder %1 belongs to another user, so Merlonia keeps none of your files there."),
+            {folder.string()});
     }
     struct stat target {};
     const bool targetOurs = ::stat(folder.c_str(), &target) == 0 && target.st_uid == ::geteuid();
     if (link.st_uid == ::geteuid() && targetOurs) return {};
-    return "The folder " + folder.string() +
-           " is a link that is not yours or leads to a folder that is not yours, so Merlonia keeps none of your "
-           "files there.";
+    return arg(translate("Files", "The folder %1 is a link that is not yours or leads to a folder that is not yours, "
+                                  "so Merlonia keeps none of your files there."),
+               {folder.string()});
 }
 
 std::string takePlayerFilesAlong(const fs::path& from, const fs::path& to) {
@@ -144,10 +146,12 @@ std::string takePlayerFilesAlong(const fs::path& from, const fs::path& to) {
         }
     }
     if (went.empty() && stayed.empty()) return {};
-    std::string text = "Merlonia can no longer keep your files in " + from.string() + ", so it keeps them in " +
-                       to.string() + " from now on.";
-    if (!went.empty()) text += " " + went + " went along.";
-    if (!stayed.empty()) text += stayed + kLineBreak + "What could not go along stays in " + from.string() + ".";
+    std::string text =
+        arg(translate("Files", "Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on."),
+            {from.string(), to.string()});
+    if (!went.empty()) text += " " + arg(translate("Files", "%1 went along."), {went});
+    if (!stayed.empty())
+        text += stayed + kLineBreak + arg(translate("Files", "What could not go along stays in %1."), {from.string()});
     return text;
 }
 

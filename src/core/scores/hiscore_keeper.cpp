@@ -143,7 +143,7 @@ void HiScoreKeeper::writeUnsaved() {
         // save shows; the labels of a table that was not read stay as they are.
         if (table || !sameTable(saved, held)) showHiScores(saved);
     } catch (const std::system_error& error) {
-        tell(m_dialogs, cannotSaveMessage(table ? "the high scores" : "the high run", file, error));
+        tell(m_dialogs, cannotSaveMessage(table ? Saved::HighScores : Saved::HighRun, file, error));
     }
 }
 

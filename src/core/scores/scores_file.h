@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/text/translate.h"
+
 namespace merlonia {
 
 inline constexpr int kHiScoreCount = 5;
-inline constexpr const char* kNoName = "No Name";
+inline constexpr const char* kNoName = MERLONIA_TRANSLATE_NOOP("Scores", "No Name");
 
 struct HiScores {
     std::array<double, kHiScoreCount> dblHiScore{};

@@ -5,6 +5,7 @@
 
 #include "core/game/rounds.h"
 #include "core/game/scoring.h"
+#include "core/solver/game_lines.h"
 #include "ports/time_port.h"
 
 namespace merlonia {
@@ -35,6 +36,14 @@ std::optional<std::size_t> lastEndedRound(const std::vector<KeptRound>& rounds) 
         if (rounds[i].gain) return rounds[i].best ? std::optional<std::size_t>(i) : std::nullopt;
     }
     return std::nullopt;
+}
+
+KeptRound roundOfRecord(const GameRecord& game, std::size_t round) {
+    KeptRound kept;
+    kept.game = game.number;
+    kept.deal = dealOfRound(game.number, static_cast<int>(round));
+    if (round < game.rounds.size()) kept.gain = game.rounds[round].gain;
+    return kept;
 }
 
 GameEvents& GameEvents::none() {

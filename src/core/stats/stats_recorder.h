@@ -35,6 +35,10 @@ struct KeptRound {
 // what the table offers to show after a round.
 std::optional<std::size_t> lastEndedRound(const std::vector<KeptRound>& rounds);
 
+// A round of a game counted in an earlier run, dealt again from the game's
+// number; its line is not known and its start score not kept (a game's).
+KeptRound roundOfRecord(const GameRecord& game, std::size_t round);
+
 class StatsRecorder final : public GameEvents {
 public:
     // Starts from what opened holds (openStatistics of the writer's file).

@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace merlonia {
 
+class BestSearch;
 class SurfaceWidget;
 class Timer;
 struct Ports;
@@ -33,10 +34,15 @@ public:
     explicit BestLineWindow(Ports& ports, QWidget* parent = nullptr);
     ~BestLineWindow() override;
 
+    // Where a round whose line is not known (its search has not answered,
+    // or a game of an earlier run) has it searched for; without one, it
+    // shows its deal alone.
+    void setSearch(BestSearch& search) { m_search = &search; }
+
     // The line of a round (index 0 Round 1, 1 Round 2, 2 the Bonus Round)
-    // at its deal, over the program's active window. A round whose search
-    // has not answered shows its deal and says so.
+    // at its deal, over the program's active window.
     void open(const KeptRound& round, int roundIndex);
+    bool searching() const { return m_searching; }
 
     // Steps, as the keys and buttons make them.
     void stepForward();
@@ -70,7 +76,14 @@ private:
     QString stepText() const;
     QString resultText() const;
 
+    void lineFound(const SolveResult& result);
+
     Ports& m_ports;
+    BestSearch* m_search = nullptr;
+    bool m_searching = false;
+    // An answer for a round no longer shown, or for a window gone, is
+    // dropped.
+    std::shared_ptr<int> m_opened = std::make_shared<int>(0);
     KeptRound m_round;
     int m_roundIndex = 0;
     std::vector<int> m_line;

@@ -1,5 +1,6 @@
 #include "ui/game/castle_row.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "core/layout/scale_steps.h"
@@ -17,8 +18,10 @@ constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
 
 // A bonus on its own ("2,000") would not say whose it is.
 void nameCastleBonus(QLabel* label, int castle) {
-    const QString whose = QStringLiteral("Castle %1 bonus").arg(castle);
-    label->setAccessibleName(label->text().isEmpty() ? whose : whose + QLatin1Char(' ') + label->text());
+    label->setAccessibleName(
+        label->text().isEmpty()
+            ? QCoreApplication::translate("Merlon", "Castle %1 bonus").arg(castle)
+            : QCoreApplication::translate("Merlon", "Castle %1 bonus %2").arg(castle).arg(label->text()));
 }
 
 // The label lies over the top of its castle's top card: empty, it shows
@@ -112,9 +115,9 @@ void CastleRow::clearCheers() {
 void CastleRow::name(const TableState& table, bool dealt) {
     for (std::size_t k = 0; k < m_castles.size(); ++k) {
         const bool cleared = dealt && table.intCardState[k] == kTaken;
-        m_castles[k]->setAccessibleName(QStringLiteral("Castle %1, %2")
-                                            .arg(k + 1)
-                                            .arg(cleared ? QStringLiteral("cleared") : QStringLiteral("standing")));
+        m_castles[k]->setAccessibleName(cleared
+                                            ? QCoreApplication::translate("Merlon", "Castle %1, cleared").arg(k + 1)
+                                            : QCoreApplication::translate("Merlon", "Castle %1, standing").arg(k + 1));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,7 +43,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
-    setWindowTitle(QStringLiteral("MERLONIA"));
+    setWindowTitle(QCoreApplication::translate("Merlon", "MERLONIA"));
     // Any size from the game's own up: the table keeps its proportions,
     // centred on green.
     setUnitSize(QSize(kMerlonWidth, kMerlonHeight), true);

@@ -1,6 +1,7 @@
 #include "ui/game/table_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 #include <map>
@@ -8,16 +9,27 @@
 #include "core/game/shared_state.h"
 #include "core/table/keyboard_play.h"
 #include "core/table/moves.h"
+#include "core/text/translate.h"
 #include "ui/game/merlon_window.h"
 
 namespace merlonia {
 
 std::string cardName(int card) {
-    static const char* const ranks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
-                                        "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
-    static const char* const suits[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
-    if (card < 0 || card >= kCards) return "Card";
-    return std::string(ranks[rankOf(card)]) + " of " + suits[suitOf(card)];
+    static const char* const ranks[] = {
+        MERLONIA_TRANSLATE_NOOP("Cards", "Ace"),   MERLONIA_TRANSLATE_NOOP("Cards", "Two"),
+        MERLONIA_TRANSLATE_NOOP("Cards", "Three"), MERLONIA_TRANSLATE_NOOP("Cards", "Four"),
+        MERLONIA_TRANSLATE_NOOP("Cards", "Five"),  MERLONIA_TRANSLATE_NOOP("Cards", "Six"),
+        MERLONIA_TRANSLATE_NOOP("Cards", "Seven"), MERLONIA_TRANSLATE_NOOP("Cards", "Eight"),
+        MERLONIA_TRANSLATE_NOOP("Cards", "Nine"),  MERLONIA_TRANSLATE_NOOP("Cards", "Ten"),
+        MERLONIA_TRANSLATE_NOOP("Cards", "Jack"),  MERLONIA_TRANSLATE_NOOP("Cards", "Queen"),
+        MERLONIA_TRANSLATE_NOOP("Cards", "King")};
+    static const char* const suits[] = {
+        MERLONIA_TRANSLATE_NOOP("Cards", "Clubs"), MERLONIA_TRANSLATE_NOOP("Cards", "Diamonds"),
+        MERLONIA_TRANSLATE_NOOP("Cards", "Hearts"), MERLONIA_TRANSLATE_NOOP("Cards", "Spades")};
+    if (card < 0 || card >= kCards) return translate("Cards", "Card");
+    // "%1 of %2": a language puts the suit first where it says so.
+    return arg(translate("Cards", "%1 of %2"),
+               {translate("Cards", ranks[rankOf(card)]), translate("Cards", suits[suitOf(card)])});
 }
 
 namespace {
@@ -45,10 +57,12 @@ public:
                                                 : m_game->sharedState().intDeck[static_cast<std::size_t>(m_place)];
         const QString name = QString::fromStdString(cardName(card));
         switch (t) {
-        case QAccessible::Name: return m_place == kStackPlace ? QStringLiteral("Stack card, ") + name : name;
+        case QAccessible::Name:
+            return m_place == kStackPlace ? QCoreApplication::translate("Merlon", "Stack card, %1").arg(name) : name;
         case QAccessible::Description:
             if (m_place == kStackPlace) return QString::fromStdString(pileTooltip(table.pileCount()));
-            return legalOnStack(table.intStackCard, card) ? QStringLiteral("playable") : QStringLiteral("does not fit");
+            return legalOnStack(table.intStackCard, card) ? QCoreApplication::translate("Merlon", "playable")
+                                                          : QCoreApplication::translate("Merlon", "does not fit");
         default: return {};
         }
     }

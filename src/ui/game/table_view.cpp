@@ -1,5 +1,6 @@
 #include "ui/game/table_view.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,7 @@ void TableView::paintPracticeMark(QPainter& painter) const {
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 160));
     painter.drawText(kPracticeMark, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Practice: no round clock, Ctrl+Z takes a press back"));
+                     QCoreApplication::translate("Merlon", "Practice: no round clock, Ctrl+Z takes a press back"));
 }
 
 void TableView::showPracticeMark() { m_window.update(m_surface.toOwner(kPracticeMark)); }

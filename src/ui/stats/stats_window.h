@@ -18,6 +18,7 @@ namespace merlonia {
 class Dialogs;
 class StatsChart;
 class StatsRecorder;
+struct KeptRound;
 struct Statistics;
 struct SharedState;
 
@@ -37,9 +38,10 @@ public:
     // A figure's value by its name (LbGames, LbShare ...); null when not shown.
     QLabel* figure(const std::string& name) const;
 
-    // "Show the best line" of a round of the last game (0 Round 1 ...),
-    // offered beside each of its rounds whose line the statistics kept.
-    std::function<void(std::size_t round)> onShowBestLine;
+    // "Show the best line" of a round of the last game (index 0 Round 1
+    // ...), offered beside each of its rounds: as the statistics kept it in
+    // this run, or dealt again from the game's number.
+    std::function<void(const KeptRound& round, int roundIndex)> onShowBestLine;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,6 +50,7 @@ private:
     void followScale();
     void fitHeight();
     void showLineButtons(const Statistics& stats);
+    void showBestLine(std::size_t round);
 
     StatsRecorder& m_recorder;
     const SharedState& m_state;

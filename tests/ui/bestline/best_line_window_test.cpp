@@ -10,6 +10,7 @@
 #include "core/solver/game_lines.h"
 #include "core/solver/round_position.h"
 #include "core/solver/round_solver.h"
+#include "core/stats/best_search.h"
 #include "fakes/fake_ports.h"
 #include "fakes/find_control.h"
 #include "fakes/program_folder.h"
@@ -155,9 +156,21 @@ TEST_F(BestLineWindowTest, AScreenReaderHearsEachStep) {
               "Score: " + formatGroupedZero(31'000 + 38'000) + ", Run: 2, Castles cleared: 5 of 5, Pile: 0");
 }
 
-TEST_F(BestLineWindowTest, ARoundNotSearchedYetShowsItsDealAlone) {
+// Answers when the test says.
+class HeldSearch final : public BestSearch {
+public:
+    void start(const RoundPosition& position, Done done) override {
+        positions.push_back(position);
+        pending = std::move(done);
+    }
+    std::vector<RoundPosition> positions;
+    Done pending;
+};
+
+TEST_F(BestLineWindowTest, ARoundWhoseLineIsNotKnownIsSearchedFor) {
     KeptRound round = gameFortyTwo();
     round.best.reset();
+    // Without a search: the deal alone.
     view.open(round, 0);
     EXPECT_FALSE(view.nextPress());
     EXPECT_FALSE(control<QPushButton>(&view, "CmdPlay")->isEnabled());
@@ -166,6 +179,24 @@ TEST_F(BestLineWindowTest, ARoundNotSearchedYetShowsItsDealAlone) {
     EXPECT_EQ(view.at(), 0u);
     EXPECT_FALSE(view.playing());
     EXPECT_EQ(labelText(&view, "LbStep"), "The deal as it was dealt. Its best line is not known yet.");
+
+    HeldSearch search;
+    view.setSearch(search);
+    view.open(round, 0);
+    EXPECT_TRUE(view.searching());
+    EXPECT_EQ(labelText(&view, "LbStep"), "The deal as it was dealt. Its best line is being searched for.");
+    ASSERT_EQ(search.positions.size(), 1u);
+    EXPECT_EQ(search.positions[0], dealtPosition(round.deal.deck, round.deal.speedBonus));
+    // Opened again meanwhile: the first answer belongs to nothing shown.
+    const BestSearch::Done first = search.pending;
+    view.open(round, 0);
+    first(*gameFortyTwo().best);
+    EXPECT_TRUE(view.searching());
+    search.pending(*gameFortyTwo().best);
+    EXPECT_FALSE(view.searching());
+    EXPECT_EQ(view.nextPress(), line[0]);
+    key(Qt::Key_End);
+    EXPECT_EQ(labelText(&view, "LbResult"), "Best gain: 38,000, all five castles cleared. Your gain: 12,300.");
 }
 
 // The game window in play beside the view: nothing of it may change.

@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "core/game/rounds.h"
+#include "core/solver/game_lines.h"
 #include "core/solver/round_solver.h"
 #include "core/stats/stats_format.h"
 #include "core/stats/stats_recorder.h"
@@ -208,13 +209,13 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
 
     // Beside each round of the last game, its best line, as its search
     // found it while the round was played.
-    std::optional<std::size_t> shown;
-    statsWindow.onShowBestLine = [&](std::size_t round) { shown = round; };
+    std::optional<int> shown;
+    statsWindow.onShowBestLine = [&](const KeptRound&, int round) { shown = round; };
     statsWindow.refresh();
     for (const char* name : {"CmdBestLine1", "CmdBestLine2"}) EXPECT_TRUE(control(&statsWindow, name)->isVisible());
     EXPECT_EQ(control(&statsWindow, "CmdBestLine2")->accessibleName().toStdString(), "Show the best line of Round 2");
     clickControl(&statsWindow, "CmdBestLine2");
-    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(shown, 1);
     const KeptRound& kept = recorder.keptRounds().at(1);
     EXPECT_EQ(kept.deal.deck, state.intDeck) << "the deal of the round just played";
     EXPECT_EQ(kept.gain, 0);
@@ -237,6 +238,33 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     ASSERT_FALSE(windows.menu()->actions().isEmpty());
     EXPECT_EQ(windows.menu()->actions().back()->text().toStdString(), "Statistics\tCtrl+I");
 } // namespace merlonia::testing
+
+TEST_F(StatsEndToEndTest, TheLastGameOfAnEarlierRunIsDealtAgainFromItsNumber) {
+    Statistics earlier;
+    GameRecord game;
+    game.id = 7;
+    game.finished = true;
+    game.number = 42;
+    game.rounds = {RoundRecord{RoundEnd::TakeScore, 1, 3000, 40000, 0}, RoundRecord{RoundEnd::TimeOut, 2, 9000, {}, 0}};
+    earlier.games.push_back(game);
+    const auto file = statisticsFile(folder.path() / "earlier");
+    std::filesystem::create_directories(file.parent_path());
+    folder.writeText(file, formatStatistics(earlier));
+    DirectStatsWriter earlierWriter{file};
+    StatsRecorder earlierRecorder{f.time, search, earlierWriter, openStatistics(file)};
+    StatsWindow window{earlierRecorder, state, f.dialogs};
+    std::vector<std::pair<KeptRound, int>> shown;
+    window.onShowBestLine = [&](const KeptRound& round, int index) { shown.emplace_back(round, index); };
+    window.open();
+    clickControl(&window, "CmdBestLine2");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].second, 1);
+    EXPECT_EQ(shown[0].first.game, 42u);
+    EXPECT_EQ(shown[0].first.deal.deck, dealOfRound(42, 1).deck);
+    EXPECT_EQ(shown[0].first.gain, 9000);
+    EXPECT_FALSE(shown[0].first.best) << "searched for by the view";
+    window.close();
+}
 
 TEST_F(StatsEndToEndTest, ResetAsksForThePasswordAndThenEmptiesTheFile) {
     windows.setGameEvents(recorder);
