@@ -895,11 +895,11 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
     </message>
     <message>
         <source>Castle %1 bonus</source>
-        <translation>Bonus Burg %1</translation>
+        <translation>Bonus für Burg %1</translation>
     </message>
     <message>
         <source>Castle %1 bonus %2</source>
-        <translation>Bonus Burg %1 %2</translation>
+        <translation>Bonus für Burg %1: %2</translation>
     </message>
     <message>
         <source>Castle %1, cleared</source>

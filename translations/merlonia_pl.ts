@@ -1189,7 +1189,7 @@ lub płyty CD-ROM.</translation>
     </message>
     <message>
         <source>%1 started, %2 finished</source>
-        <translation>rozpoczęte: %1, ukończone: %2</translation>
+        <translation>rozpoczęte %1, ukończone %2</translation>
     </message>
     <message>
         <source>Rounds</source>
@@ -1217,7 +1217,7 @@ lub płyty CD-ROM.</translation>
     </message>
     <message>
         <source>%1 offered, %2 taken, %3 won, %4 lost</source>
-        <translation>zaproponowane: %1, podjęte: %2, wygrane: %3, przegrane: %4</translation>
+        <translation>zaproponowane %1, podjęte %2, wygrane %3, przegrane %4</translation>
     </message>
     <message>
         <source>Final scores</source>
@@ -1315,7 +1315,7 @@ Wszystkie dotąd policzone gry zostaną zapomniane.</translation>
     </message>
     <message>
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>rozpoczęte: %1, ukończone: %2, rundy: %3</translation>
+        <translation>rozpoczęte %1, ukończone %2, rundy %3</translation>
     </message>
     <message>
         <source>Last game played</source>

@@ -166,55 +166,55 @@
     <name>Cards</name>
     <message>
         <source>Ace</source>
-        <translation>Ess</translation>
+        <translation>ess</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation>Tvåa</translation>
+        <translation>tvåa</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation>Trea</translation>
+        <translation>trea</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation>Fyra</translation>
+        <translation>fyra</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation>Femma</translation>
+        <translation>femma</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation>Sexa</translation>
+        <translation>sexa</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation>Sjua</translation>
+        <translation>sjua</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation>Åtta</translation>
+        <translation>åtta</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation>Nia</translation>
+        <translation>nia</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation>Tia</translation>
+        <translation>tia</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation>Knekt</translation>
+        <translation>knekt</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation>Dam</translation>
+        <translation>dam</translation>
     </message>
     <message>
         <source>King</source>
-        <translation>Kung</translation>
+        <translation>kung</translation>
     </message>
     <message>
         <source>Clubs</source>

@@ -13,6 +13,7 @@
 #include "adapters/posix/registry_linux.h"
 #include "adapters/qt/card_faces_qt.h"
 #include "adapters/qt/catalogue.h"
+#include "adapters/qt/deck_library.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
@@ -33,9 +34,12 @@
 #include "core/scores/hiscore_keeper.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "core/stats/stats_report.h"
 #include "kit/freed_memory.h"
 #include "kit/game_font.h"
 #include "ui/bestline/best_line_window.h"
+#include "ui/decks/deck_chooser.h"
+#include "ui/game/game_choices.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
 #include "ui/menu/help_window.h"
@@ -95,6 +99,9 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
+    // The remembered deck is read when its first card is drawn.
+    merlonia::DeckLibrary decks(cards, preferences);
+    decks.applyRemembered();
     merlonia::QtPictures pictures;
     merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 
@@ -123,6 +130,8 @@ int main(int argc, char** argv) {
     if (!statsOpened.message.empty()) {
         dialogs.messageBox(statsOpened.message, merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);
     }
+    // "Play the last game again" works across runs of the program.
+    merlonia::takeLastGame(state.game, statsOpened.stats, merlonia::localToday());
     merlonia::ThreadedBestSearch bestSearch;
     merlonia::ThreadedStatsWriter threadedWriter(statsFile);
     // A table a full disk or another copy's lock kept from Scores.log goes
@@ -172,6 +181,7 @@ int main(int argc, char** argv) {
     });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
+    merlonia::addDeckMenuEntry(windows.menu(), decks);
     merlonia::LanguageMenu languageMenu(preferences);
     languageMenu.addMenuEntry(windows.menu(), dialogs);
     const int exitCode = QApplication::exec();

@@ -18,6 +18,9 @@
 #include "core/menu/menu_session.h"
 #include "core/pictures/picture_messages.h"
 #include "core/pictures/picture_tour.h"
+#include "core/solver/game_lines.h"
+#include "core/solver/round_position.h"
+#include "core/solver/round_solver.h"
 #include "core/stats/stats_recorder.h"
 #include "core/stats/stats_report.h"
 #include "core/stats/stats_reset.h"
@@ -28,6 +31,7 @@
 #include "fakes/shown_texts.h"
 #include "fakes/temp_folder.h"
 #include "ui/about/about_window.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/menu/help_window.h"
@@ -75,6 +79,7 @@ public:
         readTheHelp();
         statsWindow.open();
         texts.window(&statsWindow);
+        readTheBestLine();
         texts.boxes(f.dialogs);
         // The windows that closed go while the ports they use are still here.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -152,6 +157,21 @@ private:
         button("CmdPassword")->click();
         button("CmdPassword")->click();
         texts.window(windows.menu());
+    }
+
+    // The best line of a round the solver worked out, at its deal and at its end.
+    void readTheBestLine() {
+        KeptRound round;
+        round.game = 42;
+        round.deal = dealOfRound(42, 1);
+        round.deal.startScore = 31'000;
+        round.best = RoundSolver().solve(dealtPosition(round.deal.deck, round.deal.speedBonus));
+        round.gain = 12'300;
+        BestLineWindow view(f.ports);
+        view.open(round, 1);
+        texts.window(&view);
+        for (std::size_t press = 0; press < round.best->line.size(); ++press) QTest::keyClick(&view, Qt::Key_Right);
+        texts.window(&view);
     }
 
     void readTheHelp() {

@@ -18,6 +18,7 @@ namespace merlonia {
 namespace {
 
 const QString kSoundOn = QStringLiteral("sound/on");
+const QString kDeck = QStringLiteral("cards/deck");
 const QString kScale = QStringLiteral("window/scale");
 const QString kLanguage = QStringLiteral("language/chosen");
 // Two values take a few dozen bytes; a file far beyond that is no settings
@@ -88,6 +89,13 @@ bool Preferences::soundOn() const {
 }
 
 void Preferences::setSoundOn(bool on) { setValue(kSoundOn, on); }
+
+QString Preferences::deck() const { return value(kDeck).toString(); }
+
+void Preferences::setDeck(const QString& id) {
+    if (id.isEmpty()) remove(kDeck);
+    else setValue(kDeck, id);
+}
 
 std::optional<double> Preferences::scale() const {
     bool ok = false;

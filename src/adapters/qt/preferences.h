@@ -30,6 +30,10 @@ public:
 
     bool soundOn() const;
     void setSoundOn(bool on);
+    // The installed deck the cards are drawn from ("carddecks/svg-standard"),
+    // empty for the game's own art.
+    QString deck() const;
+    void setDeck(const QString& id);
     // The scale of the game's windows, when the player has chosen one; a
     // value that is no factor of the game's range counts as none.
     std::optional<double> scale() const;

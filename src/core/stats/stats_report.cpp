@@ -231,6 +231,18 @@ std::string dayResultLine(const CalendarDay& day, const GameRecord& game) {
                {dayText(day), number, grouped(game.finalScore), percentText(share)});
 }
 
+void takeLastGame(GamePart& game, const Statistics& stats, const CalendarDay& today) {
+    const auto last =
+        std::find_if(stats.games.rbegin(), stats.games.rend(), [](const GameRecord& g) { return g.number; });
+    if (last == stats.games.rend()) return;
+    game.number = last->number;
+    // A try of the day's game that counted as practice is the day's too.
+    const bool stillToday =
+        last->number == dailyGameNumber(today) && (last->kind == GameKind::Daily || last->kind == GameKind::Practice);
+    game.kind = stillToday ? GameKind::Daily : GameKind::Replayed;
+    game.day = stillToday ? today : CalendarDay{};
+}
+
 std::string statisticsText(const Statistics& stats) {
     std::string text;
     for (const Figure& figure : statisticsFigures(stats))

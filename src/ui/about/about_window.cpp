@@ -17,6 +17,7 @@
 #include "kit/retained_surface.h"
 #include "kit/window_scale.h"
 #include "ports/card_faces.h"
+#include "ui/game/table_accessible.h"
 
 namespace merlonia {
 
@@ -60,6 +61,8 @@ About::About(Ports& ports, Registry& registry, ProgramStarter& starter)
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     placeInUnits(picIcon, QRect(16, 24, kCardWidth, kCardHeight));
+    // The card drawn on it, for a screen reader: the picture has no text.
+    picIcon->setAccessibleName(QString::fromStdString(cardName(kAboutCard)));
 
     lblTitle = makeLabel(this, QStringLiteral("lblTitle"), QRect(112, 16, 259, 32),
                          QCoreApplication::translate("About", "Application Title"));

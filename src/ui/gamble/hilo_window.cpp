@@ -84,6 +84,8 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string program
     Gauge1->setMaximum(kGaugeFull);
     m_offerLeft = kGaugeFull;
     Gauge1->setValue(m_offerLeft);
+    // The time left to take the offer, in the words of the round's gauge.
+    Gauge1->setAccessibleName(QCoreApplication::translate("Merlon", "Time left"));
 
     CmdDouble = new QPushButton(this);
     CmdDouble->setObjectName(QStringLiteral("CmdDouble"));

@@ -1,5 +1,6 @@
 #include "ui/game/score_panel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "kit/shrink_label.h"
 #include "kit/translated.h"
 #include "kit/window_scale.h"
+#include "ui/game/table_accessible.h"
 
 namespace merlonia {
 
@@ -61,6 +63,7 @@ ScorePanel::ScorePanel(QWidget* parent) : ClickArea(parent) {
     };
     report(m_takeScore, TakeScoreArea::Frame);
     report(m_takeScorePicture, TakeScoreArea::Picture);
+    m_takeScore->setPicture(m_takeScorePicture);
 
     m_gauge = new Gauge(this);
     m_gauge->setObjectName(QStringLiteral("Gauge1"));
@@ -155,6 +158,9 @@ void ClickArea::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 TakeScorePanel::TakeScorePanel(QWidget* parent) : ClickArea(parent) {
+    // Before its caption names it: naming asks for the control's interface,
+    // which must be the push button's from the first.
+    installTableAccessibility();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setUnitLineWidth(this, 2);
     // Shrunk where a language's caption is wider than the panel ("Nouvelle
@@ -189,6 +195,27 @@ void TakeScorePanel::paintEvent(QPaintEvent* event) {
     QPainterPath outline;
     outline.addRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     strokeCue(painter, outline, *m_outline, 4 * factor);
+}
+
+void TakeScorePanel::setPicture(ClickArea* picture) {
+    m_picture = picture;
+    picture->installEventFilter(this);
+}
+
+bool TakeScorePanel::pictureHasFocus() const { return m_picture && m_picture->hasFocus(); }
+
+void TakeScorePanel::pressByAction() {
+    if (m_picture && m_picture->onClick) m_picture->onClick();
+}
+
+bool TakeScorePanel::eventFilter(QObject* watched, QEvent* event) {
+    // The picture holds the focus, the control is what a screen reader
+    // knows: the focus is the control's.
+    if (watched == m_picture && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    return ClickArea::eventFilter(watched, event);
 }
 
 void TakeScorePanel::setPressedLook(bool pressed) {

@@ -85,6 +85,8 @@ void Zephhisc::buildControls() {
     TxbHighScore->setObjectName(QStringLiteral("TxbHighScore"));
     placeInUnits(TxbHighScore, QRect(312, 304, 137, 25));
     TxbHighScore->setMaxLength(10);
+    // Named by its prompt, without the spaces that place the prompt's words.
+    TxbHighScore->setAccessibleName(Label1->text().simplified());
     connect(TxbHighScore, &QLineEdit::textChanged, this, [this] { TxbHighScore_Change(); });
     connect(TxbHighScore, &QLineEdit::returnPressed, this, [this] { CmdOk_Click(); });
 
