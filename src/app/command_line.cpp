@@ -121,11 +121,13 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
         text = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(QString::fromStdString(program)) +
                text.mid(text.indexOf(QChar('\n')));
         outcome.out = text.toStdString();
-        outcome.out += "\n" +
-                       arg(translate("CommandLine", "Your high scores and password are kept in the folder that\n'%1 "
+        // Appended piece by piece: GCC 12 at -O2 takes "\n" + a temporary for
+        // an overlapping copy and stops a Release build.
+        outcome.out += '\n';
+        outcome.out += arg(translate("CommandLine", "Your high scores and password are kept in the folder that\n'%1 "
                                                     "--paths' shows."),
-                           {program}) +
-                       "\n";
+                           {program});
+        outcome.out += '\n';
         return outcome;
     }
     if (parser.isSet(version)) {
