@@ -79,10 +79,10 @@ grep -qx "Player files (Scores.log, Inf.log, Statistics.log): $home/.local/share
 # Installed under the player's own ~/.local without XDG_DATA_HOME, the data
 # folder is where the player's files would go: they go apart from it.
 local_home=$work/local-home
-mkdir -p "$local_home/.local/bin" "$local_home/.local/share"
-cp "$prefix/bin/merlonia" "$local_home/.local/bin/"
+mkdir -p "$local_home/.local/games" "$local_home/.local/share"
+cp "$prefix/games/merlonia" "$local_home/.local/games/"
 ln -s "$prefix/share/merlonia" "$local_home/.local/share/merlonia"
-paths=$(cd / && bare HOME="$local_home" "$local_home/.local/bin/merlonia" --paths)
+paths=$(cd / && bare HOME="$local_home" "$local_home/.local/games/merlonia" --paths)
 grep -qx "Data folder: $local_home/.local/share/merlonia" <<<"$paths" || fail "~/.local data folder: $paths"
 grep -qx "Player files (Scores.log, Inf.log, Statistics.log): $local_home/.local/state/merlonia" <<<"$paths" ||
   fail "~/.local player folder: $paths"
