@@ -149,7 +149,12 @@ std::string takePlayerFilesAlong(const fs::path& from, const fs::path& to) {
     std::string text =
         arg(translate("Files", "Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on."),
             {from.string(), to.string()});
-    if (!went.empty()) text += " " + arg(translate("Files", "%1 went along."), {went});
+    // Appended piece by piece, as GCC 12 at -O2 takes " " + a temporary for
+    // an overlapping copy and stops a Release build.
+    if (!went.empty()) {
+        text += ' ';
+        text += arg(translate("Files", "%1 went along."), {went});
+    }
     if (!stayed.empty())
         text += stayed + kLineBreak + arg(translate("Files", "What could not go along stays in %1."), {from.string()});
     return text;
