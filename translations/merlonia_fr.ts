@@ -248,10 +248,6 @@
         <translation>Dossier des données&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Fichiers du joueur (Scores.log, Inf.log)&#xa0;:&#xa0;%1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>«&#xa0;%1 --help&#xa0;» affiche les options.</translation>
     </message>
@@ -314,6 +310,18 @@ qu’affiche «&#xa0;%1 --paths&#xa0;».</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Commencer par une partie d’entraînement (de --game N ou --daily, sinon d’un nouveau numéro)&#xa0;: pas d’horloge de manche, Ctrl+Z annule un coup, pas de meilleur score.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Fichiers du joueur (Scores.log, Inf.log, Statistics.log)&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2&#xa0;caractères)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -431,6 +439,22 @@ Vérifiez que vous pouvez écrire dans&#xa0;%3, puis relancez Merlonia.</transla
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Le dossier&#xa0;%1 ne peut pas être lu&#xa0;:&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>Le dossier&#xa0;%1 appartient à un autre utilisateur, Merlonia n’y garde donc aucun de vos fichiers.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia ne peut plus garder vos fichiers dans %1&#xa0;; il les garde désormais dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Emportés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>Ce qui n’a pas pu être emporté reste dans %1.</translation>
     </message>
 </context>
 <context>

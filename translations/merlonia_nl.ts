@@ -248,10 +248,6 @@
         <translation>Gegevensmap: %1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Spelersbestanden (Scores.log, Inf.log): %1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>‘%1 --help’ toont de opties.</translation>
     </message>
@@ -314,6 +310,18 @@ die ‘%1 --paths’ toont.</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Beginnen met een oefenspel (van --game N of --daily, anders van een nieuw nummer): geen rondeklok, Ctrl+Z neemt een zet terug, geen topscore.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Spelersbestanden (Scores.log, Inf.log, Statistics.log): %1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2 tekens)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie ‘%1’.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +439,22 @@ Zorg dat je in %3 mag schrijven en start Merlonia dan opnieuw.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>De map %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>De map %1 is van een andere gebruiker, dus Merlonia bewaart daar geen van je bestanden.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia kan je bestanden niet meer in %1 bewaren en bewaart ze voortaan in %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Meegenomen: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>Wat niet mee kon, blijft in %1.</translation>
     </message>
 </context>
 <context>

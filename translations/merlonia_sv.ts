@@ -248,10 +248,6 @@
         <translation>Datamapp: %1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Spelarens filer (Scores.log, Inf.log): %1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>”%1 --help” visar alternativen.</translation>
     </message>
@@ -314,6 +310,18 @@ som ”%1 --paths” visar.</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Börja med ett övningsspel (av --game N eller --daily, annars ett nytt nummer): ingen rundklocka, Ctrl+Z tar tillbaka ett drag, inget rekord.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Spelarens filer (Scores.log, Inf.log, Statistics.log): %1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2 tecken)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Okänd flagga ”%1”.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +439,22 @@ Se till att du får skriva i %3 och starta sedan Merlonia igen.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Mappen %1 kan inte läsas: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>Mappen %1 tillhör en annan användare, så Merlonia sparar inga av dina filer där.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia kan inte längre spara dina filer i %1, så från och med nu sparas de i %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Följde med: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>Det som inte kunde följa med ligger kvar i %1.</translation>
     </message>
 </context>
 <context>
