@@ -325,6 +325,33 @@ den „%1 --paths“ zeigt.</translation>
     </message>
 </context>
 <context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Kartenblatt</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Kartenblätter</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Merlonias eigene Karten</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Die installierten Kartenblätter werden geprüft...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Vorschau des Kartenblatts</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Kartenblatt…</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file %1 belongs to another user, so Merlonia does not use it.</source>
@@ -990,6 +1017,46 @@ Installationsdisketten neu zu installieren.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Übung: keine Rundenuhr, Strg+Z nimmt einen Zug zurück</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus für Burg %1: %2, ausgezahlt</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus für Burg %1: %2, wenn sie erobert wird</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Abgelehnt: der Stapel</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Abgelehnt: %1 passt nicht auf %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>erobert alle fünf Burgen</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>bester Weg</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>passende Karten</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Tipp, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>den Stapel aufdecken</translation>
     </message>
 </context>
 <context>

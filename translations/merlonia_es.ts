@@ -325,6 +325,33 @@ que muestra «%1 --paths».</translation>
     </message>
 </context>
 <context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Baraja</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Barajas</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Las cartas propias de Merlonia</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Revisando las barajas instaladas...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Vista previa de la baraja</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Baraja…</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file %1 belongs to another user, so Merlonia does not use it.</source>
@@ -990,6 +1017,46 @@ desde los disquetes de instalación.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Práctica: sin reloj de ronda, Ctrl+Z deshace un movimiento</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonificación del castillo %1: %2, pagada</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonificación del castillo %1: %2 al conquistarlo</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Rechazado: el montón</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Rechazado: %1 no encaja sobre %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>conquista los cinco castillos</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>mejor jugada</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>cartas que encajan</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Pista, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>voltear el montón</translation>
     </message>
 </context>
 <context>

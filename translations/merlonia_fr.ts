@@ -325,6 +325,33 @@ qu’affiche «&#xa0;%1 --paths&#xa0;».</translation>
     </message>
 </context>
 <context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Jeu de cartes</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Jeux de cartes</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Les cartes de Merlonia</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Examen des jeux installés...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Aperçu du jeu</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Jeu de cartes…</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file %1 belongs to another user, so Merlonia does not use it.</source>
@@ -990,6 +1017,46 @@ depuis les disquettes d’installation.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Entraînement&#xa0;: pas d’horloge de manche, Ctrl+Z annule un coup</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus du château&#xa0;%1&#xa0;:&#xa0;%2, payé</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus du château&#xa0;%1&#xa0;:&#xa0;%2 une fois conquis</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Refusé&#xa0;: la pile</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Refusé&#xa0;: %1 ne va pas sur %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>conquiert les cinq châteaux</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>meilleur coup</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>cartes qui conviennent</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Indice, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>retourner la pile</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,33 @@ che mostra «%1 --paths».</translation>
     </message>
 </context>
 <context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Mazzo di carte</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Mazzi di carte</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Le carte di Merlonia</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Controllo dei mazzi installati...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Anteprima del mazzo</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Mazzo di carte…</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file %1 belongs to another user, so Merlonia does not use it.</source>
@@ -990,6 +1017,46 @@ dai dischetti di installazione.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Allenamento: niente orologio della mano, Ctrl+Z annulla una mossa</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus castello %1: %2, pagato</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus castello %1: %2 quando conquistato</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>coperta</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Rifiutato: il mazzo</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Rifiutato: %1 non va su %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>conquista tutti e cinque i castelli</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>mossa migliore</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>carte che vanno bene</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Suggerimento, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>girare il mazzo</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,33 @@ die ‘%1 --paths’ toont.</translation>
     </message>
 </context>
 <context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Kaartspel</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Kaartspellen</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Merlonia&apos;s eigen kaarten</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>De geïnstalleerde kaartspellen worden bekeken...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Voorbeeld van het kaartspel</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Kaartspel…</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file %1 belongs to another user, so Merlonia does not use it.</source>
@@ -990,6 +1017,46 @@ installeren vanaf de installatiediskettes.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Oefenen: geen rondeklok, Ctrl+Z neemt een zet terug</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus kasteel %1: %2, uitbetaald</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus kasteel %1: %2 bij verovering</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>dicht</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Geweigerd: de stapel</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Geweigerd: %1 past niet op %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>verovert alle vijf kastelen</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>beste zet</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>kaarten die passen</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Tip, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>de stapel omdraaien</translation>
     </message>
 </context>
 <context>

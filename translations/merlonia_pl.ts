@@ -326,6 +326,33 @@ który pokazuje „%1 --paths”.</translation>
     </message>
 </context>
 <context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Talia kart</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Talie kart</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Własne karty Merlonii</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Sprawdzanie zainstalowanych talii...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Podgląd talii</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Talia kart…</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file %1 belongs to another user, so Merlonia does not use it.</source>
@@ -992,6 +1019,46 @@ Merlonii z dyskietek instalacyjnych.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Trening: bez zegara rundy, Ctrl+Z cofa ruch</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Premia za zamek %1: %2, wypłacona</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Premia za zamek %1: %2 po zdobyciu</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>zakryta</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Odrzucono: stos</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Odrzucono: %1 nie pasuje do %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>zdobywa wszystkie pięć zamków</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>najlepszy ruch</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>pasujące karty</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Podpowiedź, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>odwrócić stos</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,33 @@ que “%1 --paths” mostra.</translation>
     </message>
 </context>
 <context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Baralho</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Baralhos</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>As cartas do Merlonia</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Verificando os baralhos instalados...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Prévia do baralho</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Baralho…</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file %1 belongs to another user, so Merlonia does not use it.</source>
@@ -990,6 +1017,46 @@ a partir dos disquetes de instalação.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Treino: sem relógio da rodada, Ctrl+Z desfaz uma jogada</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bônus do castelo %1: %2, pago</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bônus do castelo %1: %2 ao conquistá-lo</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>virada para baixo</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Recusado: o monte</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Recusado: %1 não serve sobre %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>conquista os cinco castelos</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>melhor jogada</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>cartas que servem</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Dica, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>virar o monte</translation>
     </message>
 </context>
 <context>

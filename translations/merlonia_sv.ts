@@ -325,6 +325,33 @@ som ”%1 --paths” visar.</translation>
     </message>
 </context>
 <context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Kortlek</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Kortlekar</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Merlonias egna kort</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>De installerade kortlekarna granskas...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Förhandsvisning av kortleken</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Kortlek…</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file %1 belongs to another user, so Merlonia does not use it.</source>
@@ -990,6 +1017,46 @@ om Merlonia från installationsdisketterna.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Övning: ingen rundklocka, Ctrl+Z tar tillbaka ett drag</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus för slott %1: %2, utbetald</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus för slott %1: %2 när det erövras</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>med baksidan upp</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Nekat: högen</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Nekat: %1 passar inte på %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>erövrar alla fem slotten</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>bästa draget</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>kort som passar</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Tips, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>vända högen</translation>
     </message>
 </context>
 <context>
