@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -268,7 +269,6 @@ void BestLineWindow::showStep() {
     LbStep->setText(step);
     const bool over = m_at >= m_line.size() && !m_line.empty();
     LbResult->setText(over ? resultText() : QString());
-    LbResult->setVisible(over);
     CmdBack->setEnabled(m_at > 0);
     CmdForward->setEnabled(m_at < m_line.size());
     CmdPlay->setEnabled(!m_line.empty());
@@ -345,6 +345,9 @@ void BestLineWindow::followScale() {
         scaledStyleSheet(kSheet, factor) +
         colouredButtonStyle(QStringLiteral("#00ffff"),
                             scaledStyleSheet(QStringLiteral("font: bold 8.25pt; padding: 3px 10px;"), factor)));
+    // Room for the result from the start, so that the window keeps its
+    // size when the line ends.
+    LbResult->setMinimumHeight(2 * QFontMetrics(scaledFont(LbResult->font(), 1)).lineSpacing());
     PicTable->surface().setScale(factor);
     PicTable->setFixedSize(kTableSize * factor);
     setFixedWidth(static_cast<int>(kWidth * factor));
