@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "adapters/qt/card_faces_qt.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/pictures_qt.h"
+#include "adapters/qt/svg_deck.h"
 #include "adapters/qt/time_qt.h"
+#include "core/decks/deck_catalogue.h"
 #include "ports/ports.h"
 #include "ports/printer.h"
 #include "ports/sound.h"
@@ -42,6 +46,16 @@ struct RealPorts {
     QtPictures pictures;
     Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 };
+
+// The installed deck the deck benchmarks draw (MERLONIA_BENCH_DECK, else
+// KDE's standard deck), freshly opened, or null when it is not installed.
+inline std::shared_ptr<SvgDeck> benchDeck() {
+    const char* wanted = std::getenv("MERLONIA_BENCH_DECK");
+    const std::string id = wanted ? wanted : "carddecks/svg-standard";
+    for (const InstalledDeck& deck : findDecks({"/usr/share"}, {}))
+        if (deck.id == id) return std::make_shared<SvgDeck>(deck);
+    return nullptr;
+}
 
 // Shows a window and lets it reach the screen (offscreen: its backing store),
 // so that what follows is timed against a window that really paints.

@@ -94,6 +94,21 @@ void BM_ResizeGameWindow(benchmark::State& run) {
 }
 BENCHMARK(BM_ResizeGameWindow);
 
+// The same with an installed deck, drawn from its SVG.
+void BM_ResizeGameWindowWithDeck(benchmark::State& run) {
+    ShownGame shown;
+    const std::shared_ptr<SvgDeck> deck = bench::benchDeck();
+    if (!deck) {
+        run.SkipWithError("the deck is not installed (kdegames-card-data-kf5)");
+        return;
+    }
+    shown.real.cards.setDeck(deck);
+    shown.game.view().subNewCards();
+    QApplication::processEvents();
+    resizeRun(run, shown.game);
+}
+BENCHMARK(BM_ResizeGameWindowWithDeck);
+
 double residentMiB() {
     std::ifstream statm("/proc/self/statm");
     double size = 0;

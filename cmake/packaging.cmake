@@ -58,8 +58,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps adds the libraries to this list.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # A Wayland session (Debian's GNOME and KDE) runs the game natively with
-# Qt's wayland platform; without it the game goes through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's wayland platform; without it the game goes through XWayland. The two
+# card deck packages bring the decks a player can choose (libqt6svg6, which
+# draws them, comes in through dpkg-shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, kdegames-card-data-kf5, gnome-cards-data")
 if(MERLONIA_TEST_HOOKS)
   message(STATUS "MERLONIA_TEST_HOOKS is on: a package of this build carries the test player")
 endif()

@@ -8,6 +8,7 @@
 #include "core/about/app_identity.h"
 #include "core/files/file_messages.h"
 #include "core/files/files.h"
+#include "core/text/translate.h"
 #include "ports/dialogs.h"
 
 namespace merlonia {
@@ -33,7 +34,8 @@ void prepareWritableFolder(FolderChoice& choice, Dialogs& dialogs) {
         // says it could not be made.
         if (::mkdtemp(temporary.data()) == nullptr) temporary += "-not-made";
         choice.folders.writable = temporary;
-        dialogs.messageBox(refused + kLineBreak + "Your high scores and your password last for this game only.",
+        dialogs.messageBox(refused + kLineBreak +
+                               translate("Files", "Your high scores and your password last for this game only."),
                            Buttons::Ok, Icon::None, kAppTitle);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 
@@ -78,7 +79,8 @@ void AppWindows::start(const std::optional<GameChoice>& firstGame) {
     // the menu moves for them.
     m_menuChoices = new GameChoices(*m_menu, m_state.game, m_ports.dialogs,
                                     [this](const GameChoice& choice) { startChosen(choice); },
-                                    {.again = "Play the last game again", .practise = "Practise the last game"});
+                                    {.again = QT_TRANSLATE_NOOP("GameChoices", "Play the last game again"),
+                                     .practise = QT_TRANSLATE_NOOP("GameChoices", "Practise the last game")});
     m_menuChoices->addTo(*m_menu);
     auto* gap = new QAction(m_menu.data());
     gap->setSeparator(true);
@@ -134,7 +136,7 @@ void AppWindows::prepareSound() {
 
 void AppWindows::offerBestLine(Merlon& game) {
     if (!m_bestLines.rounds || !m_bestLines.show) return;
-    auto* action = new QAction(QStringLiteral("Show the best line"), &game);
+    auto* action = new QAction(QCoreApplication::translate("StatsWindow", "Show the best line"), &game);
     action->setObjectName(QStringLiteral("ActBestLine"));
     game.tableMenu().addRoundAction(action);
     // Whether the round just ended has its line yet: the search may still

@@ -1,11 +1,13 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "core/about/app_identity.h"
 #include "core/stats/stats_file.h"
 #include "core/stats/stats_report.h"
+#include "core/text/translate.h"
 #include "ui/game/game_choices.h"
 
 namespace merlonia {
@@ -20,9 +22,13 @@ const char* const kQtValueOptions[] = {
 const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 std::string pathsText(const FolderChoice& choice) {
-    std::string text = "Data folder: " + choice.folders.data + "\n";
-    text += "Player files (Scores.log, Inf.log): " + choice.folders.writable + "\n";
+    std::string text = arg(translate("CommandLine", "Data folder: %1"), {choice.folders.data}) + "\n";
+    text += arg(translate("CommandLine", "Player files (Scores.log, Inf.log): %1"), {choice.folders.writable}) + "\n";
     return text;
+}
+
+std::string tryHelp(const std::string& program) {
+    return arg(translate("CommandLine", "Try '%1 --help' for the options."), {program}) + "\n";
 }
 
 } // namespace
@@ -30,35 +36,42 @@ std::string pathsText(const FolderChoice& choice) {
 CommandLineOutcome readCommandLine(const QStringList& arguments, const std::function<FolderChoice()>& folders) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Merlonia, a card game: take five castles of cards down onto the stack,\n"
-                       "one rank up or down at a time, against the round clock."));
+        QCoreApplication::translate("CommandLine", "Merlonia, a card game: take five castles of cards down onto the "
+                                                   "stack,\none rank up or down at a time, against the round clock."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  QCoreApplication::translate("CommandLine", "Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     QCoreApplication::translate("CommandLine", "Show the version and exit."));
     const QCommandLineOption paths(QStringLiteral("paths"),
-                                   QStringLiteral("Show the folder the game's data is read from and the folder "
-                                                  "your high scores and password are kept in, then exit."));
-    const QCommandLineOption statistics(QStringLiteral("statistics"),
-                                        QStringLiteral("Show the statistics of your games, then exit."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --statistics: as one JSON object."));
+                                   QCoreApplication::translate("CommandLine",
+                                                               "Show the folder the game's data is read from and "
+                                                               "the folder your high scores and password are kept "
+                                                               "in, then exit."));
+    const QCommandLineOption statistics(
+        QStringLiteral("statistics"),
+        QCoreApplication::translate("CommandLine", "Show the statistics of your games, then exit."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QCoreApplication::translate("CommandLine", "With --statistics: as one JSON object."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(paths);
     parser.addOption(statistics);
     parser.addOption(json);
     const QCommandLineOption game(QStringLiteral("game"),
-                                  QStringLiteral("Start with game number N (1 to %1); its score does not enter the "
-                                                 "high-score table.")
+                                  QCoreApplication::translate("CommandLine",
+                                                              "Start with game number N (1 to %1); its score does not "
+                                                              "enter the high-score table.")
                                       .arg(kLargestGameNumber),
                                   QStringLiteral("N"));
-    const QCommandLineOption daily(QStringLiteral("daily"),
-                                   QStringLiteral("Start with the game of the day, the same for everybody today."));
+    const QCommandLineOption daily(
+        QStringLiteral("daily"),
+        QCoreApplication::translate("CommandLine", "Start with the game of the day, the same for everybody today."));
     const QCommandLineOption practice(
         QStringLiteral("practice"),
-        QStringLiteral("Start with a practice game (of --game N or --daily, else a new number): no round clock, "
-                       "Ctrl+Z takes a press back, no high score."));
+        QCoreApplication::translate("CommandLine",
+                                    "Start with a practice game (of --game N or --daily, else a new number): no round "
+                                    "clock, Ctrl+Z takes a press back, no high score."));
     parser.addOption(game);
     parser.addOption(daily);
     parser.addOption(practice);
@@ -76,13 +89,13 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     CommandLineOutcome outcome;
     const std::string program = "merlonia";
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const std::string problem =
-            parser.positionalArguments().isEmpty() || !parser.errorText().isEmpty()
-                ? parser.errorText().toStdString()
-                : "Unexpected argument '" + parser.positionalArguments().front().toStdString() + "'.";
+        const std::string problem = parser.positionalArguments().isEmpty() || !parser.errorText().isEmpty()
+                                        ? parser.errorText().toStdString()
+                                        : arg(translate("CommandLine", "Unexpected argument '%1'."),
+                                              {parser.positionalArguments().front().toStdString()});
         outcome.run = false;
         outcome.exitCode = kUsageExitCode;
-        outcome.err = program + ": " + problem + "\nTry '" + program + " --help' for the options.\n";
+        outcome.err = program + ": " + problem + "\n" + tryHelp(program);
         return outcome;
     }
     if (parser.isSet(help)) {
@@ -90,11 +103,14 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
         // The parser would name the program by its path, or not at all
         // before QApplication; the help names it as the player types it.
         QString text = parser.helpText();
-        text = QStringLiteral("Usage: %1 [options]").arg(QString::fromStdString(program)) +
+        text = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(QString::fromStdString(program)) +
                text.mid(text.indexOf(QChar('\n')));
         outcome.out = text.toStdString();
-        outcome.out +=
-            "\nYour high scores and password are kept in the folder that\n'" + program + " --paths' shows.\n";
+        outcome.out += "\n" +
+                       arg(translate("CommandLine", "Your high scores and password are kept in the folder that\n'%1 "
+                                                    "--paths' shows."),
+                           {program}) +
+                       "\n";
         return outcome;
     }
     if (parser.isSet(version)) {
@@ -110,16 +126,18 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     if (parser.isSet(json) && !parser.isSet(statistics)) {
         outcome.run = false;
         outcome.exitCode = kUsageExitCode;
-        outcome.err = program + ": --json goes with --statistics.\nTry '" + program + " --help' for the options.\n";
+        outcome.err =
+            program + ": " + translate("CommandLine", "--json goes with --statistics.") + "\n" + tryHelp(program);
         return outcome;
     }
     const auto usage = [&](const std::string& problem) {
         outcome.run = false;
         outcome.exitCode = kUsageExitCode;
-        outcome.err = program + ": " + problem + "\nTry '" + program + " --help' for the options.\n";
+        outcome.err = program + ": " + problem + "\n" + tryHelp(program);
         return outcome;
     };
-    if (parser.isSet(game) && parser.isSet(daily)) return usage("--game and --daily cannot go together.");
+    if (parser.isSet(game) && parser.isSet(daily))
+        return usage(translate("CommandLine", "--game and --daily cannot go together."));
     if (parser.isSet(game)) {
         const ParsedGameNumber number = parseGameNumber(parser.value(game).toStdString());
         if (!number.number) return usage(number.problem);

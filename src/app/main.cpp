@@ -12,6 +12,8 @@
 #include "adapters/posix/random_mt.h"
 #include "adapters/posix/registry_linux.h"
 #include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/catalogue.h"
+#include "adapters/qt/deck_library.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
 #include "adapters/qt/lazy_printer.h"
@@ -30,12 +32,16 @@
 #include "core/game/shared_state.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
+#include "core/stats/stats_report.h"
 #include "kit/freed_memory.h"
 #include "kit/game_font.h"
 #include "ui/bestline/best_line_window.h"
+#include "ui/decks/deck_chooser.h"
+#include "ui/game/game_choices.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
 #include "ui/menu/help_window.h"
+#include "ui/menu/language_menu.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_keys.h"
 #include "ui/stats/stats_window.h"
@@ -48,17 +54,27 @@
 int main(int argc, char** argv) {
     // Answered before QApplication, which needs a display: --version works
     // anywhere and touches nothing.
+    // The answers speak the player's language: a bare core application holds
+    // the catalogues meanwhile, which needs no display either.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const merlonia::CommandLineOutcome command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
-    if (!command.run) {
-        std::fputs(command.out.c_str(), stdout);
-        std::fputs(command.err.c_str(), stderr);
-        return command.exitCode;
+    std::string language;
+    merlonia::CommandLineOutcome command;
+    {
+        QCoreApplication answering(argc, argv);
+        language = merlonia::languageToSpeak(merlonia::Preferences().language(), merlonia::environmentLanguage());
+        merlonia::installLanguage(language);
+        command = merlonia::readCommandLine(arguments, merlonia::locateFolders);
+        if (!command.run) {
+            std::fputs(command.out.c_str(), stdout);
+            std::fputs(command.err.c_str(), stderr);
+            return command.exitCode;
+        }
     }
 
     merlonia::keepLargeBlocksApart();
     QApplication app(argc, argv);
+    merlonia::installLanguage(language);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
     QApplication::setWindowIcon(merlonia::windowIcon());
@@ -79,6 +95,9 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
+    // The remembered deck is read when its first card is drawn.
+    merlonia::DeckLibrary decks(cards, preferences);
+    decks.applyRemembered();
     merlonia::QtPictures pictures;
     merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 
@@ -107,6 +126,8 @@ int main(int argc, char** argv) {
     if (!statsOpened.message.empty()) {
         dialogs.messageBox(statsOpened.message, merlonia::Buttons::Ok, merlonia::Icon::None, merlonia::kAppTitle);
     }
+    // "Play the last game again" works across runs of the program.
+    merlonia::takeLastGame(state.game, statsOpened.stats, merlonia::localToday());
     merlonia::ThreadedBestSearch bestSearch;
     merlonia::ThreadedStatsWriter statsWriter(statsFile);
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
@@ -151,6 +172,9 @@ int main(int argc, char** argv) {
     });
     windows.start(command.firstGame);
     statsKeys.addMenuEntry(windows.menu());
+    merlonia::addDeckMenuEntry(windows.menu(), decks);
+    merlonia::LanguageMenu languageMenu(preferences);
+    languageMenu.addMenuEntry(windows.menu(), dialogs);
     const int exitCode = QApplication::exec();
     statsRecorder.saveNow();
     return exitCode;

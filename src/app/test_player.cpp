@@ -63,12 +63,13 @@ TestPlayer::TestPlayer(AppWindows& windows, SharedState& state)
 bool TestPlayer::answerBox() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return false;
-    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->windowTitle() == QStringLiteral("Password")) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal);
+        box && box->windowTitle() == QCoreApplication::translate("Password", "Password")) {
         box->button(QMessageBox::Yes)->click();
         return true;
     }
     if (auto* input = qobject_cast<QInputDialog*>(modal);
-        input && input->windowTitle() == QStringLiteral("Password Entry")) {
+        input && input->windowTitle() == QCoreApplication::translate("Password", "Password Entry")) {
         input->setTextValue(m_password);
         input->accept();
         return true;

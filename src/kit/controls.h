@@ -2,6 +2,7 @@
 // The windows build their controls in code, each at the place (in the game's
 // pixels) and under the name the game's layout gives it; these make one with
 // nothing else set.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
@@ -32,8 +33,10 @@ inline QPushButton* makeButton(QWidget* parent, const QString& name, const QStri
 // A picture says nothing to a screen reader; its file's name is the one title
 // the game's pictures have. None for an empty control.
 inline void namePicture(QWidget* picture, const std::string& fileName) {
-    picture->setAccessibleName(fileName.empty() ? QString()
-                                                : QStringLiteral("Picture: ") + QString::fromStdString(fileName));
+    picture->setAccessibleName(
+        fileName.empty()
+            ? QString()
+            : QCoreApplication::translate("Pictures", "Picture: %1").arg(QString::fromStdString(fileName)));
 }
 
 } // namespace merlonia

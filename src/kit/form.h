@@ -61,6 +61,9 @@ public:
 
     // Test hook and platform glue: the form became the active window.
     void notifyActivated();
+    // Whether the window's clicks and keys are dropped now (setInputIgnored);
+    // a screen reader's actions are input too.
+    bool inputIgnored() const { return m_inputIgnored; }
 
     // Deletes the form once none of its own handlers is running any more: a
     // window closed from inside one of them (a button pressed by Return, a
@@ -113,7 +116,6 @@ protected:
     // controls sees them: the game's steps that take no input (the count of
     // a round's bonus, the gamble's result) say so here.
     void setInputIgnored(bool ignored) { m_inputIgnored = ignored; }
-    bool inputIgnored() const { return m_inputIgnored; }
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

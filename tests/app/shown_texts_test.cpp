@@ -4,15 +4,19 @@
 // is written anew with MERLONIA_WRITE_SHOWN_TEXTS=<file>; look at the
 // difference before taking it.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "adapters/qt/catalogue.h"
 #include "app/command_line.h"
+#include "app/shown_texts_tour.h"
 #include "core/files/file_messages.h"
 #include "core/game/shared_state.h"
 #include "core/menu/menu_load.h"
@@ -45,209 +49,6 @@
 
 namespace merlonia::testing {
 
-template <typename Window>
-Window* shownWindow() {
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) return window;
-    }
-    return nullptr;
-}
-
-// The program as main() wires it, with fakes, taken through every window
-// and box a first run meets.
-class ShownTextsTour : protected FakeProgramPorts {
-public:
-    ShownTextsTour() {
-        texts.replace(folder.str(), "<folder>");
-        texts.replace(std::getenv("MERLONIA_ASSETS") ? std::getenv("MERLONIA_ASSETS") : "<none>", "<assets>");
-    }
-
-    std::set<std::string> run() {
-        folder.writeText(folder.path() / "name.log", "Ada@'s Picture Show" + std::string(21, ' '));
-        // The first start asks for a password.
-        f.dialogs.answers = {kAnswerYes};
-        f.dialogs.inputs = {"Secret"};
-        windows.setGameEvents(recorder);
-        windows.start();
-        keys.addMenuEntry(windows.menu());
-        f.time.waitUntil([&] { return button("CmdStart")->isVisible(); });
-        texts.window(windows.menu());
-
-        playAGame();
-        visitTourAndAbout();
-        askForThePassword();
-        readTheHelp();
-        statsWindow.open();
-        texts.window(&statsWindow);
-        texts.boxes(f.dialogs);
-        return texts.rows;
-    }
-
-    ShownTexts texts;
-
-private:
-    QPushButton* button(const char* name) const { return control<QPushButton>(windows.menu(), name); }
-
-    void playAGame() {
-        button("CmdStart")->click();
-        Merlon& game = *windows.game();
-        f.time.waitUntil([&] { return shownWindow<Zephmess>() != nullptr || state.intCardsDealt == 1; });
-        if (auto* message = shownWindow<Zephmess>()) texts.window(message);
-        f.time.waitUntil([&] { return state.intCardsDealt == 1; });
-        texts.window(&game);
-        // Round 1 taken at once; the gamble taken, betting High.
-        game.cmdtakescore_Click();
-        f.time.waitUntil(
-            [&] { return shownWindow<HiLo>() != nullptr && control(shownWindow<HiLo>(), "CmdDouble")->isVisible(); });
-        HiLo* hilo = shownWindow<HiLo>();
-        texts.window(hilo);
-        clickControl(hilo, "CmdDouble");
-        f.time.waitUntil([&] { return !shownWindow<HiLo>() || control(hilo, "CmdHigh")->isVisible(); });
-        if (shownWindow<HiLo>()) {
-            texts.window(hilo);
-            clickControl(hilo, "CmdHigh");
-        }
-        f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
-        texts.window(&game);
-        // Round 2 taken at once, the gamble let pass: the game is over and
-        // its score enters the empty table.
-        game.cmdtakescore_Click();
-        f.time.waitUntil([&] { return waitsForPlayer(game.flow()); });
-        texts.window(&game);
-        Zephhisc* screen = hiScoreScreen();
-        ASSERT_NE(screen, nullptr);
-        texts.window(screen);
-        QTest::keyClicks(control<QLineEdit>(screen, "TxbHighScore"), "ada");
-        QTest::keyClick(control<QLineEdit>(screen, "TxbHighScore"), Qt::Key_Return);
-        f.time.advance(10);
-        texts.window(&game);
-        game.close();
-        f.time.waitUntil([&] { return windows.menu()->isLoaded() && button("CmdExit")->isVisible(); });
-        texts.window(windows.menu());
-    }
-
-    void visitTourAndAbout() {
-        button("CmdFirstName")->click();
-        ASSERT_NE(windows.tour(), nullptr);
-        Zephtour* tour = windows.tour();
-        texts.window(tour);
-        clickControl(tour, "CmdSlide");
-        texts.window(tour);
-        clickControl(tour, "CmdSlide");
-        clickControl(tour, "Cmd_Exit");
-        f.time.waitUntil([&] { return button("CmdExit")->isVisible(); });
-
-        button("CmdAbout")->click();
-        ASSERT_NE(windows.about(), nullptr);
-        About* about = windows.about();
-        texts.window(about);
-        clickControl(about, "cmdSysInfo");
-        clickControl(about, "cmdOK");
-        f.time.waitUntil([&] { return button("CmdExit")->isVisible(); });
-    }
-
-    void askForThePassword() {
-        // A wrong password, not tried again; then the right one, the erase
-        // button enabled and the password kept.
-        f.dialogs.inputs = {"Wrong", "Secret"};
-        f.dialogs.answers = {kAnswerNo, kAnswerYes, kAnswerNo};
-        button("CmdPassword")->click();
-        button("CmdPassword")->click();
-        texts.window(windows.menu());
-    }
-
-    void readTheHelp() {
-        const char* assets = std::getenv("MERLONIA_ASSETS");
-        ASSERT_NE(assets, nullptr);
-        const std::string file = std::string(assets) + "/Photavo.hlp";
-        const HelpFile helpFile = readHelpFile(file);
-        ASSERT_FALSE(helpFile.topics.empty());
-        HelpWindow window;
-        for (const HelpTopic& topic : helpFile.topics) {
-            window.openHelp(file, topic.number);
-            ShownTexts page;
-            page.window(&window);
-            for (const std::string& row : page.rows)
-                texts.rows.insert("topic " + std::to_string(topic.number) + " " + row);
-        }
-        window.openHelp(folder.str() + "/no such help.hlp", 1);
-        texts.window(&window);
-    }
-
-    class NoSearch final : public BestSearch {
-    public:
-        void start(const RoundPosition&, Done) override {}
-    } noSearch;
-    TempProgramFolder folder;
-    SharedState state;
-    AppWindows windows{state, f.ports, windowPorts(), folder.str(), [] {}};
-    DirectStatsWriter writer{statisticsFile(folder.path())};
-    StatsRecorder recorder{f.time, noSearch, writer, openStatistics(writer.file())};
-    StatsWindow statsWindow{recorder, state, f.dialogs};
-    StatsKeys keys{[this] { statsWindow.open(); }};
-};
-
-// The texts of the core's messages that no first run meets, made directly.
-std::set<std::string> messageTexts() {
-    ShownTexts texts;
-    const auto message = [&](const std::string& what, const std::string& text) {
-        texts.add("message", what, QString::fromStdString(text));
-    };
-    for (const int error : {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EIO}) {
-        const std::system_error failure(error, std::generic_category(), "write");
-        message("cannot save " + std::to_string(error),
-                cannotSaveMessage("the high scores", "/games/Scores.log", failure));
-        message("cannot create " + std::to_string(error), cannotCreateFolderMessage("/home/ada/merlonia", failure));
-    }
-    // Boxes of the core that a first run does not meet.
-    FakeDialogs dialogs;
-    FakeProgramEnd end;
-    for (const int bits : {4, 8}) checkDisplay(bits, true, dialogs, end);
-    message("screen 8", checkDisplay(8, false, dialogs, end).screenText);
-    showMissingDirectory(dialogs, end);
-    showCorruptPicture(dialogs, "pic1.bmp", "/games/images/pic1.bmp");
-    MenuSession session;
-    confirmStatisticsReset(session, dialogs);
-    session.strPassword = "Secret";
-    dialogs.inputs = {"Wrong", "Secret"};
-    dialogs.answers = {kAnswerNo};
-    confirmStatisticsReset(session, dialogs);
-    confirmStatisticsReset(session, dialogs);
-    message("no information", pictureInfoFromBytes("").text);
-    const TempFolder temp;
-    std::filesystem::create_directory(temp.path() / "Statistics.log");
-    texts.replace(temp.str(), "<folder>");
-    message("statistics in a folder", openStatistics(temp.path() / "Statistics.log").message);
-    texts.boxes(dialogs);
-    const auto commandLine = [&](const QStringList& arguments) {
-        const CommandLineOutcome outcome = readCommandLine(arguments, [] {
-            return FolderChoice{{"/games/merlonia", "/home/ada/.local/share/merlonia"}};
-        });
-        const std::string name = arguments.join(QLatin1Char(' ')).toStdString();
-        message(name + " out", outcome.out);
-        message(name + " err", outcome.err);
-    };
-    commandLine({"merlonia", "--help"});
-    commandLine({"merlonia", "--paths"});
-    commandLine({"merlonia", "--bogus"});
-    commandLine({"merlonia", "extra"});
-    commandLine({"merlonia", "--json"});
-    commandLine({"merlonia", "--statistics"});
-    Statistics stats;
-    message("statistics, none", statisticsText(stats));
-    stats.totals.gamesStarted = 3;
-    stats.totals.gamesFinished = 2;
-    stats.totals.tableMs = 3'725'000;
-    GameRecord game;
-    game.finished = true;
-    game.finalScore = 41250;
-    game.rounds.push_back({RoundEnd::FifthCastle, 5, 22000, 25000});
-    game.rounds.push_back({RoundEnd::TimeOut, 2, 9000, std::nullopt});
-    stats.games.push_back(game);
-    message("statistics, some", statisticsText(stats));
-    return texts.rows;
-}
-
 std::string joined(const std::set<std::string>& rows) {
     std::string text;
     for (const std::string& row : rows) text += row + "\n";
@@ -279,6 +80,101 @@ TEST(ShownTextsTest, EveryEnglishTextIsTheOneInTheTable) {
         << came
         << "(a text changed on purpose: MERLONIA_WRITE_SHOWN_TEXTS=<file> writes the "
            "table anew)";
+}
+
+} // namespace merlonia::testing
+
+namespace merlonia::testing {
+
+// The help window shows the help's titles and paragraphs through the
+// catalogue; lupdate finds them in a source made from the help the build
+// writes. A change to the help shows here until that source is made anew.
+std::string helpTextsSource(const HelpFile& help) {
+    std::string text =
+        "// The help's titles and paragraphs, for lupdate: the help window shows each one\n"
+        "// through the catalogue (context \"Help\"). Made from the help the build writes by\n"
+        "// shown_texts_test; MERLONIA_WRITE_HELP_TEXTS=<this file> makes it anew. Not compiled.\n"
+        "#include <QtGlobal>\n\n// clang-format off\n[[maybe_unused]] static const char* const kHelpTexts[] = {\n";
+    std::set<std::string> seen;
+    const auto add = [&](const std::string& source) {
+        if (!seen.insert(source).second) return;
+        std::string quoted;
+        for (const char c : source) {
+            if (c == '\\' || c == '"') quoted += '\\';
+            quoted += c;
+        }
+        text += "    QT_TRANSLATE_NOOP(\"Help\", \"" + quoted + "\"),\n";
+    };
+    for (const HelpTopic& topic : help.topics) {
+        add(topic.title);
+        for (const std::string& paragraph : topic.paragraphs) add(paragraph);
+    }
+    return text + "};\n// clang-format on\n";
+}
+
+TEST(ShownTextsTest, TheHelpsTextsAreTheCataloguesSources) {
+    const char* assets = std::getenv("MERLONIA_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const HelpFile help = readHelpFile(std::string(assets) + "/Photavo.hlp");
+    ASSERT_EQ(help.status, HelpStatus::Ok);
+    const std::string made = helpTextsSource(help);
+    if (const char* out = std::getenv("MERLONIA_WRITE_HELP_TEXTS")) std::ofstream(out, std::ios::binary) << made;
+    std::ifstream in(MERLONIA_HELP_TEXTS_SOURCE, std::ios::binary);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), made) << "the help changed: MERLONIA_WRITE_HELP_TEXTS=" MERLONIA_HELP_TEXTS_SOURCE
+                                   " makes its catalogue source anew; then update the translations";
+}
+
+} // namespace merlonia::testing
+
+namespace merlonia::testing {
+
+// The mark the pseudo catalogue puts before every text it translates.
+const QString kMark = QStringLiteral("\u2039");
+
+// The rows whose text a player would read untranslated: texts with no mark
+// that are not the player's own (the names typed and the picture show's
+// title from name.log), not the game's name and not bare numbers.
+std::vector<std::string> unmarkedTexts(const std::set<std::string>& rows) {
+    std::vector<std::string> unmarked;
+    for (const std::string& row : rows) {
+        const std::size_t what = row.find(" | ");
+        const std::size_t text = row.find(" | ", what + 3);
+        const QString shown = QString::fromStdString(row.substr(text + 3));
+        if (shown.contains(kMark) || !std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        if (shown == QLatin1String("Merlonia") || shown.contains(QLatin1String("Ada")) ||
+            shown.contains(QLatin1String("ADA")))
+            continue;
+        unmarked.push_back(row);
+    }
+    return unmarked;
+}
+
+TEST(PseudoLanguageTest, EveryTextOfEveryWindowBoxAndTooltipWentThroughTheCatalogue) {
+    installCatalogueFile(MERLONIA_PSEUDO_CATALOGUE);
+    std::set<std::string> rows = ShownTextsTour().run();
+    rows.merge(messageTexts());
+    installLanguage("");
+    ASSERT_GT(rows.size(), 300u);
+    std::string list;
+    for (const std::string& row : unmarkedTexts(rows)) list += "  " + row + "\n";
+    EXPECT_TRUE(list.empty()) << "shown without going through the catalogue:\n" << list;
+}
+
+TEST(PseudoLanguageTest, AHandMadeTextIsListed) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("Window"));
+    auto* made = new QLabel(QStringLiteral("Made by hand"), &window);
+    made->setObjectName(QStringLiteral("LbMade"));
+    auto* translated = new QLabel(kMark + QStringLiteral("Through the catalogue"), &window);
+    translated->setObjectName(QStringLiteral("LbTranslated"));
+    auto* number = new QLabel(QStringLiteral("2,500"), &window);
+    number->setObjectName(QStringLiteral("LbNumber"));
+    ShownTexts texts;
+    texts.window(&window);
+    EXPECT_EQ(unmarkedTexts(texts.rows), std::vector<std::string>{"Window | LbMade.text | Made by hand"});
 }
 
 } // namespace merlonia::testing

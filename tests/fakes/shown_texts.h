@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -42,6 +43,7 @@ public:
     // The window and every control in it, shown or not yet: a hidden button
     // shows later in the same life of the window.
     void window(const QWidget* window) {
+        if (onWindow) onWindow(window);
         const std::string where = window->objectName().isEmpty() ? std::string(window->metaObject()->className())
                                                                  : window->objectName().toStdString();
         add(where, "title", window->windowTitle());
@@ -60,6 +62,8 @@ public:
     }
 
     std::set<std::string> rows;
+    // Sees each window before its texts are read.
+    std::function<void(const QWidget*)> onWindow;
 
 private:
     void control(const std::string& where, const QWidget* window, const QWidget* c) {

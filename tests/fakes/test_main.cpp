@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "adapters/qt/catalogue.h"
 #include "fakes/fake_time.h"
 #include "kit/game_font.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The windows are tested in the font the program gives them.
     merlonia::useGameFont();
+    // English as the program speaks it: the sources, and the English
+    // catalogue's plurals ("1 CARD LEFT").
+    merlonia::installLanguage("");
     // A window's activation runs as a queued call after its event: a few
     // passes handle it too.
     merlonia::testing::FakeTime::settle = [] {

@@ -30,4 +30,13 @@ grep -qE '^ *<project_license>GPL-3.0-or-later</project_license>$' "$meta" || fa
 grep -qE '^ *<metadata_license>CC0-1.0</metadata_license>$' "$meta" || fail "metadata licence"
 # A screenshot or a homepage comes back only with an address that is ours.
 ! grep -nE '[a-z]+://|<url|<screenshot' "$meta" "$entry" || fail "an address in the desktop files"
+# Every language the game speaks names and describes it in the menus and the
+# software centres too.
+for lang in de es fr it nl pl pt_BR sv; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$entry" || fail "no $key[$lang]"
+  done
+  grep -q "<summary xml:lang=\"$lang\">" "$meta" || fail "no summary in $lang"
+  [ "$(grep -c "<p xml:lang=\"$lang\">" "$meta")" = 3 ] || fail "the description is not whole in $lang"
+done
 echo "desktop entry, metainfo and icon agree"

@@ -1,6 +1,7 @@
 #include "adapters/qt/card_faces_qt.h"
 
 #include "adapters/qt/card_art.h"
+#include "adapters/qt/svg_deck.h"
 #include "kit/retained_surface.h"
 
 #include <QFont>
@@ -265,6 +266,12 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
     surface.drawImage(place, picture(card, mode, colour, surface.pixelSize(place)));
 }
 
+void QtCardFaces::setDeck(std::shared_ptr<SvgDeck> deck) {
+    m_deck = std::move(deck);
+    m_cache.clear();
+    m_sizes.clear();
+}
+
 // The pictures are kept for the life of the program: the game ends the
 // library whenever its window closes, and painting every face again at the
 // next game would cost more than the few megabytes they take.
@@ -307,6 +314,8 @@ const QImage& QtCardFaces::picture(std::int32_t card, std::int32_t mode, std::ui
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     // Transparent corners: the table shows through outside the rounding.
     image.fill(Qt::transparent);
+    if (m_deck && m_deck->paint(image, mode == kModeFace ? card : -1))
+        return m_cache.emplace(key, std::move(image)).first->second;
     {
         // The card's 71 x 96 pixels stretched over exactly these pixels: a
         // hair wider or taller than the ratio says where the card's edges

@@ -9,10 +9,13 @@
 #include <QImage>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
 namespace merlonia {
+
+class SvgDeck;
 
 class QtCardFaces final : public CardFaces {
 public:
@@ -23,6 +26,11 @@ public:
 
     // How many card pictures are painted and kept.
     std::size_t cachedPictures() const { return m_cache.size(); }
+
+    // Draws from an installed deck from now on, or again from our own art
+    // (null); a card the deck cannot draw comes from our own art.
+    void setDeck(std::shared_ptr<SvgDeck> deck);
+    const SvgDeck* deck() const { return m_deck.get(); }
 
 private:
     // mode, card, colour (backs only) and the size in device pixels: the
@@ -37,6 +45,7 @@ private:
     static constexpr std::size_t kSizesKept = 6;
     std::map<Key, QImage> m_cache;
     std::vector<std::pair<int, int>> m_sizes; // the oldest first
+    std::shared_ptr<SvgDeck> m_deck;
 };
 
 } // namespace merlonia

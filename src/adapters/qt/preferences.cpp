@@ -10,13 +10,17 @@
 
 #include "core/files/file_io.h"
 #include "core/layout/scale_steps.h"
+#include "core/text/translate.h"
+#include "ports/dialogs.h"
 
 namespace merlonia {
 
 namespace {
 
 const QString kSoundOn = QStringLiteral("sound/on");
+const QString kDeck = QStringLiteral("cards/deck");
 const QString kScale = QStringLiteral("window/scale");
+const QString kLanguage = QStringLiteral("language/chosen");
 // Two values take a few dozen bytes; a file far beyond that is no settings
 // file of the game's, and reading it whole would cost the start.
 constexpr std::size_t kMaxSettingsBytes = std::size_t{64} * 1024;
@@ -28,7 +32,9 @@ void checkSettingsFile(const fs::path& file) {
     if (!readFileBounded(target, kMaxSettingsBytes)) return; // none yet
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0 && st.st_uid != ::geteuid()) {
-        throw FileError(EPERM, "The file " + file.string() + " belongs to another user, so Merlonia does not use it.");
+        throw FileError(EPERM,
+                        arg(translate("Files", "The file %1 belongs to another user, so Merlonia does not use it."),
+                            {file.string()}));
     }
 }
 
@@ -47,8 +53,9 @@ Preferences::Preferences(const QString& file) {
         checkSettingsFile(fs::path(path.toStdString()));
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     } catch (const FileError& error) {
-        m_problem = std::string(error.what()) +
-                    "\rMerlonia starts with its usual settings and keeps what you change for this game only.";
+        m_problem =
+            std::string(error.what()) + kLineBreak +
+            translate("Files", "Merlonia starts with its usual settings and keeps what you change for this game only.");
     }
 }
 
@@ -83,6 +90,13 @@ bool Preferences::soundOn() const {
 
 void Preferences::setSoundOn(bool on) { setValue(kSoundOn, on); }
 
+QString Preferences::deck() const { return value(kDeck).toString(); }
+
+void Preferences::setDeck(const QString& id) {
+    if (id.isEmpty()) remove(kDeck);
+    else setValue(kDeck, id);
+}
+
 std::optional<double> Preferences::scale() const {
     bool ok = false;
     const double factor = value(kScale).toDouble(&ok);
@@ -94,5 +108,12 @@ std::optional<double> Preferences::scale() const {
 void Preferences::setScale(double factor) { setValue(kScale, factor); }
 
 void Preferences::forgetScale() { remove(kScale); }
+
+std::string Preferences::language() const { return value(kLanguage).toString().toStdString(); }
+
+void Preferences::setLanguage(const std::string& code) {
+    if (code.empty()) remove(kLanguage);
+    else setValue(kLanguage, QString::fromStdString(code));
+}
 
 } // namespace merlonia

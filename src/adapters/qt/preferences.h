@@ -30,12 +30,20 @@ public:
 
     bool soundOn() const;
     void setSoundOn(bool on);
+    // The installed deck the cards are drawn from ("carddecks/svg-standard"),
+    // empty for the game's own art.
+    QString deck() const;
+    void setDeck(const QString& id);
     // The scale of the game's windows, when the player has chosen one; a
     // value that is no factor of the game's range counts as none.
     std::optional<double> scale() const;
     void setScale(double factor);
     // Back to the factor the screen's size gives.
     void forgetScale();
+    // The language the player chose in the start menu ("de", "en"), or ""
+    // to follow the desktop.
+    std::string language() const;
+    void setLanguage(const std::string& code);
 
     static QString defaultFile();
 

@@ -3,23 +3,24 @@
 #include <string>
 
 #include "core/about/version.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
 inline constexpr const char* kAppTitle = "Merlonia";
 
-inline std::string aboutCaption() { return std::string("About ") + kAppTitle; }
+inline std::string aboutCaption() { return arg(translate("About", "About %1"), {kAppTitle}); }
 
 // "4.1.1"
 inline std::string versionNumber() {
     return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision);
 }
 
-inline std::string versionLine() { return "Version " + versionNumber() + "  (Windows 95/98)"; }
+inline std::string versionLine() { return arg(translate("About", "Version %1  (Windows 95/98)"), {versionNumber()}); }
 
 // The start menu's title line.
 inline std::string menuTitleLine() {
-    return std::string(kAppTitle) + " " + versionNumber() + " - a card game of castles";
+    return arg(translate("Zephmenu", "%1 %2 - a card game of castles"), {kAppTitle, versionNumber()});
 }
 
 } // namespace merlonia

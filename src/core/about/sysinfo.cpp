@@ -5,6 +5,7 @@
 
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
+#include "core/text/translate.h"
 #include "ports/dialogs.h"
 #include "ports/program_starter.h"
 
@@ -74,7 +75,7 @@ void StartSysInfo(Registry& registry, ProgramStarter& starter, Dialogs& dialogs)
         const fs::path program = findFile(fs::path(path + "/"), kSysInfoProgram);
         if (isFile(program) && starter.startProgram(program.string())) return;
     }
-    dialogs.messageBox(kSysInfoUnavailable, Buttons::Ok, Icon::None, kAppTitle);
+    dialogs.messageBox(translate("About", kSysInfoUnavailable), Buttons::Ok, Icon::None, kAppTitle);
 }
 
 } // namespace merlonia

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/text/translate.h"
 #include "ports/registry.h"
 
 namespace merlonia {
@@ -15,7 +16,8 @@ inline constexpr std::size_t kKeyValueBufferSize = 1024;
 inline constexpr const char* kSysInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 inline constexpr const char* kSysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 inline constexpr const char* kSysInfoProgram = "MSINFO32.EXE";
-inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
+inline constexpr const char* kSysInfoUnavailable =
+    MERLONIA_TRANSLATE_NOOP("About", "System Information Is Unavailable At This Time");
 
 // Reads the value SubKeyRef of the key KeyName below KeyRoot into KeyVal: a
 // text as it is, a 32-bit number as "&h" and its hexadecimal digits. False,

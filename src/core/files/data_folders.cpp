@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/files/files.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
@@ -91,9 +92,9 @@ std::string foreignFolderLinkText(const fs::path& folder) {
     struct stat target {};
     const bool targetOurs = ::stat(folder.c_str(), &target) == 0 && target.st_uid == ::geteuid();
     if (link.st_uid == ::geteuid() && targetOurs) return {};
-    return "The folder " + folder.string() +
-           " is a link that is not yours or leads to a folder that is not yours, so Merlonia keeps none of your "
-           "files there.";
+    return arg(translate("Files", "The folder %1 is a link that is not yours or leads to a folder that is not yours, "
+                                  "so Merlonia keeps none of your files there."),
+               {folder.string()});
 }
 
 void makePrivateFolder(const fs::path& folder) {

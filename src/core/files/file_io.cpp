@@ -1,6 +1,7 @@
 #include "core/files/file_io.h"
 
 #include "core/files/files.h"
+#include "core/text/translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -38,39 +39,55 @@ private:
     int m_fd;
 };
 
-std::string quoted(const fs::path& file) { return "The file " + file.string(); }
+// The sentences name the file whole, each as a language would say it.
+std::string fileText(const char* text, const fs::path& file, std::string_view more = {}) {
+    return arg(translate("Files", text), {file.string(), more});
+}
 
 [[noreturn]] void fail(int error, const fs::path& file, const std::string& doing) {
-    throw FileError(error, quoted(file) + " cannot be " + doing + ": " + std::strerror(error) + ".");
+    const char* text = doing == "opened"    ? MERLONIA_TRANSLATE_NOOP("Files", "The file %1 cannot be opened: %2.")
+                       : doing == "created" ? MERLONIA_TRANSLATE_NOOP("Files", "The file %1 cannot be created: %2.")
+                       : doing == "read"    ? MERLONIA_TRANSLATE_NOOP("Files", "The file %1 cannot be read: %2.")
+                                            : MERLONIA_TRANSLATE_NOOP("Files", "The file %1 cannot be written: %2.");
+    throw FileError(error, fileText(text, file, std::strerror(error)));
 }
 
 const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "something other than a file";
+    if (S_ISDIR(mode))
+        return MERLONIA_TRANSLATE_NOOP("Files", "The file %1 is a folder, not a file, so Merlonia cannot use it.");
+    if (S_ISFIFO(mode))
+        return MERLONIA_TRANSLATE_NOOP("Files", "The file %1 is a named pipe, not a file, so Merlonia cannot use it.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return MERLONIA_TRANSLATE_NOOP("Files", "The file %1 is a device, not a file, so Merlonia cannot use it.");
+    if (S_ISSOCK(mode))
+        return MERLONIA_TRANSLATE_NOOP("Files", "The file %1 is a socket, not a file, so Merlonia cannot use it.");
+    return MERLONIA_TRANSLATE_NOOP(
+        "Files", "The file %1 is something other than a file, not a file, so Merlonia cannot use it.");
 }
 
 [[noreturn]] void failNotRegular(const fs::path& file, mode_t mode) {
-    throw FileError(S_ISDIR(mode) ? EISDIR : EINVAL,
-                    quoted(file) + " is " + kindOf(mode) + ", not a file, so Merlonia cannot use it.");
+    throw FileError(S_ISDIR(mode) ? EISDIR : EINVAL, fileText(kindOf(mode), file));
 }
 
 [[noreturn]] void failDangling(const fs::path& file) {
-    throw FileError(ENOENT, quoted(file) + " is a link to a file that does not exist; Merlonia does not create "
-                                           "files through such a link.");
+    throw FileError(ENOENT, fileText(MERLONIA_TRANSLATE_NOOP("Files", "The file %1 is a link to a file that does not "
+                                                                      "exist; Merlonia does not create files through "
+                                                                      "such a link."),
+                                     file));
 }
 
 [[noreturn]] void failForeignLink(const fs::path& file) {
-    throw FileError(EPERM, quoted(file) + " is a link that is not yours or leads to a file that is not yours; "
-                                          "Merlonia does not write through it.");
+    throw FileError(EPERM, fileText(MERLONIA_TRANSLATE_NOOP("Files", "The file %1 is a link that is not yours or "
+                                                                     "leads to a file that is not yours; Merlonia "
+                                                                     "does not write through it."),
+                                    file));
 }
 
 std::string sizeText(std::size_t bytes) {
     constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
-    if (bytes >= kMegabyte && bytes % kMegabyte == 0) return std::to_string(bytes / kMegabyte) + " MB";
-    return std::to_string(bytes) + " bytes";
+    if (bytes >= kMegabyte && bytes % kMegabyte == 0)
+        return arg(translate("Files", "%1 MB"), {std::to_string(bytes / kMegabyte)});
+    return arg(translate("Files", "%1 bytes"), {std::to_string(bytes)});
 }
 
 mode_t currentUmask() {
@@ -193,8 +210,10 @@ std::optional<std::string> readFileBounded(const fs::path& file, std::size_t max
     std::string bytes = readAt(fd.get(), file, 0, maxBytes + 1);
     if (bytes.size() > maxBytes) {
         if (overLimit == OverLimit::Refuse) {
-            throw FileError(EFBIG, quoted(file) + " is larger than the " + sizeText(maxBytes) +
-                                       " such a file may hold, so Merlonia does not read it.");
+            throw FileError(EFBIG, fileText(MERLONIA_TRANSLATE_NOOP("Files", "The file %1 is larger than the %2 "
+                                                                             "such a file may hold, so Merlonia "
+                                                                             "does not read it."),
+                                            file, sizeText(maxBytes)));
         }
         bytes.resize(maxBytes);
     }

@@ -7,11 +7,13 @@
 
 namespace merlonia {
 
+// What could not be saved.
+enum class Saved { HighScores, HighRun, Password };
+
 // "Merlonia cannot save <what> in <file's folder>: <reason>." followed, on a
 // line of its own, by what the player can do about the file; lines joined
 // with a carriage return.
-std::string cannotSaveMessage(const std::string& what, const std::filesystem::path& file,
-                              const std::system_error& error);
+std::string cannotSaveMessage(Saved what, const std::filesystem::path& file, const std::system_error& error);
 
 // The same for the user's own folder that could not be made.
 std::string cannotCreateFolderMessage(const std::filesystem::path& folder, const std::system_error& error);

@@ -1,4 +1,5 @@
 #include "core/files/files.h"
+#include "core/text/translate.h"
 
 #include <algorithm>
 
@@ -166,7 +167,7 @@ std::string unreadableFolderText(const fs::path& folder) {
     if (!fs::is_directory(folder, ec)) return {};
     const fs::directory_iterator it(folder, ec);
     if (!ec) return {};
-    return "The folder " + folder.string() + " cannot be read: " + ec.message() + ".";
+    return arg(translate("Files", "The folder %1 cannot be read: %2."), {folder.string(), ec.message()});
 }
 
 } // namespace merlonia

@@ -11,6 +11,7 @@
 #include "core/scores/scores_file.h"
 #include "core/table/cards.h"
 #include "core/table/table.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
@@ -52,7 +53,7 @@ struct PanelValues {
     std::string hiScore;
     std::string hiName;
     std::string hiRun;
-    std::string takeScore = "Take Score";
+    std::string takeScore = MERLONIA_TRANSLATE_NOOP("Merlon", "Take Score");
 
     // In the game's formats: the score in "##,##" (nothing for 0) or in
     // "##,##0"; the speed bonus grouped, or bare as the count-up takes it

@@ -7,6 +7,7 @@
 
 #include "core/game/game_model.h"
 #include "core/table/table.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
@@ -25,8 +26,11 @@ std::uint64_t mixed(std::uint64_t x) {
 
 std::uint64_t inRange(std::uint64_t x) { return 1 + x % kLargestGameNumber; }
 
-const std::string kWhatANumberIs =
-    "A game number is a whole number from 1 to " + std::to_string(kLargestGameNumber) + ".";
+// problem: a source of the catalogue naming what was typed (%1) and the
+// largest number (%2).
+std::string numberProblem(const char* problem, const std::string& typed = {}) {
+    return arg(translate("Games", problem), {typed, std::to_string(kLargestGameNumber)});
+}
 
 // What the player typed, short enough for a box.
 std::string quoted(std::string_view text) {
@@ -80,7 +84,11 @@ ParsedGameNumber parseGameNumber(std::string_view text) {
     const bool allDigits =
         !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!allDigits)
-        return {.number = std::nullopt, .problem = quoted(text) + " is not a game number. " + kWhatANumberIs};
+        return {.number = std::nullopt,
+                .problem = numberProblem(
+                    MERLONIA_TRANSLATE_NOOP("Games",
+                                            "%1 is not a game number. A game number is a whole number from 1 to %2."),
+                    quoted(text))};
     std::uint64_t value = 0;
     bool tooLarge = false;
     for (const char c : digits) {
@@ -91,9 +99,20 @@ ParsedGameNumber parseGameNumber(std::string_view text) {
         }
     }
     if (negative && value != 0)
-        return {.number = std::nullopt, .problem = "A game number cannot be negative. " + kWhatANumberIs};
-    if (tooLarge) return {.number = std::nullopt, .problem = quoted(text) + " is too large. " + kWhatANumberIs};
-    if (value == 0) return {.number = std::nullopt, .problem = "There is no game 0. " + kWhatANumberIs};
+        return {.number = std::nullopt,
+                .problem = numberProblem(MERLONIA_TRANSLATE_NOOP(
+                    "Games", "A game number cannot be negative. A game number is a whole number from 1 to %2."))};
+    if (tooLarge) {
+        return {.number = std::nullopt,
+                .problem = numberProblem(
+                    MERLONIA_TRANSLATE_NOOP("Games", "%1 is too large. A game number is a whole number from 1 to %2."),
+                    quoted(text))};
+    }
+    if (value == 0) {
+        return {.number = std::nullopt,
+                .problem = numberProblem(MERLONIA_TRANSLATE_NOOP(
+                    "Games", "There is no game 0. A game number is a whole number from 1 to %2."))};
+    }
     return {.number = value, .problem = {}};
 }
 
@@ -116,28 +135,34 @@ void dealGameRound(GameModel& state, TableState& table) {
 }
 
 std::string gameTitle(const GamePart& game) {
-    std::string title = "Game " + std::to_string(game.number);
+    const std::string number = std::to_string(game.number);
     switch (game.kind) {
-    case GameKind::Fresh: return title;
-    case GameKind::Chosen: return title + " (chosen by number)";
-    case GameKind::Replayed: return title + " (played again)";
-    case GameKind::Daily: return title + " (game of the day " + dayText(game.day) + ")";
-    case GameKind::Practice: return title + " (practice)";
+    case GameKind::Fresh: break;
+    case GameKind::Chosen: return arg(translate("Games", "Game %1 (chosen by number)"), {number});
+    case GameKind::Replayed: return arg(translate("Games", "Game %1 (played again)"), {number});
+    case GameKind::Daily: return arg(translate("Games", "Game %1 (game of the day %2)"), {number, dayText(game.day)});
+    case GameKind::Practice: return arg(translate("Games", "Game %1 (practice)"), {number});
     }
-    return title;
+    return arg(translate("Games", "Game %1"), {number});
 }
 
 std::string notEnteredMessage(GameKind kind) {
-    std::string why;
     switch (kind) {
     case GameKind::Fresh: return {};
-    case GameKind::Chosen: why = "you chose this game by its number"; break;
-    case GameKind::Replayed: why = "you played this game again"; break;
-    case GameKind::Daily: why = "this was the game of the day"; break;
-    case GameKind::Practice: why = "this was a practice game"; break;
+    case GameKind::Chosen:
+        return translate("Games", "Your score is not entered in the high-score table: you chose this game by its "
+                                  "number. Only a new game's score (Start Game, or New Game) can enter it.");
+    case GameKind::Replayed:
+        return translate("Games", "Your score is not entered in the high-score table: you played this game again. "
+                                  "Only a new game's score (Start Game, or New Game) can enter it.");
+    case GameKind::Daily:
+        return translate("Games", "Your score is not entered in the high-score table: this was the game of the day. "
+                                  "Only a new game's score (Start Game, or New Game) can enter it.");
+    case GameKind::Practice:
+        return translate("Games", "Your score is not entered in the high-score table: this was a practice game. "
+                                  "Only a new game's score (Start Game, or New Game) can enter it.");
     }
-    return "Your score is not entered in the high-score table: " + why +
-           ". Only a new game's score (Start Game, or New Game) can enter it.";
+    return {};
 }
 
 } // namespace merlonia

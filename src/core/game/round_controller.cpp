@@ -7,6 +7,7 @@
 #include "core/game/number_format.h"
 #include "core/game/rounds.h"
 #include "core/table/moves.h"
+#include "core/text/translate.h"
 #include "ports/dialogs.h"
 #include "ports/time_port.h"
 
@@ -49,10 +50,10 @@ void RoundController::startSession() {
     m_hiScores.subReadHiScore();
     m.score.lngScore = kStartScore;
     m.shown.setScore(m.score.lngScore);
-    m.shown.round = "Round 1";
+    m.shown.round = MERLONIA_TRANSLATE_NOOP("Merlon", "Round 1");
     // The panel's texts outlive the window: the last game's "New Game" would
     // otherwise greet the next one.
-    m.shown.takeScore = "Take Score";
+    m.shown.takeScore = MERLONIA_TRANSLATE_NOOP("Merlon", "Take Score");
     freshRoundScore();
     redraw();
     m.round.intRound = kRoundOne;
@@ -217,16 +218,16 @@ void RoundController::subFifthCastleGameOver() {
     // Unlike the other ends of a game, the gauge and the speed bonus stay as
     // they are here.
     m.round.intRound = kGameOver;
-    m.shown.takeScore = "New Game";
-    m.shown.round = "Game Over";
+    m.shown.takeScore = MERLONIA_TRANSLATE_NOOP("Merlon", "New Game");
+    m.shown.round = MERLONIA_TRANSLATE_NOOP("Merlon", "Game Over");
     redraw();
     m_screen.focusTakeScore();
     subHighScoreCheck();
 }
 
 void RoundController::subGameOver() {
-    m.shown.takeScore = "New Game";
-    m.shown.round = "Game Over";
+    m.shown.takeScore = MERLONIA_TRANSLATE_NOOP("Merlon", "New Game");
+    m.shown.round = MERLONIA_TRANSLATE_NOOP("Merlon", "Game Over");
     m.shown.clockSteps = 0;
     m.shown.setSpeedLeft(0);
     redraw();
@@ -279,12 +280,12 @@ bool RoundController::undoPress() { return canUndo() && m_play.undoPress(); }
 
 void RoundController::subNewGame() {
     beginGame(m.game, std::exchange(m.game.next, std::nullopt), m_time.now());
-    m_screen.openMessage("Get ready", [this] {
+    m_screen.openMessage(MERLONIA_TRANSLATE_NOOP("Zephmess", "Get ready"), [this] {
         subNewRound([this] {
             takeScoreAgain();
             m.score.lngScore = kStartScore;
             m.shown.setScore(m.score.lngScore);
-            m.shown.round = "Round 1";
+            m.shown.round = MERLONIA_TRANSLATE_NOOP("Merlon", "Round 1");
             redraw();
             m.round.intRound = kRoundOne;
         });
@@ -292,7 +293,7 @@ void RoundController::subNewGame() {
 }
 
 void RoundController::takeScoreAgain() {
-    m.shown.takeScore = "Take Score";
+    m.shown.takeScore = MERLONIA_TRANSLATE_NOOP("Merlon", "Take Score");
     redraw();
     m_screen.focusTable();
 }
@@ -300,7 +301,7 @@ void RoundController::takeScoreAgain() {
 void RoundController::subFlashTakeScore() {
     m.shown.takeScore.clear();
     redraw(true);
-    m.shown.takeScore = "Take Score";
+    m.shown.takeScore = MERLONIA_TRANSLATE_NOOP("Merlon", "Take Score");
     redraw(true);
 }
 

@@ -1,11 +1,12 @@
 #include "core/game/rounds.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
 std::string roundAnnouncement(const GameModel& state) {
-    if (state.round.intRound == kRoundOne) return "Get ready for Round 2";
+    if (state.round.intRound == kRoundOne) return MERLONIA_TRANSLATE_NOOP("Zephmess", "Get ready for Round 2");
     if (state.round.intRound == kRoundTwo && state.score.lngScore >= kBonusRoundScore)
-        return "Get ready for Bonus Round";
+        return MERLONIA_TRANSLATE_NOOP("Zephmess", "Get ready for Bonus Round");
     return {};
 }
 
@@ -16,12 +17,12 @@ void raiseToStartScore(GameModel& state) {
 std::string advanceRound(GameModel& state) {
     if (state.round.intRound == kRoundTwo && state.score.lngScore >= kBonusRoundScore) {
         state.round.intRound = kBonusRound;
-        return "Bonus Round";
+        return MERLONIA_TRANSLATE_NOOP("Merlon", "Bonus Round");
     }
     if (state.round.intRound == kRoundOne || state.round.intRound == kGameOver) {
         raiseToStartScore(state);
         state.round.intRound = kRoundTwo;
-        return "Round 2";
+        return MERLONIA_TRANSLATE_NOOP("Merlon", "Round 2");
     }
     return {};
 }
@@ -37,10 +38,10 @@ bool scoreMissesTable(const GameModel& state) { return !(state.score.lngScore > 
 std::string toggledTitle(GameModel& state) {
     if (state.round.intTitleToggle != 0) {
         state.round.intTitleToggle = 0;
-        return "MERLONIA";
+        return MERLONIA_TRANSLATE_NOOP("Merlon", "MERLONIA");
     }
     state.round.intTitleToggle = 1;
-    return " MERLONIA";
+    return MERLONIA_TRANSLATE_NOOP("Merlon", " MERLONIA");
 }
 
 } // namespace merlonia

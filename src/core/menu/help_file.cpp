@@ -1,6 +1,7 @@
 #include "core/menu/help_file.h"
 
 #include "core/files/file_io.h"
+#include "core/text/translate.h"
 
 #include <charconv>
 #include <set>
@@ -32,10 +33,11 @@ bool leadingNumber(const std::string& text, int& number, std::string& rest) {
     return true;
 }
 
-HelpFile malformed(const std::string& problem, int lineNumber) {
+// problem: a source of the catalogue, "line %1: ..."; %2 what it names.
+HelpFile malformed(const char* problem, int lineNumber, const std::string& named = {}) {
     HelpFile file;
     file.status = HelpStatus::Malformed;
-    file.problem = "line " + std::to_string(lineNumber) + ": " + problem;
+    file.problem = arg(translate("HelpWindow", problem), {std::to_string(lineNumber), named});
     return file;
 }
 
@@ -61,15 +63,21 @@ HelpFile parseHelpText(const std::string& text) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (lineNumber == 1) {
-            if (line != kHeader) return malformed("the file does not start with \"MERLONIA HELP\"", lineNumber);
+            if (line != kHeader)
+                return malformed(
+                    MERLONIA_TRANSLATE_NOOP("HelpWindow", "line %1: the file does not start with \"MERLONIA HELP\""),
+                    lineNumber);
             continue;
         }
         if (startsWithTag(line, kTopicTag)) {
             HelpTopic topic;
             if (!leadingNumber(line.substr(sizeof kTopicTag - 1), topic.number, topic.title)) {
-                return malformed("a topic without a number", lineNumber);
+                return malformed(MERLONIA_TRANSLATE_NOOP("HelpWindow", "line %1: a topic without a number"),
+                                 lineNumber);
             }
-            if (!numbers.insert(topic.number).second) return malformed("a second topic of one number", lineNumber);
+            if (!numbers.insert(topic.number).second)
+                return malformed(MERLONIA_TRANSLATE_NOOP("HelpWindow", "line %1: a second topic of one number"),
+                                 lineNumber);
             topics.push_back(std::move(topic));
             inParagraph = false;
             continue;
@@ -77,14 +85,15 @@ HelpFile parseHelpText(const std::string& text) {
         const bool blank = line.find_first_not_of(' ') == std::string::npos;
         if (topics.empty()) {
             if (blank) continue;
-            return malformed("text before the first topic", lineNumber);
+            return malformed(MERLONIA_TRANSLATE_NOOP("HelpWindow", "line %1: text before the first topic"), lineNumber);
         }
         HelpTopic& topic = topics.back();
         if (startsWithTag(line, kSeeTag)) {
             int target = 0;
             std::string rest;
             if (!leadingNumber(line.substr(sizeof kSeeTag - 1), target, rest)) {
-                return malformed("a link without a topic number", lineNumber);
+                return malformed(MERLONIA_TRANSLATE_NOOP("HelpWindow", "line %1: a link without a topic number"),
+                                 lineNumber);
             }
             topic.links.push_back(target);
             links.emplace_back(target, lineNumber);
@@ -100,11 +109,13 @@ HelpFile parseHelpText(const std::string& text) {
             inParagraph = true;
         }
     }
-    if (lineNumber == 0) return malformed("the file is empty", 1);
-    if (topics.empty()) return malformed("the file has no topic", lineNumber);
+    if (lineNumber == 0) return malformed(MERLONIA_TRANSLATE_NOOP("HelpWindow", "line %1: the file is empty"), 1);
+    if (topics.empty())
+        return malformed(MERLONIA_TRANSLATE_NOOP("HelpWindow", "line %1: the file has no topic"), lineNumber);
     for (const auto& [target, at] : links) {
         if (!numbers.count(target))
-            return malformed("a link to topic " + std::to_string(target) + ", which is not there", at);
+            return malformed(MERLONIA_TRANSLATE_NOOP("HelpWindow", "line %1: a link to topic %2, which is not there"),
+                             at, std::to_string(target));
     }
     HelpFile file;
     file.status = HelpStatus::Ok;

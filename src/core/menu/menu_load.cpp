@@ -5,6 +5,7 @@
 
 #include "core/files/files.h"
 #include "core/pictures/picture_messages.h"
+#include "core/text/translate.h"
 #include "ports/dialogs.h"
 #include "ports/program_end.h"
 
@@ -20,14 +21,13 @@ void showFailure(Dialogs& dialogs, const std::string& description) {
 
 DisplayCheck checkDisplay(int bitsPerPixel, bool firstLoad, Dialogs& dialogs, ProgramEnd& programEnd) {
     DisplayCheck result;
-    std::array<std::string, 8> line;
     if (bitsPerPixel < 8) {
-        line[0] = "Merlonia cannot run in 16 color mode.";
-        line[1] = "Change your screen setting to at least";
-        line[2] = "256 colors. If your graphic card does not";
-        line[3] = "support at least 256 colors, you need to";
-        line[4] = "upgrade to a better graphic card.";
-        dialogs.messageBox(joinLines(line.data(), 5), Buttons::Ok, Icon::Information, "Screen Setting");
+        dialogs.messageBox(boxLines(translate("Zephmenu", "Merlonia cannot run in 16 color mode.\n"
+                                                          "Change your screen setting to at least\n"
+                                                          "256 colors. If your graphic card does not\n"
+                                                          "support at least 256 colors, you need to\n"
+                                                          "upgrade to a better graphic card.")),
+                           Buttons::Ok, Icon::Information, translate("Zephmenu", "Screen Setting"));
         programEnd.endNow();
         result.programEnded = true;
         return result;
@@ -35,19 +35,19 @@ DisplayCheck checkDisplay(int bitsPerPixel, bool firstLoad, Dialogs& dialogs, Pr
     const std::string bits = std::to_string(bitsPerPixel);
     if (bitsPerPixel == 8) {
         if (firstLoad) {
-            line[0] = "Your display is currently set to";
-            line[1] = "256 colors. If your graphic card";
-            line[2] = "supports any settings higher than";
-            line[3] = "the current one we recommend to";
-            line[4] = "change it. Since Merlonia uses";
-            line[5] = "24-bit image files you will enjoy the";
-            line[6] = "highest viewing quality only if your";
-            line[7] = "display is set to 24-bit color.";
-            dialogs.messageBox(joinLines(line.data(), 8), Buttons::Ok, Icon::Information, "Merlonia Screen Setting");
+            dialogs.messageBox(boxLines(translate("Zephmenu", "Your display is currently set to\n"
+                                                              "256 colors. If your graphic card\n"
+                                                              "supports any settings higher than\n"
+                                                              "the current one we recommend to\n"
+                                                              "change it. Since Merlonia uses\n"
+                                                              "24-bit image files you will enjoy the\n"
+                                                              "highest viewing quality only if your\n"
+                                                              "display is set to 24-bit color.")),
+                               Buttons::Ok, Icon::Information, translate("Zephmenu", "Merlonia Screen Setting"));
         }
-        result.screenText = "Screen Setting: " + bits + " bit color (256 colors)";
+        result.screenText = arg(translate("Zephmenu", "Screen Setting: %1 bit color (256 colors)"), {bits});
     } else {
-        result.screenText = "Screen Setting: " + bits + " bit color";
+        result.screenText = arg(translate("Zephmenu", "Screen Setting: %1 bit color"), {bits});
     }
     return result;
 }
@@ -85,13 +85,14 @@ void readShowNames(const std::filesystem::path& folder, MenuSession& state, Dial
     } catch (const std::system_error& error) {
         showFailure(dialogs, error.what());
     }
-    if (!splitShowNames(text, state)) showFailure(dialogs, kInvalidArgumentText);
+    if (!splitShowNames(text, state)) showFailure(dialogs, translate("Zephmenu", kInvalidArgumentText));
 }
 
 std::string menuHelpText(const MenuSession& state) {
-    return "Click on the 'Start Game' button to start Merlonia. If you would like to erase the high scores or "
-           "change your password, click on the 'Password' button. To watch " +
-           state.strFirstName + "'s pictures click on the '" + state.strFirstName + "' button.";
+    return arg(translate("Zephmenu", "Click on the 'Start Game' button to start Merlonia. If you would like to erase "
+                                     "the high scores or change your password, click on the 'Password' button. To "
+                                     "watch %1's pictures click on the '%1' button."),
+               {state.strFirstName});
 }
 
 } // namespace merlonia

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/menu/menu_session.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
@@ -16,7 +17,8 @@ inline constexpr std::size_t kNameRecordLength = 40;
 
 // The error the menu reports for a name.log without "@": what the system
 // says when a text is cut at position -1.
-inline constexpr const char* kInvalidArgumentText = "Invalid procedure call or argument";
+inline constexpr const char* kInvalidArgumentText =
+    MERLONIA_TRANSLATE_NOOP("Zephmenu", "Invalid procedure call or argument");
 inline constexpr const char* kProgramTitle = "Merlonia";
 
 struct DisplayCheck {

@@ -6,6 +6,7 @@
 #include "core/files/file_messages.h"
 #include "core/files/files.h"
 #include "core/menu/menu_load.h"
+#include "core/text/translate.h"
 #include "ports/dialogs.h"
 #include "ports/program_end.h"
 
@@ -13,18 +14,23 @@ namespace merlonia {
 
 namespace {
 
-constexpr char kSpacesMessage[] = "Leading or trailing spaces are not allowed";
-constexpr char kTooLongMessage[] = "Password cannot have more then 10 characters!";
+constexpr char kSpacesMessage[] = MERLONIA_TRANSLATE_NOOP("Password", "Leading or trailing spaces are not allowed");
+constexpr char kTooLongMessage[] = MERLONIA_TRANSLATE_NOOP("Password", "Password cannot have more then 10 characters!");
 
-std::string askPassword(Dialogs& dialogs, const std::string& prompt, const std::string& title) {
+// The prompt and title are sources of the catalogue, translated here.
+std::string askPassword(Dialogs& dialogs, const char* prompt, const char* title) {
     // The file holds one byte per character: what cannot be stored is made
     // '?' right away, so a typed password compares as it will read back.
-    return latin1ToUtf8(utf8ToLatin1(dialogs.inputBox(prompt, title, true, kPasswordBoxLeft, kPasswordBoxTop)));
+    return latin1ToUtf8(utf8ToLatin1(dialogs.inputBox(translate("Password", prompt), translate("Password", title), true,
+                                                      kPasswordBoxLeft, kPasswordBoxTop)));
 }
 
 // The answer of a Yes/No box, as its code in decimal, the way it is kept.
-std::string askYesNo(Dialogs& dialogs, const std::string& text, const std::string& title) {
-    return std::to_string(dialogs.messageBox(text, Buttons::YesNo, Icon::None, title));
+// The text and title are sources of the catalogue; the text breaks its lines
+// with "\n".
+std::string askYesNo(Dialogs& dialogs, const char* text, const char* title) {
+    return std::to_string(dialogs.messageBox(boxLines(translate("Password", text)), Buttons::YesNo, Icon::None,
+                                             translate("Password", title)));
 }
 
 const std::string kNo = std::to_string(kAnswerNo);
@@ -65,7 +71,7 @@ bool storePassword(const std::filesystem::path& folder, const std::string& passw
         replaceFile(passwordFile(folder), passwordRecord(password), CreateMode::OwnerOnly);
         return true;
     } catch (const std::system_error& error) {
-        tell(dialogs, cannotSaveMessage("your password", passwordFile(folder), error));
+        tell(dialogs, cannotSaveMessage(Saved::Password, passwordFile(folder), error));
         return false;
     }
 }
@@ -91,22 +97,26 @@ StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, MenuSe
         return StartupCheck::Failed;
     }
 
-    const std::string question = std::string("You need to enter a password.") + kLineBreak +
-                                 "before you can play Merlonia." + kLineBreak + "This password will be used to" +
-                                 kLineBreak + "enable the 'Erase High Scores'" + kLineBreak + "button." + kLineBreak +
-                                 "Would you like to do this now?";
+    const char* question = MERLONIA_TRANSLATE_NOOP("Password", "You need to enter a password.\n"
+                                                               "before you can play Merlonia.\n"
+                                                               "This password will be used to\n"
+                                                               "enable the 'Erase High Scores'\n"
+                                                               "button.\n"
+                                                               "Would you like to do this now?");
     for (;;) {
-        state.strEntry = askYesNo(dialogs, question, "Password");
+        state.strEntry = askYesNo(dialogs, question, MERLONIA_TRANSLATE_NOOP("Password", "Password"));
         if (state.strEntry == kNo) {
             programEnd.endNow();
             return StartupCheck::ProgramEnded;
         }
         const std::string before = state.strPassword;
-        state.strPassword = askPassword(dialogs, "Enter your password (max. 10 characters)", "Password Entry");
+        state.strPassword =
+            askPassword(dialogs, MERLONIA_TRANSLATE_NOOP("Password", "Enter your password (max. 10 characters)"),
+                        MERLONIA_TRANSLATE_NOOP("Password", "Password Entry"));
         switch (checkPassword(state.strPassword)) {
-        case PasswordProblem::LeadingOrTrailingSpace: tell(dialogs, kSpacesMessage); continue;
+        case PasswordProblem::LeadingOrTrailingSpace: tell(dialogs, translate("Password", kSpacesMessage)); continue;
         case PasswordProblem::Empty: continue;
-        case PasswordProblem::TooLong: tell(dialogs, kTooLongMessage); continue;
+        case PasswordProblem::TooLong: tell(dialogs, translate("Password", kTooLongMessage)); continue;
         case PasswordProblem::None: break;
         }
         if (storePassword(folder, state.strPassword, dialogs)) return StartupCheck::PasswordStored;
@@ -118,28 +128,34 @@ StartupCheck runPasswordStartupCheck(const std::filesystem::path& folder, MenuSe
 
 PasswordButtonResult runPasswordButton(const std::filesystem::path& folder, MenuSession& state, Dialogs& dialogs) {
     for (;;) {
-        state.strEntry = askPassword(dialogs, "Enter your password", "Password Entry");
+        state.strEntry = askPassword(dialogs, MERLONIA_TRANSLATE_NOOP("Password", "Enter your password"),
+                                     MERLONIA_TRANSLATE_NOOP("Password", "Password Entry"));
         // Cancel gives an empty text, which is never a password, whatever the
         // file holds.
         if (state.strEntry.empty() || state.strEntry != state.strPassword) {
             state.strEntry = askYesNo(
-                dialogs, std::string("You entered a wrong password.") + kLineBreak + "Would you like to try again?",
-                "Wrong Password");
+                dialogs,
+                MERLONIA_TRANSLATE_NOOP("Password", "You entered a wrong password.\nWould you like to try again?"),
+                MERLONIA_TRANSLATE_NOOP("Password", "Wrong Password"));
             if (state.strEntry == kYes) continue;
             return PasswordButtonResult::FocusStart;
         }
-        state.strEntry =
-            askYesNo(dialogs, std::string("Would you like to enable") + kLineBreak + "the 'Erase High Scores' button?",
-                     "Orvanel");
+        state.strEntry = askYesNo(
+            dialogs, MERLONIA_TRANSLATE_NOOP("Password", "Would you like to enable\nthe 'Erase High Scores' button?"),
+            MERLONIA_TRANSLATE_NOOP("Password", "Orvanel"));
         if (state.strEntry == kYes) return PasswordButtonResult::EnableEraseFocus;
-        state.strEntry = askYesNo(dialogs, "Would you like to change your password", "Change Password");
+        state.strEntry =
+            askYesNo(dialogs, MERLONIA_TRANSLATE_NOOP("Password", "Would you like to change your password"),
+                     MERLONIA_TRANSLATE_NOOP("Password", "Change Password"));
         if (state.strEntry == kNo) return PasswordButtonResult::FocusStart;
 
-        state.strEntry = askPassword(dialogs, "Enter your new password (max. 10 characters)", "New Password Entry");
+        state.strEntry =
+            askPassword(dialogs, MERLONIA_TRANSLATE_NOOP("Password", "Enter your new password (max. 10 characters)"),
+                        MERLONIA_TRANSLATE_NOOP("Password", "New Password Entry"));
         switch (checkPassword(state.strEntry)) {
-        case PasswordProblem::LeadingOrTrailingSpace: tell(dialogs, kSpacesMessage); continue;
+        case PasswordProblem::LeadingOrTrailingSpace: tell(dialogs, translate("Password", kSpacesMessage)); continue;
         case PasswordProblem::Empty: continue;
-        case PasswordProblem::TooLong: tell(dialogs, kTooLongMessage); continue;
+        case PasswordProblem::TooLong: tell(dialogs, translate("Password", kTooLongMessage)); continue;
         case PasswordProblem::None: break;
         }
         if (storePassword(folder, state.strEntry, dialogs)) state.strPassword = state.strEntry;

@@ -1,5 +1,6 @@
 #include "core/pictures/picture_messages.h"
 
+#include "core/text/translate.h"
 #include "ports/dialogs.h"
 #include "ports/program_end.h"
 
@@ -15,20 +16,25 @@ std::string joinLines(const std::string* lines, int count) {
 }
 
 void showMissingDirectory(Dialogs& dialogs, ProgramEnd& programEnd) {
-    const std::string lines[] = {"A directory, required for Merlonia to work,",
-                                 "is missing or corrupt. Reinstall Merlonia",
-                                 "from the installation diskettes or CD-ROM!"};
-    dialogs.messageBox(joinLines(lines, 3), Buttons::Ok, Icon::Information, "Missing Directory");
+    dialogs.messageBox(boxLines(translate("Pictures", "A directory, required for Merlonia to work,\n"
+                                                      "is missing or corrupt. Reinstall Merlonia\n"
+                                                      "from the installation diskettes or CD-ROM!")),
+                       Buttons::Ok, Icon::Information, translate("Pictures", "Missing Directory"));
     programEnd.endNow();
 }
 
-std::string missingFileTitle(const std::string& path) { return "Missing File ( " + path + " )"; }
+std::string missingFileTitle(const std::string& path) {
+    return arg(translate("Pictures", "Missing File ( %1 )"), {path});
+}
 
 void showCorruptPicture(Dialogs& dialogs, const std::string& fileName, const std::string& path) {
-    const std::string lines[] = {"A required picture file " + fileName, "could not be found or is corrupt. Although",
-                                 "you can continue to play, we recommend to",
-                                 "reinstall Merlonia from the installation", "diskettes or CD-ROM."};
-    dialogs.messageBox(joinLines(lines, 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
+    dialogs.messageBox(boxLines(arg(translate("Pictures", "A required picture file %1\n"
+                                                          "could not be found or is corrupt. Although\n"
+                                                          "you can continue to play, we recommend to\n"
+                                                          "reinstall Merlonia from the installation\n"
+                                                          "diskettes or CD-ROM."),
+                                    {fileName})),
+                       Buttons::Ok, Icon::Information, missingFileTitle(path));
 }
 
 } // namespace merlonia

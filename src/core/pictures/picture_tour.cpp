@@ -5,6 +5,7 @@
 
 #include "core/files/files.h"
 #include "core/pictures/picture_fit.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
@@ -19,7 +20,7 @@ std::string infoFileName(const std::string& pictureName) {
 }
 
 PictureInfo pictureInfoFromBytes(const std::string& bytes) {
-    if (bytes.empty()) return {true, "No information available"};
+    if (bytes.empty()) return {true, translate("Zephtour", "No information available")};
     return {true, latin1ToUtf8(bytes.substr(0, kInfoBytes))};
 }
 

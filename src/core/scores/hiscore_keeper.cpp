@@ -55,7 +55,7 @@ void HiScoreKeeper::subNewHiRun() {
             showHiScores(saved);
         }
     } catch (const std::system_error& error) {
-        tell(m_dialogs, cannotSaveMessage("the high run", scoresFile(m_writableFolder), error));
+        tell(m_dialogs, cannotSaveMessage(Saved::HighRun, scoresFile(m_writableFolder), error));
     }
 }
 
@@ -78,7 +78,7 @@ void HiScoreKeeper::tableTaken(const HiScoreRows& rows) {
     try {
         subSaveHiScores();
     } catch (const std::system_error& error) {
-        tell(m_dialogs, cannotSaveMessage("the high scores", scoresFile(m_writableFolder), error));
+        tell(m_dialogs, cannotSaveMessage(Saved::HighScores, scoresFile(m_writableFolder), error));
     }
     m.round.intGameOver = 0;
     m.score.lngScore = 0;

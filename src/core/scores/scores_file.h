@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "core/text/translate.h"
+
 namespace merlonia {
 
 inline constexpr int kHiScoreCount = 5;
-inline constexpr const char* kNoName = "No Name";
+inline constexpr const char* kNoName = MERLONIA_TRANSLATE_NOOP("Scores", "No Name");
 
 struct HiScores {
     std::array<double, kHiScoreCount> dblHiScore{};

@@ -3,6 +3,7 @@
 #include "core/files/file_io.h"
 #include "core/files/files.h"
 #include "core/stats/stats_format.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
@@ -11,15 +12,16 @@ namespace {
 fs::path badCopy(const fs::path& file) { return file.string() + ".bad"; }
 
 std::string damagedMessage(const fs::path& file, bool keptAside) {
-    std::string text = "The statistics in " + file.string() + " could not be read";
-    if (keptAside) text += "; the file is kept as " + badCopy(file).string() + " and counting starts anew";
-    return text + ".";
+    if (!keptAside) return arg(translate("Statistics", "The statistics in %1 could not be read."), {file.string()});
+    return arg(translate("Statistics",
+                         "The statistics in %1 could not be read; the file is kept as %2 and counting starts anew."),
+               {file.string(), badCopy(file).string()});
 }
 
 std::string newerMessage(const fs::path& file) {
-    return "The statistics in " + file.string() +
-           " were written by a later version of Merlonia; this one leaves them as they are and keeps "
-           "today's games to itself.";
+    return arg(translate("Statistics", "The statistics in %1 were written by a later version of Merlonia; this one "
+                                       "leaves them as they are and keeps today's games to itself."),
+               {file.string()});
 }
 
 StatsLoad load(const fs::path& file, bool keepDamaged) {

@@ -1,9 +1,11 @@
 #include "core/stats/stats_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "core/game/number_format.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
@@ -14,7 +16,8 @@ std::optional<double> ratio(double part, double whole) {
     return part / whole;
 }
 
-std::string grouped(double value) { return formatGroupedZero(value); }
+// Numbers read in the player's language; the JSON keeps its own.
+std::string grouped(double value) { return localNumber(formatGroupedZero(value)); }
 
 std::string jsonNumber(const std::optional<double>& value, int decimals) {
     if (!value) return "null";
@@ -95,42 +98,45 @@ std::vector<const GameRecord*> lastFinishedGames(const Statistics& stats, std::s
 const GameRecord* lastGame(const Statistics& stats) { return stats.games.empty() ? nullptr : &stats.games.back(); }
 
 std::string roundName(std::size_t index) {
-    if (index == 0) return "Round 1";
-    if (index == 1) return "Round 2";
-    return "Bonus Round";
+    if (index == 0) return MERLONIA_TRANSLATE_NOOP("Statistics", "Round 1");
+    if (index == 1) return MERLONIA_TRANSLATE_NOOP("Statistics", "Round 2");
+    return MERLONIA_TRANSLATE_NOOP("Statistics", "Bonus Round");
 }
 
 std::string endName(RoundEnd how) {
     switch (how) {
-    case RoundEnd::FifthCastle: return "fifth castle";
-    case RoundEnd::TakeScore: return "Take Score";
-    case RoundEnd::TimeOut: return "time-out";
+    case RoundEnd::FifthCastle: return MERLONIA_TRANSLATE_NOOP("Statistics", "fifth castle");
+    case RoundEnd::TakeScore: return MERLONIA_TRANSLATE_NOOP("Statistics", "Take Score");
+    case RoundEnd::TimeOut: return MERLONIA_TRANSLATE_NOOP("Statistics", "time-out");
     }
-    return "Take Score";
+    return MERLONIA_TRANSLATE_NOOP("Statistics", "Take Score");
 }
 
 std::string percentText(const std::optional<double>& share) {
     if (!share) return "-";
-    return std::to_string(std::lround(*share * 100)) + "%";
+    return arg(translate("Statistics", "%1%"), {std::to_string(std::lround(*share * 100))});
 }
 
 std::string durationText(std::int64_t ms) {
     const std::int64_t seconds = ms / 1000;
-    char text[64];
+    const auto twoDigits = [](std::int64_t value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
+        return std::string(text);
+    };
     if (seconds >= 3600) {
-        std::snprintf(text, sizeof text, "%lld h %02lld min %02lld s", static_cast<long long>(seconds / 3600),
-                      static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    } else {
-        std::snprintf(text, sizeof text, "%lld min %02lld s", static_cast<long long>(seconds / 60),
-                      static_cast<long long>(seconds % 60));
+        return arg(translate("Statistics", "%1 h %2 min %3 s"),
+                   {std::to_string(seconds / 3600), twoDigits(seconds / 60 % 60), twoDigits(seconds % 60)});
     }
-    return text;
+    return arg(translate("Statistics", "%1 min %2 s"), {std::to_string(seconds / 60), twoDigits(seconds % 60)});
 }
 
 std::string youAndBestText(const RoundRecord& round) {
-    if (!round.best) return grouped(round.gain) + " / not measured";
+    if (!round.best) return arg(translate("Statistics", "%1 / not measured"), {grouped(round.gain)});
     const auto share = shareOfBest(round);
-    return grouped(round.gain) + " / " + grouped(*round.best) + (share ? " (" + percentText(share) + ")" : "");
+    if (!share) return arg(translate("Statistics", "%1 / %2"), {grouped(round.gain), grouped(*round.best)});
+    return arg(translate("Statistics", "%1 / %2 (%3)"),
+               {grouped(round.gain), grouped(*round.best), percentText(share)});
 }
 
 std::vector<Figure> statisticsFigures(const Statistics& stats) {
@@ -143,72 +149,104 @@ std::vector<Figure> statisticsFigures(const Statistics& stats) {
         return value ? count(*value) : std::string("-");
     };
     std::vector<Figure> figures;
+    const auto endSaid = [](RoundEnd how) { return translate("Statistics", endName(how).c_str()); };
     figures.push_back(
-        {"LbGames", "Games", count(t.gamesStarted) + " started, " + count(t.gamesFinished) + " finished"});
-    figures.push_back({"LbRounds", "Rounds",
-                       count(t.rounds()) + " (fifth castle " + count(t.roundsBy[0]) + ", Take Score " +
-                           count(t.roundsBy[1]) + ", time-out " + count(t.roundsBy[2]) + ")"});
+        {"LbGames", translate("Statistics", "Games"),
+         arg(translate("Statistics", "%1 started, %2 finished"), {count(t.gamesStarted), count(t.gamesFinished)})});
+    figures.push_back({"LbRounds", translate("Statistics", "Rounds"),
+                       arg(translate("Statistics", "%1 (fifth castle %2, Take Score %3, time-out %4)"),
+                           {count(t.rounds()), count(t.roundsBy[0]), count(t.roundsBy[1]), count(t.roundsBy[2])})});
     std::string castles;
     for (std::size_t i = 0; i < kCastleCounts; ++i) {
-        castles += (i ? ", " : "") + std::to_string(i) + ": " + count(t.castles[i]);
+        castles += (i ? ", " : "") + arg(translate("Statistics", "%1: %2"), {std::to_string(i), count(t.castles[i])});
     }
-    figures.push_back({"LbCastles", "Castles cleared in a round", castles});
-    figures.push_back({"LbBonusRounds", "Bonus Rounds reached", count(t.bonusRounds)});
-    figures.push_back({"LbGambles", "Gambles",
-                       count(t.gamblesOffered) + " offered, " + count(t.gamblesTaken) + " taken, " +
-                           count(t.gamblesWon) + " won, " + count(t.gamblesLost) + " lost"});
-    figures.push_back({"LbFinalScores", "Final scores",
-                       "best " + optionalCount(t.scoreBest) + ", average " + optionalGrouped(averageScore(t))});
+    figures.push_back({"LbCastles", translate("Statistics", "Castles cleared in a round"), castles});
+    figures.push_back({"LbBonusRounds", translate("Statistics", "Bonus Rounds reached"), count(t.bonusRounds)});
+    figures.push_back(
+        {"LbGambles", translate("Statistics", "Gambles"),
+         arg(translate("Statistics", "%1 offered, %2 taken, %3 won, %4 lost"),
+             {count(t.gamblesOffered), count(t.gamblesTaken), count(t.gamblesWon), count(t.gamblesLost)})});
+    figures.push_back({"LbFinalScores", translate("Statistics", "Final scores"),
+                       arg(translate("Statistics", "best %1, average %2"),
+                           {optionalCount(t.scoreBest), optionalGrouped(averageScore(t))})});
     std::string last;
     for (const GameRecord* game : lastFinishedGames(stats, kShownGames)) {
         last += (last.empty() ? "" : ", ") + grouped(game->finalScore);
     }
-    figures.push_back({"LbLastScores", "Last final scores", last.empty() ? "-" : last});
-    figures.push_back({"LbRoundGains", "Round gains",
-                       "best " + optionalCount(t.gainBest) + ", average " + optionalGrouped(averageGain(t))});
-    figures.push_back({"LbLongestRun", "Longest run", std::to_string(t.longestRun)});
-    figures.push_back({"LbTableTime", "Time at the table", durationText(t.tableMs)});
-    figures.push_back({"LbShare", "Share of the best possible",
-                       percentText(shareOfBest(t)) + " over " + count(t.measuredRounds) + " rounds measured"});
-    figures.push_back({"LbHints", "Hints",
-                       count(t.hintRounds - t.hintedRounds) + " of " + count(t.hintRounds) +
-                           " rounds played without a hint, " + count(t.hintsUsed) + " hints used"});
+    figures.push_back({"LbLastScores", translate("Statistics", "Last final scores"), last.empty() ? "-" : last});
+    figures.push_back({"LbRoundGains", translate("Statistics", "Round gains"),
+                       arg(translate("Statistics", "best %1, average %2"),
+                           {optionalCount(t.gainBest), optionalGrouped(averageGain(t))})});
+    figures.push_back({"LbLongestRun", translate("Statistics", "Longest run"), std::to_string(t.longestRun)});
+    figures.push_back({"LbTableTime", translate("Statistics", "Time at the table"), durationText(t.tableMs)});
+    // The count is grouped in the text; the plural follows the number.
+    const int measured = static_cast<int>(std::min<std::int64_t>(t.measuredRounds, 1'000'000));
+    figures.push_back({"LbShare", translate("Statistics", "Share of the best possible"),
+                       arg(translate("Statistics", "%1 over %2 rounds measured", nullptr, measured),
+                           {percentText(shareOfBest(t)), count(t.measuredRounds)})});
+    const int hinted = static_cast<int>(std::min<std::int64_t>(t.hintRounds, 1'000'000));
+    figures.push_back(
+        {"LbHints", translate("Statistics", "Hints"),
+         arg(translate("Statistics", "%1 of %2 rounds played without a hint, %3 hints used", nullptr, hinted),
+             {count(t.hintRounds - t.hintedRounds), count(t.hintRounds), count(t.hintsUsed)})});
     const StatsTotals& p = stats.practice;
-    figures.push_back({"LbPractice", "Practice games, counted apart",
-                       count(p.gamesStarted) + " started, " + count(p.gamesFinished) + " finished, " +
-                           count(p.rounds()) + " rounds"});
+    figures.push_back({"LbPractice", translate("Statistics", "Practice games, counted apart"),
+                       arg(translate("Statistics", "%1 started, %2 finished, %3 rounds"),
+                           {count(p.gamesStarted), count(p.gamesFinished), count(p.rounds())})});
     if (const GameRecord* game = lastGame(stats)) {
-        figures.push_back({"LbLastGameNumber", "Last game played", recordTitle(*game)});
-        if (game->rounds.empty()) figures.push_back({"LbLastGame", "Last game", "no round ended yet"});
+        figures.push_back({"LbLastGameNumber", translate("Statistics", "Last game played"), recordTitle(*game)});
+        if (game->rounds.empty())
+            figures.push_back(
+                {"LbLastGame", translate("Statistics", "Last game"), translate("Statistics", "no round ended yet")});
         for (std::size_t i = 0; i < game->rounds.size(); ++i) {
             const RoundRecord& round = game->rounds[i];
             figures.push_back({"LbLastGame" + std::to_string(i + 1),
-                               "Last game, " + roundName(i) + ", you / best possible",
-                               youAndBestText(round) + ", " + endName(round.how)});
+                               arg(translate("Statistics", "Last game, %1, you / best possible"),
+                                   {translate("Statistics", roundName(i).c_str())}),
+                               arg(translate("Statistics", "%1, %2"), {youAndBestText(round), endSaid(round.how)})});
         }
     }
     return figures;
 }
 
 std::string recordTitle(const GameRecord& game) {
-    if (game.number == 0) return "not numbered";
+    if (game.number == 0) return translate("Statistics", "not numbered");
     GamePart part;
     part.number = game.number;
     part.kind = game.kind;
-    if (game.kind == GameKind::Daily) return "Game " + std::to_string(game.number) + " (game of the day)";
+    if (game.kind == GameKind::Daily)
+        return arg(translate("Statistics", "Game %1 (game of the day)"), {std::to_string(game.number)});
     return gameTitle(part);
 }
 
 std::string dayResultLine(const CalendarDay& day, const GameRecord& game) {
     const auto share = shareOfBest(game);
-    return "Merlonia, game of the day " + dayText(day) + " (game " + std::to_string(game.number) +
-           "): " + grouped(game.finalScore) + " points, " +
-           (share ? percentText(share) + " of the best possible" : std::string("best possible not measured"));
+    const std::string number = std::to_string(game.number);
+    if (!share) {
+        return arg(
+            translate("Statistics", "Merlonia, game of the day %1 (game %2): %3 points, best possible not measured"),
+            {dayText(day), number, grouped(game.finalScore)});
+    }
+    return arg(translate("Statistics", "Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible"),
+               {dayText(day), number, grouped(game.finalScore), percentText(share)});
+}
+
+void takeLastGame(GamePart& game, const Statistics& stats, const CalendarDay& today) {
+    const auto last =
+        std::find_if(stats.games.rbegin(), stats.games.rend(), [](const GameRecord& g) { return g.number; });
+    if (last == stats.games.rend()) return;
+    game.number = last->number;
+    // A try of the day's game that counted as practice is the day's too.
+    const bool stillToday =
+        last->number == dailyGameNumber(today) && (last->kind == GameKind::Daily || last->kind == GameKind::Practice);
+    game.kind = stillToday ? GameKind::Daily : GameKind::Replayed;
+    game.day = stillToday ? today : CalendarDay{};
 }
 
 std::string statisticsText(const Statistics& stats) {
     std::string text;
-    for (const Figure& figure : statisticsFigures(stats)) text += figure.caption + ": " + figure.value + "\n";
+    for (const Figure& figure : statisticsFigures(stats))
+        text += arg(translate("Statistics", "%1: %2"), {figure.caption, figure.value}) + "\n";
     return text;
 }
 

@@ -42,6 +42,11 @@ std::string recordTitle(const GameRecord& game);
 // number, the final score and the share of the best possible.
 std::string dayResultLine(const CalendarDay& day, const GameRecord& game);
 
+// The game a new run of the program offers again ("Play the last game
+// again"): the last one the statistics kept with a number. The day's game
+// stays the day's only on that day.
+void takeLastGame(GamePart& game, const Statistics& stats, const CalendarDay& today);
+
 // One figure a line, as the window and the terminal show it.
 struct Figure {
     std::string name; // the window's label for it

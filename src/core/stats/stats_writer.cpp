@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/stats/stats_file.h"
+#include "core/text/translate.h"
 
 namespace merlonia {
 
@@ -13,7 +14,8 @@ StatsWritten writeNow(const std::filesystem::path& file, const StatsChanges& cha
     } catch (const std::system_error& error) {
         written.problem = error.what();
     } catch (const std::bad_alloc&) {
-        written.problem = "There is not enough memory to save the statistics in " + file.string() + ".";
+        written.problem =
+            arg(translate("Statistics", "There is not enough memory to save the statistics in %1."), {file.string()});
     }
     return written;
 }

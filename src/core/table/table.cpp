@@ -2,6 +2,7 @@
 
 #include "core/game/game_model.h"
 
+#include "core/text/translate.h"
 #include "ports/random_port.h"
 
 namespace merlonia {
@@ -50,8 +51,6 @@ void layDeal(GameModel& state, TableState& table) {
     for (int p = 0; p < kCards; ++p) table.intCardState[static_cast<std::size_t>(p)] = p < 20 ? kFaceDown : kFaceUp;
 }
 
-std::string pileTooltip(int pileCount) {
-    return std::to_string(pileCount) + (pileCount == 1 ? " CARD LEFT" : " CARDS LEFT");
-}
+std::string pileTooltip(int pileCount) { return translate("Merlon", "%n CARDS LEFT", nullptr, pileCount); }
 
 } // namespace merlonia

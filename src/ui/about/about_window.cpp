@@ -1,5 +1,6 @@
 #include "ui/about/about_window.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include "kit/retained_surface.h"
 #include "kit/window_scale.h"
 #include "ports/card_faces.h"
+#include "ui/game/table_accessible.h"
 
 namespace merlonia {
 
@@ -27,7 +29,8 @@ constexpr int kSeparatorTop = 192;
 
 // Return presses the button that has the focus, as in a dialog.
 QPushButton* dialogButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
-    QPushButton* button = makeButton(parent, QString::fromLatin1(name), QString::fromLatin1(text), geometry);
+    QPushButton* button =
+        makeButton(parent, QString::fromLatin1(name), QCoreApplication::translate("About", text), geometry);
     button->setAutoDefault(true);
     return button;
 }
@@ -51,22 +54,26 @@ QFont roomyFont(const QFont& font, const QString& caption, int buttonWidth) {
 About::About(Ports& ports, Registry& registry, ProgramStarter& starter)
     : Form(ports), m_registry(registry), m_starter(starter) {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About MyApp"));
+    setWindowTitle(QCoreApplication::translate("About", "About MyApp"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCloseOnEscape(true);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     placeInUnits(picIcon, QRect(16, 24, kCardWidth, kCardHeight));
+    // The card drawn on it, for a screen reader: the picture has no text.
+    picIcon->setAccessibleName(QString::fromStdString(cardName(kAboutCard)));
 
-    lblTitle =
-        makeLabel(this, QStringLiteral("lblTitle"), QRect(112, 16, 259, 32), QStringLiteral("Application Title"));
+    lblTitle = makeLabel(this, QStringLiteral("lblTitle"), QRect(112, 16, 259, 32),
+                         QCoreApplication::translate("About", "Application Title"));
     setUnitFont(lblTitle, gameFont(FontRole::DialogTitle));
-    lblVersion = makeLabel(this, QStringLiteral("lblVersion"), QRect(112, 52, 259, 15), QStringLiteral("Version"));
+    lblVersion = makeLabel(this, QStringLiteral("lblVersion"), QRect(112, 52, 259, 15),
+                           QCoreApplication::translate("About", "Version"));
 
-    cmdOK = dialogButton(this, "cmdOK", "OK", QRect(288, 216, 84, 23));
+    cmdOK = dialogButton(this, "cmdOK", QT_TRANSLATE_NOOP("About", "OK"), QRect(288, 216, 84, 23));
     cmdOK->setDefault(true);
-    cmdSysInfo = dialogButton(this, "cmdSysInfo", "&System Info...", QRect(288, 248, 83, 23));
+    cmdSysInfo =
+        dialogButton(this, "cmdSysInfo", QT_TRANSLATE_NOOP("About", "&System Info..."), QRect(288, 248, 83, 23));
     // Both buttons alike, sized for the longer caption.
     const QFont buttonFont = roomyFont(font(), cmdSysInfo->text(), 83);
     for (QPushButton* button : {cmdOK, cmdSysInfo}) setUnitFont(button, buttonFont);

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,9 +17,11 @@
 #include "core/solver/game_lines.h"
 #include "core/solver/round_position.h"
 #include "core/stats/best_search.h"
+#include "core/stats/stats_report.h"
 #include "kit/coloured_button.h"
 #include "kit/place_over.h"
 #include "kit/surface_widget.h"
+#include "kit/translated.h"
 #include "kit/window_scale.h"
 #include "ports/card_faces.h"
 #include "ports/ports.h"
@@ -53,22 +56,24 @@ QRect cardRect(int x, int y) { return {x, y, kCardWidth, kCardHeight}; }
 
 // What a screen reader says for a press.
 QString spokenPress(int press, const Deck& deck) {
-    if (press == kPressStack) return QStringLiteral("turn the stack");
-    if (press == kPressTakeScore) return QStringLiteral("Take Score");
+    if (press == kPressStack) return QCoreApplication::translate("BestLineWindow", "turn the stack");
+    if (press == kPressTakeScore) return QCoreApplication::translate("BestLineWindow", "Take Score");
     return QString::fromStdString(cardName(deck[static_cast<std::size_t>(press)]));
 }
 
 QString pressWords(int press, const Deck& deck) {
     const QString name = QString::fromStdString(pressName(press, deck));
     const QString spoken = spokenPress(press, deck);
-    return press == kPressStack || press == kPressTakeScore ? name : name + QStringLiteral(" (") + spoken + ')';
+    return press == kPressStack || press == kPressTakeScore
+               ? name
+               : QCoreApplication::translate("BestLineWindow", "%1 (%2)").arg(name, spoken);
 }
 
 } // namespace
 
 BestLineWindow::BestLineWindow(Ports& ports, QWidget* parent) : QWidget(parent, Qt::Window), m_ports(ports) {
     setObjectName(QStringLiteral("BestLineWindow"));
-    setWindowTitle(QStringLiteral("Merlonia Best Line"));
+    setWindowTitle(QCoreApplication::translate("BestLineWindow", "Merlonia Best Line"));
     setAttribute(Qt::WA_StyledBackground);
 
     auto* column = new QVBoxLayout(this);
@@ -118,11 +123,11 @@ BestLineWindow::BestLineWindow(Ports& ports, QWidget* parent) : QWidget(parent, 
         buttons->addWidget(b);
         return b;
     };
-    CmdBack = button("CmdBack", QStringLiteral("< Back"));
-    CmdPlay = button("CmdPlay", QStringLiteral("Play"));
-    CmdForward = button("CmdForward", QStringLiteral("Forward >"));
+    CmdBack = button("CmdBack", QCoreApplication::translate("BestLineWindow", "< Back"));
+    CmdPlay = button("CmdPlay", QCoreApplication::translate("BestLineWindow", "Play"));
+    CmdForward = button("CmdForward", QCoreApplication::translate("BestLineWindow", "Forward >"));
     buttons->addStretch();
-    CmdClose = button("CmdClose", QStringLiteral("Close"));
+    CmdClose = button("CmdClose", QCoreApplication::translate("BestLineWindow", "Close"));
     column->addLayout(buttons);
     connect(CmdBack, &QPushButton::clicked, this, [this] { stepBack(); });
     connect(CmdPlay, &QPushButton::clicked, this, [this] { togglePlay(); });
@@ -161,9 +166,12 @@ void BestLineWindow::open(const KeptRound& round, int roundIndex) {
     }
     // The game's number, to play the same cards again or to check the line
     // with merlonia-solve --game.
-    QString title = QString::fromStdString(roundLabel(roundIndex)) + QStringLiteral(": the best line");
-    if (round.game != 0) title = QStringLiteral("Game %1, ").arg(round.game) + title;
-    LbTitle->setText(title);
+    const QString roundShown = translated("Statistics", roundName(static_cast<std::size_t>(roundIndex)));
+    LbTitle->setText(round.game != 0
+                         ? QCoreApplication::translate("BestLineWindow", "Game %1, %2: the best line")
+                               .arg(round.game)
+                               .arg(roundShown)
+                         : QCoreApplication::translate("BestLineWindow", "%1: the best line").arg(roundShown));
     goTo(0);
     followScale();
     if (!wasVisible) placeOverActiveWindow(this);
@@ -222,48 +230,80 @@ void BestLineWindow::goTo(std::size_t presses) {
 
 QString BestLineWindow::stepText() const {
     const Deck& deck = m_round.deal.deck;
-    if (m_searching) return QStringLiteral("The deal as it was dealt. Its best line is being searched for.");
-    if (m_line.empty()) return QStringLiteral("The deal as it was dealt. Its best line is not known yet.");
+    if (m_searching)
+        return QCoreApplication::translate("BestLineWindow",
+                                           "The deal as it was dealt. Its best line is being searched for.");
+    if (m_line.empty())
+        return QCoreApplication::translate("BestLineWindow",
+                                           "The deal as it was dealt. Its best line is not known yet.");
     QString text;
     if (m_at == 0) {
-        text = QStringLiteral("The deal as it was dealt, %1 presses to come.").arg(m_line.size());
+        const int presses = static_cast<int>(m_line.size());
+        text = QCoreApplication::translate("BestLineWindow", "The deal as it was dealt, %n presses to come.", nullptr,
+                                           presses);
     } else {
-        text =
-            QStringLiteral("Press %1 of %2: %3.").arg(m_at).arg(m_line.size()).arg(pressWords(m_line[m_at - 1], deck));
-        if (m_play->lastCheer() == Cheer::Wow) text += QStringLiteral(" Wow!");
-        if (m_play->lastCheer() == Cheer::Awesome) text += QStringLiteral(" Awesome!");
+        text = QCoreApplication::translate("BestLineWindow", "Press %1 of %2: %3.")
+                   .arg(m_at)
+                   .arg(m_line.size())
+                   .arg(pressWords(m_line[m_at - 1], deck));
+        // The game's own cheers, as the table shows them.
+        if (m_play->lastCheer() == Cheer::Wow) text += ' ' + QCoreApplication::translate("Merlon", "Wow!");
+        if (m_play->lastCheer() == Cheer::Awesome) text += ' ' + QCoreApplication::translate("Merlon", "Awesome!");
     }
-    if (const auto next = nextPress()) text += QStringLiteral(" Next: %1.").arg(pressWords(*next, deck));
-    else text += QStringLiteral(" The round is over.");
+    if (const auto next = nextPress())
+        text += ' ' + QCoreApplication::translate("BestLineWindow", "Next: %1.").arg(pressWords(*next, deck));
+    else text += ' ' + QCoreApplication::translate("BestLineWindow", "The round is over.");
     return text;
 }
 
 QString BestLineWindow::resultText() const {
     if (!m_round.best) return {};
     const SolveResult& best = *m_round.best;
+    // Whole sentences, one for each thing the search found out.
+    const char* sentence = nullptr;
+    if (best.proven) {
+        sentence =
+            best.lineClears  ? QT_TRANSLATE_NOOP("BestLineWindow", "Best gain: %1, all five castles cleared.")
+            : best.clearable ? QT_TRANSLATE_NOOP("BestLineWindow", "Best gain: %1; all five castles could "
+                                                                   "be cleared, but for fewer points.")
+            : best.clearableKnown
+                ? QT_TRANSLATE_NOOP("BestLineWindow", "Best gain: %1; the five castles could not all be cleared.")
+                : QT_TRANSLATE_NOOP("BestLineWindow", "Best gain: %1; whether all five castles "
+                                                      "could be cleared is not known.");
+    } else {
+        sentence =
+            best.lineClears
+                ? QT_TRANSLATE_NOOP("BestLineWindow", "Best gain found in the search's time: %1, all five castles "
+                                                      "cleared.")
+            : best.clearable
+                ? QT_TRANSLATE_NOOP("BestLineWindow", "Best gain found in the search's time: %1; all five castles "
+                                                      "could be cleared, but for fewer points.")
+            : best.clearableKnown
+                ? QT_TRANSLATE_NOOP("BestLineWindow", "Best gain found in the search's time: %1; the five "
+                                                      "castles could not all be cleared.")
+                : QT_TRANSLATE_NOOP("BestLineWindow", "Best gain found in the search's time: %1; whether all five "
+                                                      "castles could be cleared is not known.");
+    }
     QString text =
-        best.proven ? QStringLiteral("Best gain: %1") : QStringLiteral("Best gain found in the search's time: %1");
-    text = text.arg(QString::fromStdString(formatGroupedZero(best.best)));
-    if (best.lineClears) text += QStringLiteral(", all five castles cleared.");
-    else if (best.clearable) text += QStringLiteral("; all five castles could be cleared, but for fewer points.");
-    else if (best.clearableKnown) text += QStringLiteral("; the five castles could not all be cleared.");
-    else text += QStringLiteral("; whether all five castles could be cleared is not known.");
+        QCoreApplication::translate("BestLineWindow", sentence).arg(shownNumber(formatGroupedZero(best.best)));
     if (m_round.gain)
-        text += QStringLiteral(" Your gain: %1.").arg(QString::fromStdString(formatGroupedZero(*m_round.gain)));
+        text += ' ' + QCoreApplication::translate("BestLineWindow", "Your gain: %1.")
+                          .arg(shownNumber(formatGroupedZero(*m_round.gain)));
     return text;
 }
 
 void BestLineWindow::showStep() {
     const GameModel& m = m_play->model();
     const auto setValue = [](QLabel* label, const QString& caption, const QString& value) {
-        label->setText(caption + QStringLiteral(": ") + value);
+        label->setText(QCoreApplication::translate("BestLineWindow", "%1: %2").arg(caption, value));
         label->setAccessibleName(label->text());
     };
     // The score as the rules show it on the game's panel.
-    setValue(LbScore, QStringLiteral("Score"), QString::fromStdString(formatGroupedZero(m.score.lngScore)));
-    setValue(LbRun, QStringLiteral("Run"), QString::number(m.score.intRun));
-    setValue(LbCastles, QStringLiteral("Castles cleared"), QStringLiteral("%1 of 5").arg(m_play->castlesCleared()));
-    setValue(LbPile, QStringLiteral("Pile"), QString::number(m.table.pileCount()));
+    setValue(LbScore, QCoreApplication::translate("Merlon", "Score"), shownNumber(formatGroupedZero(m.score.lngScore)));
+    setValue(LbRun, QCoreApplication::translate("Merlon", "Run"), QString::number(m.score.intRun));
+    setValue(LbCastles, QCoreApplication::translate("BestLineWindow", "Castles cleared"),
+             QCoreApplication::translate("BestLineWindow", "%1 of 5").arg(m_play->castlesCleared()));
+    setValue(LbPile, QCoreApplication::translate("BestLineWindow", "Pile"), QString::number(m.table.pileCount()));
 
     const QString step = stepText();
     LbStep->setText(step);
@@ -272,7 +312,8 @@ void BestLineWindow::showStep() {
     CmdBack->setEnabled(m_at > 0);
     CmdForward->setEnabled(m_at < m_line.size());
     CmdPlay->setEnabled(!m_line.empty());
-    CmdPlay->setText(playing() ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    CmdPlay->setText(playing() ? QCoreApplication::translate("BestLineWindow", "Pause")
+                               : QCoreApplication::translate("BestLineWindow", "Play"));
     drawTable();
 
     // A screen reader hears each step: what was pressed, what comes next,
@@ -315,7 +356,7 @@ void BestLineWindow::paintOutline(QPainter& painter) const {
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(scaledFont(QApplication::font(), 1));
-    painter.drawText(kTakeScoreBox, Qt::AlignCenter, QStringLiteral("Take Score"));
+    painter.drawText(kTakeScoreBox, Qt::AlignCenter, QCoreApplication::translate("Merlon", "Take Score"));
     const std::optional<int> next = nextPress();
     if (next) {
         const GameModel& m = m_play->model();

@@ -1,5 +1,6 @@
 #include "ui/gamble/hilo_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "core/game/game_flow.h"
 #include "core/game/number_format.h"
 #include "core/game/shared_state.h"
+#include "core/text/translate.h"
 #include "kit/gauge.h"
 #include "kit/window_scale.h"
 #include "ports/card_faces.h"
@@ -56,7 +58,7 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string program
     : Form(ports), m_state(state), m_flow(flow), m_programFolder(std::move(programFolder)),
       m_surface(this, QSize(kHiLoWidth, kHiLoHeight), palette().color(QPalette::Window)) {
     setObjectName(QStringLiteral("HiLo"));
-    setWindowTitle(QStringLiteral("     High/Low Card"));
+    setWindowTitle(QCoreApplication::translate("HiLo", "     High/Low Card"));
     setUnitSize(QSize(kHiLoWidth, kHiLoHeight));
     // A title bar without a close button: the offer ends by the Smiley, the
     // gauge or the cards. A close by other means still counts as declined
@@ -70,7 +72,8 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string program
     LbGamble->setTextFormat(Qt::PlainText);
     LbGamble->setWordWrap(true);
     LbGamble->setAlignment(Qt::AlignCenter);
-    LbGamble->setText(QStringLiteral("Wanna gamble? Click 'Smiley' to raise or lower your score by 50% !!"));
+    LbGamble->setText(
+        QCoreApplication::translate("HiLo", "Wanna gamble? Click 'Smiley' to raise or lower your score by 50% !!"));
 
     // The gauge of the game window: a progress bar repainted by the style at
     // every step hands its fills to Qt's thread pool, whose threads would
@@ -81,14 +84,17 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string program
     Gauge1->setMaximum(kGaugeFull);
     m_offerLeft = kGaugeFull;
     Gauge1->setValue(m_offerLeft);
+    // The time left to take the offer, in the words of the round's gauge.
+    Gauge1->setAccessibleName(QCoreApplication::translate("Merlon", "Time left"));
 
     CmdDouble = new QPushButton(this);
     CmdDouble->setObjectName(QStringLiteral("CmdDouble"));
     placeInUnits(CmdDouble, QRect(32, 128, 65, 57));
     drawSmiley();
     // The picture says nothing to a screen reader.
-    CmdDouble->setAccessibleName(QStringLiteral("Smiley"));
-    CmdDouble->setAccessibleDescription(QStringLiteral("Gamble: raise or lower your score by 50%"));
+    CmdDouble->setAccessibleName(QCoreApplication::translate("HiLo", "Smiley"));
+    CmdDouble->setAccessibleDescription(
+        QCoreApplication::translate("HiLo", "Gamble: raise or lower your score by 50%"));
 
     // The card is drawn on the window itself; this empty label over it
     // carries its name, and every new card renames it, which a screen reader
@@ -99,16 +105,16 @@ HiLo::HiLo(SharedState& state, Ports& ports, GameFlow& flow, std::string program
     CardShown->setAttribute(Qt::WA_TransparentForMouseEvents);
     CardShown->hide();
 
-    CmdHigh = new QPushButton(QStringLiteral("High"), this);
+    CmdHigh = new QPushButton(QCoreApplication::translate("HiLo", "High"), this);
     CmdHigh->setObjectName(QStringLiteral("CmdHigh"));
     placeInUnits(CmdHigh, QRect(8, 128, 49, 57));
-    CmdHigh->setAccessibleDescription(QStringLiteral("Bet on a high card, Eight to King"));
+    CmdHigh->setAccessibleDescription(QCoreApplication::translate("HiLo", "Bet on a high card, Eight to King"));
     CmdHigh->hide();
 
-    CmdLow = new QPushButton(QStringLiteral("Low"), this);
+    CmdLow = new QPushButton(QCoreApplication::translate("HiLo", "Low"), this);
     CmdLow->setObjectName(QStringLiteral("CmdLow"));
     placeInUnits(CmdLow, QRect(72, 128, 49, 57));
-    CmdLow->setAccessibleDescription(QStringLiteral("Bet on a low card, Two to Seven"));
+    CmdLow->setAccessibleDescription(QCoreApplication::translate("HiLo", "Bet on a low card, Two to Seven"));
     CmdLow->hide();
 
     connect(CmdDouble, &QPushButton::clicked, this, [this] { CmdDouble_Click(); });
@@ -212,7 +218,7 @@ void HiLo::Timer2_Timer() {
     std::int32_t width = 1;
     std::int32_t height = 1;
     if (ports().cards.cdtInit(width, height) == 0) {
-        ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
+        ports().dialogs.messageBox(translate("Merlon", "Error"), Buttons::Ok, Icon::None, "Merlonia");
     }
     m_inCardTick = false;
     if (!isLoaded()) return;
@@ -249,9 +255,11 @@ void HiLo::Form_KeyDown(std::int16_t& keyCode, int shift) {
 
 void HiLo::nameCardShown() {
     const bool high = m_cardShown >= kLowestHighCard;
-    CardShown->setAccessibleName(QString::fromStdString(cardName(m_cardShown)) +
-                                 (high ? QStringLiteral(", high") : QStringLiteral(", low")));
-    CardShown->setAccessibleDescription(high ? QStringLiteral("High card") : QStringLiteral("Low card"));
+    const QString card = QString::fromStdString(cardName(m_cardShown));
+    CardShown->setAccessibleName(high ? QCoreApplication::translate("HiLo", "%1, high").arg(card)
+                                      : QCoreApplication::translate("HiLo", "%1, low").arg(card));
+    CardShown->setAccessibleDescription(high ? QCoreApplication::translate("HiLo", "High card")
+                                             : QCoreApplication::translate("HiLo", "Low card"));
     // Renaming the label tells a screen reader of the new card.
     CardShown->show();
 }

@@ -1,7 +1,10 @@
 #include "ui/game/castle_row.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
+#include "core/game/number_format.h"
+#include "core/game/scoring.h"
 #include "core/layout/scale_steps.h"
 #include "core/table/table.h"
 #include "kit/controls.h"
@@ -14,12 +17,6 @@ namespace {
 
 // One pixel left of castles 2 to 5's top cards, as the window was designed.
 constexpr int kCastleLeft[5] = {5, 144, 284, 424, 564};
-
-// A bonus on its own ("2,000") would not say whose it is.
-void nameCastleBonus(QLabel* label, int castle) {
-    const QString whose = QStringLiteral("Castle %1 bonus").arg(castle);
-    label->setAccessibleName(label->text().isEmpty() ? whose : whose + QLatin1Char(' ') + label->text());
-}
 
 // The label lies over the top of its castle's top card: empty, it shows
 // nothing there and must not keep a press from the card under it.
@@ -48,7 +45,6 @@ CastleRow::CastleRow(QWidget& window) {
         m_images[k] = makeLabel(&window, QStringLiteral("ImgCastle%1").arg(k + 1), QRect(8 + 124 * k, 24, 121, 64));
         m_images[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_images[k]->lower();
-        nameCastleBonus(m_bonuses[k], k + 1);
     }
     name(TableState{}, false);
     const QString express =
@@ -78,18 +74,36 @@ void CastleRow::show() {
 
 void CastleRow::showBonus(int castle, const QString& text) {
     m_bonuses[castle - 1]->setText(text);
-    nameCastleBonus(m_bonuses[castle - 1], castle);
+    m_paid[castle - 1] = text;
+    nameBonus(castle - 1);
     letPressesThroughWhenEmpty(m_bonuses[castle - 1]);
 }
 
 void CastleRow::clearBonus(int castle) {
     m_bonuses[castle - 1]->clear();
-    nameCastleBonus(m_bonuses[castle - 1], castle);
+    nameBonus(castle - 1);
     letPressesThroughWhenEmpty(m_bonuses[castle - 1]);
 }
 
 void CastleRow::clearBonuses() {
+    m_paid = {};
     for (int k = 0; k < 5; ++k) clearBonus(k + 1);
+}
+
+// A bonus on its own ("2,000") would not say whose it is, and an empty label
+// nothing at all.
+void CastleRow::nameBonus(int k) {
+    QLabel* label = m_bonuses[k];
+    const auto bonus = [k](const QString& amount) {
+        return QCoreApplication::translate("Merlon", "Castle %1 bonus %2").arg(k + 1).arg(amount);
+    };
+    QString name;
+    if (!label->text().isEmpty()) name = bonus(label->text());
+    else if (!m_paid[k].isEmpty()) name = bonus(m_paid[k]) + QStringLiteral(", paid");
+    else name = QCoreApplication::translate("Merlon", "Castle %1 bonus").arg(k + 1);
+    if (label->text().isEmpty() && m_paid[k].isEmpty() && !m_cleared[k] && !m_nextBonus.isEmpty())
+        name += QStringLiteral(", %1 when cleared").arg(m_nextBonus);
+    label->setAccessibleName(name);
 }
 
 void CastleRow::placeImages() {
@@ -110,11 +124,19 @@ void CastleRow::clearCheers() {
 }
 
 void CastleRow::name(const TableState& table, bool dealt) {
+    int clearedCount = 0;
     for (std::size_t k = 0; k < m_castles.size(); ++k) {
-        const bool cleared = dealt && table.intCardState[k] == kTaken;
-        m_castles[k]->setAccessibleName(QStringLiteral("Castle %1, %2")
-                                            .arg(k + 1)
-                                            .arg(cleared ? QStringLiteral("cleared") : QStringLiteral("standing")));
+        m_cleared[k] = dealt && table.intCardState[k] == kTaken;
+        if (m_cleared[k]) ++clearedCount;
+    }
+    m_nextBonus =
+        dealt && clearedCount < 5 ? QString::fromStdString(formatGrouped(castleBonusFor(clearedCount + 1))) : QString();
+    for (std::size_t k = 0; k < m_castles.size(); ++k) {
+        nameBonus(static_cast<int>(k));
+        const bool cleared = m_cleared[k];
+        m_castles[k]->setAccessibleName(cleared
+                                            ? QCoreApplication::translate("Merlon", "Castle %1, cleared").arg(k + 1)
+                                            : QCoreApplication::translate("Merlon", "Castle %1, standing").arg(k + 1));
     }
 }
 

@@ -53,16 +53,24 @@ public:
     // Painted at once: a cheer shows the moment its card is taken.
     void cheer(CheerSide side, const QString& text);
     void clearCheers();
-    // What a screen reader says of the castles: standing or cleared. Before
+    // What a screen reader says of the castles: standing or cleared, and of
+    // their bonuses: what the next castle cleared pays, what one paid. Before
     // the first deal every castle stands.
     void name(const TableState& table, bool dealt);
 
 private:
+    void nameBonus(int k);
+
     // PanCastle1-5, LbCastle1-5, ImgCastle1-5 and LbExpress1-2.
     std::array<PictureBox*, 5> m_castles{};
     std::array<QLabel*, 5> m_bonuses{};
     std::array<QLabel*, 5> m_images{};
     std::array<QLabel*, 2> m_cheers{};
+    // The bonus each castle paid this round, and what the next one cleared
+    // pays ("" before a deal).
+    std::array<QString, 5> m_paid{};
+    std::array<bool, 5> m_cleared{};
+    QString m_nextBonus;
 };
 
 } // namespace merlonia

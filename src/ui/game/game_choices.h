@@ -31,8 +31,8 @@ GameChoice replayOf(const GamePart& game);
 // How the entries for the game just played read: the start menu names it
 // "the last game", where "this game" would not be clear.
 struct GameChoiceTexts {
-    const char* again = "Play this game again";
-    const char* practise = "Practise this game";
+    const char* again = QT_TRANSLATE_NOOP("GameChoices", "Play this game again");
+    const char* practise = QT_TRANSLATE_NOOP("GameChoices", "Practise this game");
 };
 
 class GameChoices final : public QObject {

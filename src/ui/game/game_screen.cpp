@@ -7,6 +7,7 @@
 #include "core/table/moves.h"
 #include "kit/picture_image.h"
 #include "kit/surface_widget.h"
+#include "kit/translated.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ports/program_end.h"
@@ -37,8 +38,9 @@ void GameScreen::showRefusal(int place) { m_window.m_view.showRefusal(place); }
 
 void GameScreen::showCheer(Cheer cheer) {
     CastleRow& castles = m_window.m_castles;
-    if (cheer == Cheer::Wow) castles.cheer(CheerSide::Left, QStringLiteral("Wow!"));
-    else if (cheer == Cheer::Awesome) castles.cheer(CheerSide::Right, QStringLiteral("Awesome!"));
+    if (cheer == Cheer::Wow) castles.cheer(CheerSide::Left, QCoreApplication::translate("Merlon", "Wow!"));
+    else if (cheer == Cheer::Awesome)
+        castles.cheer(CheerSide::Right, QCoreApplication::translate("Merlon", "Awesome!"));
 }
 
 void GameScreen::clearCheers() { m_window.m_castles.clearCheers(); }
@@ -55,17 +57,19 @@ void GameScreen::showCastleCleared(int castle) {
         // clock runs on.
         break;
     case PictureStatus::CannotDecode: {
-        const std::string lines[] = {"A required picture file castle2.bmp", "could not be found. Although you can",
-                                     "continue to play, we recommend to reinstall",
-                                     "Merlonia from the installation diskettes", "or CD-ROM."};
-        ports.dialogs.messageBox(joinLines(lines, 5), Buttons::Ok, Icon::Information, missingFileTitle(path));
+        ports.dialogs.messageBox(boxLines(translate("Merlon", "A required picture file castle2.bmp\n"
+                                                              "could not be found. Although you can\n"
+                                                              "continue to play, we recommend to reinstall\n"
+                                                              "Merlonia from the installation diskettes\n"
+                                                              "or CD-ROM.")),
+                                 Buttons::Ok, Icon::Information, missingFileTitle(path));
     } break;
     case PictureStatus::MissingFolder: showMissingDirectory(ports.dialogs, ports.programEnd); break;
     }
 }
 
 void GameScreen::showCastleBonus(int castle, const std::string& text) {
-    m_window.m_castles.showBonus(castle, QString::fromStdString(text));
+    m_window.m_castles.showBonus(castle, shownNumber(text));
 }
 
 void GameScreen::clearCastleBonus(int castle) { m_window.m_castles.clearBonus(castle); }
@@ -78,8 +82,8 @@ bool GameScreen::castlePicturesThere() {
     const auto pictures = gamePictures(m_window.m_programFolder);
     if (pictures && pictures->size() >= 5) return true;
     Ports& ports = m_window.ports();
-    ports.dialogs.messageBox("Some image files are missing - you must re-install Merlonia!", Buttons::Ok, Icon::None,
-                             "Merlonia");
+    ports.dialogs.messageBox(translate("Merlon", "Some image files are missing - you must re-install Merlonia!"),
+                             Buttons::Ok, Icon::None, "Merlonia");
     ports.programEnd.endNow();
     return false;
 }

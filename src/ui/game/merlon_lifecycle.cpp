@@ -5,6 +5,7 @@
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
 #include "core/pictures/picture_messages.h"
+#include "core/text/translate.h"
 #include "kit/picture_image.h"
 #include "ports/card_faces.h"
 #include "ports/dialogs.h"
@@ -21,10 +22,11 @@ const char* const kCheckedFiles[] = {"takecard.wav", "wrongcrd.wav", "castle1.wa
 
 // "Missing File ( <path> )" with the four-line reinstall advice.
 void showMissingFile(Ports& ports, const std::string& programFolder, const std::string& file) {
-    const std::string lines[] = {"A required sound or picture file could not",
-                                 "be found. Although you can continue to play,",
-                                 "we recommend to reinstall Merlonia from", "the installation diskettes."};
-    ports.dialogs.messageBox(joinLines(lines, 4), Buttons::Ok, Icon::Information,
+    ports.dialogs.messageBox(boxLines(translate("Merlon", "A required sound or picture file could not\n"
+                                                          "be found. Although you can continue to play,\n"
+                                                          "we recommend to reinstall Merlonia from\n"
+                                                          "the installation diskettes.")),
+                             Buttons::Ok, Icon::Information,
                              missingFileTitle((fs::path(programFolder) / "").string() + file));
 }
 } // namespace
@@ -70,13 +72,13 @@ void Merlon::Form_Activate() {
     std::int32_t cardWidth = 0;
     std::int32_t cardHeight = 0;
     if (ports().cards.cdtInit(cardWidth, cardHeight) == 0) {
-        ports().dialogs.messageBox("Error", Buttons::Ok, Icon::None, "Merlonia");
+        ports().dialogs.messageBox(translate("Merlon", "Error"), Buttons::Ok, Icon::None, "Merlonia");
     }
     // Only the first activation after the load deals; one that the window
     // system delivers late, during a later message screen, must not deal
     // again.
     if (m_flow.firstActivation()) {
-        m_windows.subShowAttScreen("Get ready...", [this] {
+        m_windows.subShowAttScreen(MERLONIA_TRANSLATE_NOOP("Zephmess", "Get ready..."), [this] {
             m_round.firstDealStarts();
             m_view.subNewCards();
             m_round.events().roundDealt(m_state);

@@ -2,6 +2,7 @@
 
 #include "core/game/rounds.h"
 #include "core/game/shared_state.h"
+#include "kit/translated.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
 #include "ui/game/merlon_window.h"
@@ -35,6 +36,6 @@ void Merlon::cmdtakescore_Click() {
     m_round.cmdtakescore_Click();
 }
 
-void Merlon::SSPanel1_DblClick() { setWindowTitle(QString::fromStdString(toggledTitle(m_state))); }
+void Merlon::SSPanel1_DblClick() { setWindowTitle(translated("Merlon", toggledTitle(m_state))); }
 
 } // namespace merlonia

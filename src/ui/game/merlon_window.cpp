@@ -2,12 +2,14 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "core/game/durations.h"
 #include "core/game/rounds.h"
 #include "core/game/shared_state.h"
+#include "core/table/keyboard_play.h"
 #include "core/table/moves.h"
 #include "kit/window_scale.h"
 #include "ports/dialogs.h"
@@ -42,7 +44,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
     setObjectName(QStringLiteral("Merlon"));
     discardF10AndAlt();
     installTableAccessibility();
-    setWindowTitle(QStringLiteral("MERLONIA"));
+    setWindowTitle(QCoreApplication::translate("Merlon", "MERLONIA"));
     // Any size from the game's own up: the table keeps its proportions,
     // centred on green.
     setUnitSize(QSize(kMerlonWidth, kMerlonHeight), true);
@@ -53,6 +55,7 @@ Merlon::Merlon(SharedState& state, Ports& ports, DataFolders folders, QWidget* p
         subCardValue(x, y, kSourceStack);
     };
     m_view.onTakeScoreOutline = [this](std::optional<Cue> cue) { m_panel->showTakeScoreOutline(cue); };
+    m_view.onSpoken = [this](const QString& text) { announce(*this, text); };
     wireTakeScore();
     // What waited for the game to go on runs from the event loop, once the
     // step that let the game go on has done its part (the gamble's window is
@@ -158,6 +161,13 @@ void Merlon::quitAsked() {
 void Merlon::subCardValue(double x, double y, std::int16_t source) {
     m_keys.dropHint();
     m_round.play().subCardValue(x, y, source);
+}
+
+void Merlon::clickPlace(int place) {
+    // As the mouse: the focus ring goes.
+    m_view.setFocusRing(std::nullopt);
+    const KeyPress press = pressPointOf(m_view.table(), place);
+    subCardValue(press.x, press.y, press.source);
 }
 
 void Merlon::paintEvent(QPaintEvent* event) {

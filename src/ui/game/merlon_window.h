@@ -64,6 +64,9 @@ public:
 
     // A press on the table or the stack picture, in the table's units.
     void subCardValue(double x, double y, std::int16_t source);
+    // The click on the card at `place` (the stack card too), from a screen
+    // reader's Press.
+    void clickPlace(int place);
     // Take Score, or New Game once the game is over.
     void cmdtakescore_Click();
     void SSPanel1_DblClick();

@@ -46,12 +46,20 @@ public:
     // The hint's outline round the control, or none.
     void setOutline(std::optional<Cue> cue);
     std::optional<Cue> outline() const { return m_outline; }
+    // The picture over the control's upper part, which takes the keyboard
+    // focus for it.
+    void setPicture(ClickArea* picture);
+    bool pictureHasFocus() const;
+    // A screen reader's Press: the click on the picture.
+    void pressByAction();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* m_caption;
+    ClickArea* m_picture = nullptr;
     bool m_pressed = false;
     std::optional<Cue> m_outline;
 };

@@ -1,10 +1,12 @@
 #include "ui/game/table_menu.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "core/game/game_number.h"
 #include "core/stats/stats_report.h"
+#include "core/text/translate.h"
 #include "ports/dialogs.h"
 
 namespace merlonia {
@@ -27,12 +29,12 @@ TableMenu::TableMenu(QWidget& window, const GamePart& game, Dialogs& dialogs, Ac
     m_menu.addSeparator();
     m_menu.addAction(m_choices.practiseAgain());
     m_menu.addAction(m_choices.practiseNumber());
-    m_undo = m_menu.addAction(QStringLiteral("Undo the last press\tCtrl+Z"));
+    m_undo = m_menu.addAction(QCoreApplication::translate("TableMenu", "Undo the last press\tCtrl+Z"));
     m_undo->setObjectName(QStringLiteral("ActUndo"));
     QObject::connect(m_undo, &QAction::triggered, &m_menu, [this] {
         if (m_actions.canUndo()) m_actions.undo();
     });
-    m_copyResult = m_menu.addAction(QStringLiteral("Copy the result of the game of the day"));
+    m_copyResult = m_menu.addAction(QCoreApplication::translate("TableMenu", "Copy the result of the game of the day"));
     m_copyResult->setObjectName(QStringLiteral("ActCopyDayResult"));
     QObject::connect(m_copyResult, &QAction::triggered, &m_menu, [this] { copyDayResult(); });
     refresh();
@@ -48,8 +50,9 @@ void TableMenu::copyDayResult() {
     if (!record) return;
     const std::string line = dayResultLine(m_game.day, *record);
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
-    m_dialogs.messageBox("This line is now on the clipboard, ready to share:\r" + line, Buttons::Ok, Icon::None,
-                         "Game of the day");
+    m_dialogs.messageBox(
+        boxLines(arg(translate("TableMenu", "This line is now on the clipboard, ready to share:\n%1"), {line})),
+        Buttons::Ok, Icon::None, translate("GameChoices", "Game of the day"));
 }
 
 void TableMenu::refresh() {

@@ -1,6 +1,8 @@
 #include "ui/game/table_view.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -16,12 +18,16 @@
 #include "ports/ports.h"
 #include "ports/time_port.h"
 #include "ui/game/castle_row.h"
+#include "ui/game/table_accessible.h"
 
 namespace merlonia {
 
 namespace {
 
 constexpr int kRefusalShownMs = 300;
+QString practiceText() {
+    return QCoreApplication::translate("Merlon", "Practice: no round clock, Ctrl+Z takes a press back");
+}
 
 } // namespace
 
@@ -71,11 +77,14 @@ void TableView::paintPracticeMark(QPainter& painter) const {
     font.setPixelSize(11);
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 160));
-    painter.drawText(kPracticeMark, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Practice: no round clock, Ctrl+Z takes a press back"));
+    painter.drawText(kPracticeMark, Qt::AlignLeft | Qt::AlignVCenter, practiceText());
 }
 
-void TableView::showPracticeMark() { m_window.update(m_surface.toOwner(kPracticeMark)); }
+void TableView::showPracticeMark() {
+    m_window.update(m_surface.toOwner(kPracticeMark));
+    // A screen reader tells the same as the mark.
+    m_window.setAccessibleDescription(m_state.game.kind == GameKind::Practice ? practiceText() : QString());
+}
 
 void TableView::rescale(double factor, QPoint origin) {
     // Nothing to draw again unless the factor or the screen's ratio changed
@@ -167,6 +176,12 @@ void TableView::showRefusal(int place) {
     if (!isPressable(m_table, place)) return;
     const RingAreas before = ringAreas();
     m_refusal = place;
+    if (place == kStackPlace) {
+        speak(QStringLiteral("Refused: the stack"));
+    } else {
+        speak(QStringLiteral("Refused: %1 does not fit on %2")
+                  .arg(placeName(place), QString::fromStdString(cardName(m_table.intStackCard))));
+    }
     // A second refusal shows for its own full time.
     m_refusalShown->stop();
     m_refusalShown->start();
@@ -219,9 +234,27 @@ void TableView::settleRing() {
 void TableView::setHint(const HintOutline& hint) {
     const RingAreas before = ringAreas();
     m_hint = hint;
+    if (hint.kind != HintKind::None) {
+        QStringList names;
+        for (int place : hint.places) names << placeName(place);
+        const QString kind = hint.kind == HintKind::ClearsAll  ? QStringLiteral("clears all five castles")
+                             : hint.kind == HintKind::BestLine ? QStringLiteral("best line")
+                                                               : QStringLiteral("cards that fit");
+        speak(QStringLiteral("Hint, %1: %2").arg(kind, names.join(QStringLiteral(", "))));
+    }
     const bool takeScore = std::find(hint.places.begin(), hint.places.end(), kPressTakeScore) != hint.places.end();
     if (onTakeScoreOutline) onTakeScoreOutline(takeScore ? std::optional<Cue>(hintCue(hint.kind)) : std::nullopt);
     repaintRings(before);
+}
+
+QString TableView::placeName(int place) const {
+    if (place == kPressTakeScore) return QStringLiteral("Take Score");
+    if (place == kStackPlace) return QStringLiteral("turn the stack");
+    return QString::fromStdString(cardName(m_state.intDeck[static_cast<std::size_t>(place)]));
+}
+
+void TableView::speak(const QString& text) const {
+    if (onSpoken) onSpoken(text);
 }
 
 void TableView::drawFace(RetainedSurface& surface, int x, int y, int card) {

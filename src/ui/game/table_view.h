@@ -65,6 +65,9 @@ public:
     // who cannot hear it. Nothing else changes.
     void showRefusal(int place);
     std::optional<int> refusal() const { return m_refusal; }
+    // What a screen reader should say of the hint and of a refused press,
+    // which only show.
+    std::function<void(const QString&)> onSpoken;
 
     // A press on the stack picture, in its own pixels.
     std::function<void(double x, double y)> onStackPress;
@@ -106,6 +109,8 @@ private:
     QRectF cardPlace(int place) const;
     RingAreas ringAreas();
     void settleRing();
+    void speak(const QString& text) const;
+    QString placeName(int place) const;
     void repaintRings(const RingAreas& before);
 
     SharedState& m_state;

@@ -1,6 +1,7 @@
 #include "ui/menu/help_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <filesystem>
 
 #include "kit/place_over.h"
+#include "kit/translated.h"
 #include "kit/window_scale.h"
 
 namespace merlonia {
@@ -23,7 +25,7 @@ namespace {
 constexpr int kTopicRole = Qt::UserRole;
 
 QListWidgetItem* topicItem(const HelpTopic& topic) {
-    auto* item = new QListWidgetItem(QString::fromStdString(topic.title));
+    auto* item = new QListWidgetItem(translated("Help", topic.title));
     item->setData(kTopicRole, topic.number);
     return item;
 }
@@ -42,7 +44,7 @@ void fitHeightToRows(QListWidget* list) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Merlonia Help"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Merlonia Help"));
 
     TopicList = new QListWidget(this);
     TopicList->setObjectName(QStringLiteral("TopicList"));
@@ -67,7 +69,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
     TxtTopic->setWordWrap(true);
     TxtTopic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TxtTopic->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LbSeeAlso = new QLabel(QStringLiteral("See also:"), sheet);
+    LbSeeAlso = new QLabel(QCoreApplication::translate("HelpWindow", "See also:"), sheet);
     LbSeeAlso->setObjectName(QStringLiteral("LbSeeAlso"));
     SeeList = new QListWidget(sheet);
     SeeList->setObjectName(QStringLiteral("SeeList"));
@@ -86,9 +88,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
     sheetLayout->addStretch(1);
     Page->setWidget(sheet);
 
-    CmdContents = new QPushButton(QStringLiteral("&Contents"), this);
+    CmdContents = new QPushButton(QCoreApplication::translate("HelpWindow", "&Contents"), this);
     CmdContents->setObjectName(QStringLiteral("CmdContents"));
-    CmdBack = new QPushButton(QStringLiteral("&Back"), this);
+    CmdBack = new QPushButton(QCoreApplication::translate("HelpWindow", "&Back"), this);
     CmdBack->setObjectName(QStringLiteral("CmdBack"));
 
     auto* buttons = new QHBoxLayout;
@@ -159,7 +161,8 @@ void HelpWindow::fitListsToContent() {
 
 void HelpWindow::showFailure(const std::string& file) {
     const std::string name = std::filesystem::path(file).filename().string();
-    LbTitle->setText(QString::fromStdString("The help file " + name + " could not be opened."));
+    LbTitle->setText(QCoreApplication::translate("HelpWindow", "The help file %1 could not be opened.")
+                         .arg(QString::fromStdString(name)));
     TxtTopic->setText(QString::fromStdString(m_file.problem));
     SeeList->clear();
     LbSeeAlso->hide();
@@ -190,11 +193,13 @@ void HelpWindow::display(int number) {
     if (!topic) return;
     m_current = number;
     const bool contents = number == m_file.topics.front().number;
-    LbTitle->setText(QString::fromStdString(topic->title));
+    // The help file is English; its titles and paragraphs read in the
+    // player's language where the catalogue has them (help_texts.cpp).
+    LbTitle->setText(translated("Help", topic->title));
     QString text;
     for (const auto& paragraph : topic->paragraphs) {
         if (!text.isEmpty()) text += QStringLiteral("\n\n");
-        text += QString::fromStdString(paragraph);
+        text += translated("Help", paragraph);
     }
     TxtTopic->setText(text);
     SeeList->clear();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -79,7 +80,7 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
       m_writable(std::move(folders.writable)), m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("Zephmenu"));
     discardF10AndAlt();
-    setWindowTitle(QStringLiteral("Merlonia Start Menu"));
+    setWindowTitle(QCoreApplication::translate("Zephmenu", "Merlonia Start Menu"));
     setUnitSize(QSize(kZephmenuWidth, kZephmenuHeight));
     setAttribute(Qt::WA_StyledBackground);
     // The class is namespaced: select it by its object name.
@@ -99,13 +100,14 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
     LbScreen->setTextFormat(Qt::PlainText);
     setUnitStyleSheet(LbScreen, QStringLiteral("color: yellow;"));
 
-    CmdAbout = menuButton("CmdAbout", "About", 240, 2400, 1215, kCyan);
-    CmdHelp = menuButton("CmdHelp", "Help", 3360, 2400, 1215, kCyan);
-    CmdFirstName = menuButton("CmdFirstName", "Name", 240, 3000, 1935, kCyan);
-    CmdHighScore = menuButton("CmdHighScore", "Erase &High Scores", 2640, 3000, 1935, kCyan);
-    CmdStart = menuButton("CmdStart", "&Start Game", 240, 3600, 1215, kGreen);
-    CmdExit = menuButton("CmdExit", "&Exit Game", 1800, 3600, 1215, kRed);
-    CmdPassword = menuButton("CmdPassword", "&Password", 3360, 3600, 1215, kCyan);
+    CmdAbout = menuButton("CmdAbout", QT_TRANSLATE_NOOP("Zephmenu", "About"), 240, 2400, 1215, kCyan);
+    CmdHelp = menuButton("CmdHelp", QT_TRANSLATE_NOOP("Zephmenu", "Help"), 3360, 2400, 1215, kCyan);
+    CmdFirstName = menuButton("CmdFirstName", QT_TRANSLATE_NOOP("Zephmenu", "Name"), 240, 3000, 1935, kCyan);
+    CmdHighScore =
+        menuButton("CmdHighScore", QT_TRANSLATE_NOOP("Zephmenu", "Erase &High Scores"), 2640, 3000, 1935, kCyan);
+    CmdStart = menuButton("CmdStart", QT_TRANSLATE_NOOP("Zephmenu", "&Start Game"), 240, 3600, 1215, kGreen);
+    CmdExit = menuButton("CmdExit", QT_TRANSLATE_NOOP("Zephmenu", "&Exit Game"), 1800, 3600, 1215, kRed);
+    CmdPassword = menuButton("CmdPassword", QT_TRANSLATE_NOOP("Zephmenu", "&Password"), 3360, 3600, 1215, kCyan);
 
     Label1 = new QLabel(QString::fromStdString(menuTitleLine()), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -138,7 +140,7 @@ Zephmenu::Zephmenu(SharedState& state, Ports& ports, Display& display, HelpViewe
 
 QPushButton* Zephmenu::menuButton(const char* name, const char* caption, int left, int top, int width,
                                   const char* colour) {
-    QPushButton* button = makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption),
+    QPushButton* button = makeButton(this, QString::fromLatin1(name), QCoreApplication::translate("Zephmenu", caption),
                                      QRect(px(left), px(top), px(width), px(375)));
     setUnitStyleSheet(button, colouredButtonStyle(QLatin1String(colour), QStringLiteral("font: bold 8.25pt;")));
     return button;
@@ -150,7 +152,7 @@ void Zephmenu::resetControls() {
     setEnabled(true);
     LbContents->setText(QStringLiteral("#"));
     LbScreen->setText(QStringLiteral("#"));
-    CmdFirstName->setText(QStringLiteral("Name"));
+    CmdFirstName->setText(QCoreApplication::translate("Zephmenu", "Name"));
     for (auto* button : {CmdAbout, CmdHelp, CmdFirstName, CmdHighScore, CmdStart, CmdExit, CmdPassword}) {
         button->setVisible(false);
         button->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "ui/scores/hiscore_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "kit/controls.h"
 #include "kit/game_font.h"
 #include "kit/shrink_label.h"
+#include "kit/translated.h"
 #include "kit/window_scale.h"
 #include "ports/dialogs.h"
 #include "ports/ports.h"
@@ -42,7 +44,7 @@ int rowTop(int row) { return kRowTop + kRowPitch * row; }
 Zephhisc::Zephhisc(Ports& ports, std::string programFolder) : Form(ports), m_programFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("Zephhisc"));
     discardF10AndAlt();
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(QCoreApplication::translate("Zephhisc", "High Scores"));
     setUnitSize(QSize(kZephhiscWidth, kZephhiscHeight));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_StyledBackground);
@@ -74,18 +76,21 @@ void Zephhisc::buildControls() {
         for (auto* label : {LbPlace[r], LbHiS[r], LbHiN[r]}) setUnitFont(label, rowFont);
     }
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(296, 248, 169, 49),
-                       QStringLiteral("  Enter your name  (10 characters max.) and click 'Ok'."));
+    Label1 =
+        makeLabel(this, QStringLiteral("Label1"), QRect(296, 248, 169, 49),
+                  QCoreApplication::translate("Zephhisc", "  Enter your name  (10 characters max.) and click 'Ok'."));
     Label1->setWordWrap(true);
 
     TxbHighScore = new QLineEdit(this);
     TxbHighScore->setObjectName(QStringLiteral("TxbHighScore"));
     placeInUnits(TxbHighScore, QRect(312, 304, 137, 25));
     TxbHighScore->setMaxLength(10);
+    // Named by its prompt, without the spaces that place the prompt's words.
+    TxbHighScore->setAccessibleName(Label1->text().simplified());
     connect(TxbHighScore, &QLineEdit::textChanged, this, [this] { TxbHighScore_Change(); });
     connect(TxbHighScore, &QLineEdit::returnPressed, this, [this] { CmdOk_Click(); });
 
-    CmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    CmdOk = new QPushButton(QCoreApplication::translate("Zephhisc", "Ok"), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     placeInUnits(CmdOk, QRect(352, 344, 65, 25));
     // Enter on the focused button presses it, as in a dialog.
@@ -130,8 +135,8 @@ void Zephhisc::showRows() {
     // The rows are the screen's table: the labels show them, and the name
     // typed goes into them.
     for (int r = 0; r < kHiScoreCount; ++r) {
-        LbHiS[r]->setText(QString::fromStdString(m_rows[static_cast<std::size_t>(r)].score));
-        LbHiN[r]->setText(QString::fromStdString(m_rows[static_cast<std::size_t>(r)].name));
+        LbHiS[r]->setText(shownNumber(m_rows[static_cast<std::size_t>(r)].score));
+        LbHiN[r]->setText(nameOnShow(m_rows[static_cast<std::size_t>(r)].name));
     }
     Label1->setVisible(m_entryMode);
     TxbHighScore->setVisible(m_entryMode);

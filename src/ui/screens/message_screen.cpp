@@ -8,6 +8,7 @@
 
 #include "core/game/durations.h"
 #include "core/pictures/picture_messages.h"
+#include "kit/translated.h"
 #include "kit/window_scale.h"
 #include "ports/ports.h"
 #include "ports/time_port.h"
@@ -18,7 +19,7 @@ namespace merlonia {
 Zephmess::Zephmess(Ports& ports, std::string programFolder) : Form(ports), m_programFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("Zephmess"));
     discardF10AndAlt();
-    setWindowTitle(QStringLiteral("Merlonia"));
+    setWindowTitle(QCoreApplication::translate("Zephmess", "Merlonia"));
     setUnitSize(QSize(kZephmessWidth, kZephmessHeight));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setBackgroundColour(this, Qt::black);
@@ -70,7 +71,7 @@ void Zephmess::showPicture() {
     LbMessage->raise();
 }
 
-void Zephmess::setMessage(const std::string& message) { LbMessage->setText(QString::fromStdString(message)); }
+void Zephmess::setMessage(const std::string& message) { LbMessage->setText(translated("Zephmess", message)); }
 
 void Zephmess::Form_Activate() {
     // The first activation starts the screen's time; a later one (the player

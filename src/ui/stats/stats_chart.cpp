@@ -1,5 +1,6 @@
 #include "ui/stats/stats_chart.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "core/game/number_format.h"
 #include "core/stats/stats_report.h"
+#include "kit/translated.h"
 
 namespace merlonia {
 
@@ -26,7 +28,7 @@ void StatsChart::setGames(std::vector<ChartGame> games) {
     if (games.size() > kGames) games.erase(games.begin(), games.end() - static_cast<std::ptrdiff_t>(kGames));
     m_games = std::move(games);
     if (m_games.empty()) {
-        setAccessibleName(QStringLiteral("Chart of the last games: no game finished yet"));
+        setAccessibleName(QCoreApplication::translate("StatsChart", "Chart of the last games: no game finished yet"));
     } else {
         double low = m_games.front().score;
         double high = low;
@@ -40,16 +42,19 @@ void StatsChart::setGames(std::vector<ChartGame> games) {
                 highShare = std::max(highShare.value_or(*game.share), *game.share);
             }
         }
-        QString name =
-            QStringLiteral("Chart of the last %1 games: final scores from %2 to %3")
-                .arg(m_games.size())
-                .arg(QString::fromStdString(formatGroupedZero(low)), QString::fromStdString(formatGroupedZero(high)));
-        if (lowShare) {
-            name +=
-                QStringLiteral(", share of the best possible from %1 to %2")
-                    .arg(QString::fromStdString(percentText(lowShare)), QString::fromStdString(percentText(highShare)));
-        }
-        setAccessibleName(name);
+        const int count = static_cast<int>(m_games.size());
+        const QString lowest = shownNumber(formatGroupedZero(low));
+        const QString highest = shownNumber(formatGroupedZero(high));
+        setAccessibleName(
+            lowShare ? QCoreApplication::translate("StatsChart",
+                                                   "Chart of the last %n games: final scores from %1 to %2, share of "
+                                                   "the best possible from %3 to %4",
+                                                   nullptr, count)
+                           .arg(lowest, highest, QString::fromStdString(percentText(lowShare)),
+                                QString::fromStdString(percentText(highShare)))
+                     : QCoreApplication::translate(
+                           "StatsChart", "Chart of the last %n games: final scores from %1 to %2", nullptr, count)
+                           .arg(lowest, highest));
     }
     update();
 }
@@ -66,13 +71,13 @@ void StatsChart::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(kScoreColour.lighter(150));
     painter.drawText(QRect(0, 0, width(), metrics.height() + margin), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("  Final scores"));
+                     QCoreApplication::translate("StatsChart", "  Final scores"));
     painter.setPen(kShareColour);
     painter.drawText(QRect(0, 0, width() - margin, metrics.height() + margin), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Share of the best possible (top: 100%)"));
+                     QCoreApplication::translate("StatsChart", "Share of the best possible (top: 100%)"));
     if (m_games.empty()) {
         painter.setPen(kAxisColour);
-        painter.drawText(plot, Qt::AlignCenter, QStringLiteral("No game finished yet"));
+        painter.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("StatsChart", "No game finished yet"));
         return;
     }
 
@@ -108,9 +113,9 @@ void StatsChart::paintEvent(QPaintEvent*) {
     for (const QPointF& point : dots) painter.drawEllipse(point, dot, dot);
     painter.setPen(kAxisColour);
     painter.drawText(QRect(plot.left(), plot.bottom() + 1, plot.width(), metrics.height() + margin),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("older"));
+                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("StatsChart", "older"));
     painter.drawText(QRect(plot.left(), plot.bottom() + 1, plot.width(), metrics.height() + margin),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("last game"));
+                     Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("StatsChart", "last game"));
 }
 
 } // namespace merlonia

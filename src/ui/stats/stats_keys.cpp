@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -19,7 +20,7 @@ bool StatsKeys::isStatsKey(const QKeyEvent& key) {
 }
 
 void StatsKeys::addMenuEntry(QWidget* window) {
-    auto* action = new QAction(QStringLiteral("Statistics\tCtrl+I"), window);
+    auto* action = new QAction(QCoreApplication::translate("StatsWindow", "Statistics\tCtrl+I"), window);
     action->setObjectName(QStringLiteral("ActStatistics"));
     connect(action, &QAction::triggered, this, [this] { m_open(); });
     window->addAction(action);

@@ -1,6 +1,7 @@
 #include "ui/stats/stats_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "core/stats/stats_reset.h"
 #include "kit/coloured_button.h"
 #include "kit/place_over.h"
+#include "kit/translated.h"
 #include "kit/window_scale.h"
 #include "ui/stats/stats_chart.h"
 
@@ -46,11 +48,11 @@ std::vector<ChartGame> chartGames(const Statistics& stats) {
 StatsWindow::StatsWindow(StatsRecorder& recorder, const SharedState& state, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_recorder(recorder), m_state(state), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("StatsWindow"));
-    setWindowTitle(QStringLiteral("Merlonia Statistics"));
+    setWindowTitle(QCoreApplication::translate("StatsWindow", "Merlonia Statistics"));
     setAttribute(Qt::WA_StyledBackground);
 
     auto* column = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Your games of Merlonia"), this);
+    auto* title = new QLabel(QCoreApplication::translate("StatsWindow", "Your games of Merlonia"), this);
     title->setObjectName(QStringLiteral("LbTitle"));
     column->addWidget(title);
     m_grid = new QGridLayout;
@@ -65,9 +67,9 @@ StatsWindow::StatsWindow(StatsRecorder& recorder, const SharedState& state, Dial
     column->addWidget(LbProblem);
 
     auto* buttons = new QHBoxLayout;
-    CmdReset = new QPushButton(QStringLiteral("&Reset statistics"), this);
+    CmdReset = new QPushButton(QCoreApplication::translate("StatsWindow", "&Reset statistics"), this);
     CmdReset->setObjectName(QStringLiteral("CmdReset"));
-    CmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    CmdClose = new QPushButton(QCoreApplication::translate("StatsWindow", "&Close"), this);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
     buttons->addWidget(CmdReset);
     buttons->addStretch();
@@ -105,10 +107,10 @@ void StatsWindow::refresh() {
         }
         const QString caption = QString::fromStdString(f.caption);
         const QString value = QString::fromStdString(f.value);
-        row.first->setText(caption + QLatin1Char(':'));
+        row.first->setText(QCoreApplication::translate("StatsWindow", "%1:").arg(caption));
         row.second->setText(value);
         // The caption belongs to the value: a screen reader says both.
-        row.second->setAccessibleName(caption + QStringLiteral(": ") + value);
+        row.second->setAccessibleName(QCoreApplication::translate("StatsWindow", "%1: %2").arg(caption, value));
         row.first->setAccessibleName(caption);
         m_grid->addWidget(row.first, line, 0);
         m_grid->addWidget(row.second, line, 1);
@@ -120,7 +122,10 @@ void StatsWindow::refresh() {
     Chart->setGames(chartGames(stats));
     const std::string& problem = m_recorder.saveProblem();
     LbProblem->setText(
-        QString::fromStdString(problem.empty() ? "Kept in " + m_recorder.file().string() : "Not saved: " + problem));
+        problem.empty()
+            ? QCoreApplication::translate("StatsWindow", "Kept in %1")
+                  .arg(QString::fromStdString(m_recorder.file().string()))
+            : QCoreApplication::translate("StatsWindow", "Not saved: %1").arg(QString::fromStdString(problem)));
     LbProblem->setAccessibleName(LbProblem->text());
     if (LbProblem->property("problem").toBool() != !problem.empty()) {
         LbProblem->setProperty("problem", !problem.empty());
@@ -142,14 +147,14 @@ void StatsWindow::showLineButtons(const Statistics& stats) {
         if (row == m_rows.end()) continue;
         while (m_lineButtons.size() <= i) {
             const std::size_t round = m_lineButtons.size();
-            auto* button = new QPushButton(QStringLiteral("Show the best line"), this);
+            auto* button = new QPushButton(QCoreApplication::translate("StatsWindow", "Show the best line"), this);
             button->setObjectName(QStringLiteral("CmdBestLine%1").arg(round + 1));
             connect(button, &QPushButton::clicked, this, [this, round] { showBestLine(round); });
             m_lineButtons.push_back(button);
         }
         QPushButton* button = m_lineButtons[i];
-        button->setAccessibleName(QStringLiteral("Show the best line of ") +
-                                  QString::fromStdString(roundLabel(static_cast<int>(i))));
+        button->setAccessibleName(QCoreApplication::translate("StatsWindow", "Show the best line of %1")
+                                      .arg(translated("Statistics", roundName(i))));
         int line = 0;
         int column = 0;
         int span = 0;

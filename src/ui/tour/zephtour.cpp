@@ -1,5 +1,6 @@
 #include "ui/tour/zephtour.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -16,6 +17,7 @@
 #include "core/layout/twips.h"
 #include "core/pictures/picture_messages.h"
 #include "core/pictures/picture_tour.h"
+#include "core/text/translate.h"
 #include "kit/coloured_button.h"
 #include "kit/controls.h"
 #include "kit/game_font.h"
@@ -89,12 +91,16 @@ Zephtour::Zephtour(SharedState& state, Ports& ports, Printer& printer, std::stri
     setUnitFont(Label1, gameFont(FontRole::Caption));
     Label1->setAutoFillBackground(false); // yellow on the window's black, as before
 
-    CmdPrevious = tourButton(this, "CmdPrevious", QStringLiteral("Previous"), twips(240, 4800, 1335, 375), "#00ff00");
-    CmdNext = tourButton(this, "CmdNext", QStringLiteral("Next"), twips(1680, 4800, 1335, 375), "#00ff00");
-    CmdSlide = tourButton(this, "CmdSlide", QStringLiteral("Start Slide"), twips(240, 5280, 1335, 375), "#00ff00");
-    Cmd_Exit = tourButton(this, "Cmd_Exit", QStringLiteral("Exit"), twips(1680, 5280, 1335, 375), "#ff0000");
-    CmdPrintPic =
-        tourButton(this, "CmdPrintPic", QStringLiteral("Print Picture"), twips(1680, 5760, 1335, 375), "#00ff00");
+    CmdPrevious = tourButton(this, "CmdPrevious", QCoreApplication::translate("Zephtour", "Previous"),
+                             twips(240, 4800, 1335, 375), "#00ff00");
+    CmdNext = tourButton(this, "CmdNext", QCoreApplication::translate("Zephtour", "Next"), twips(1680, 4800, 1335, 375),
+                         "#00ff00");
+    CmdSlide = tourButton(this, "CmdSlide", QCoreApplication::translate("Zephtour", "Start Slide"),
+                          twips(240, 5280, 1335, 375), "#00ff00");
+    Cmd_Exit = tourButton(this, "Cmd_Exit", QCoreApplication::translate("Zephtour", "Exit"),
+                          twips(1680, 5280, 1335, 375), "#ff0000");
+    CmdPrintPic = tourButton(this, "CmdPrintPic", QCoreApplication::translate("Zephtour", "Print Picture"),
+                             twips(1680, 5760, 1335, 375), "#00ff00");
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -128,8 +134,9 @@ void Zephtour::Form_Load() {
     m_pictures = std::move(*list);
     intFileCount = static_cast<int>(m_pictures.size());
     if (const std::string unreadable = unreadableFolderText(strImagePath); !unreadable.empty()) {
-        ports().dialogs.messageBox(unreadable + kLineBreak + "The picture tour has no pictures to show.", Buttons::Ok,
-                                   Icon::Information, kAppTitle);
+        ports().dialogs.messageBox(unreadable + kLineBreak +
+                                       translate("Zephtour", "The picture tour has no pictures to show."),
+                                   Buttons::Ok, Icon::Information, kAppTitle);
     }
 }
 
@@ -247,14 +254,14 @@ void Zephtour::setBrowsingEnabled(bool enabled) {
 }
 
 void Zephtour::CmdSlide_Click() {
-    if (CmdSlide->text() == QLatin1String("Start Slide")) {
+    if (CmdSlide->text() == QCoreApplication::translate("Zephtour", "Start Slide")) {
         setBrowsingEnabled(false);
         Timer1->start();
-        CmdSlide->setText(QStringLiteral("Stop Slide"));
+        CmdSlide->setText(QCoreApplication::translate("Zephtour", "Stop Slide"));
     } else {
         Timer1->stop();
         setBrowsingEnabled(true);
-        CmdSlide->setText(QStringLiteral("Start Slide"));
+        CmdSlide->setText(QCoreApplication::translate("Zephtour", "Start Slide"));
     }
 }
 
@@ -265,7 +272,7 @@ void Zephtour::Cmd_Exit_Click() { unload(); }
 void Zephtour::Form_Unload() {
     Timer1->stop();
     setBrowsingEnabled(true);
-    CmdSlide->setText(QStringLiteral("Start Slide"));
+    CmdSlide->setText(QCoreApplication::translate("Zephtour", "Start Slide"));
     // The neighbours decoded ahead are of no use once the tour is closed.
     ports().pictures.prefetch({}, 0);
     if (onUnloaded) onUnloaded();

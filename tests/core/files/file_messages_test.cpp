@@ -25,14 +25,14 @@ TEST(FileMessages, NameTheFolderTheReasonAndWhatToDo) {
     };
     for (const Case& c : cases) {
         const std::system_error error(c.error, std::generic_category(), "create /games/merlonia/Scores.log.tmp");
-        EXPECT_EQ(cannotSaveMessage("the high scores", "/games/merlonia/Scores.log", error), c.text);
+        EXPECT_EQ(cannotSaveMessage(Saved::HighScores, "/games/merlonia/Scores.log", error), c.text);
     }
 }
 
 TEST(FileMessages, AFileTheGameRefusesIsNamedWithWhatIsWrongWithIt) {
     const FileError link(EPERM, "The file /games/merlonia/Scores.log is a link that is not yours or leads to a file "
                                 "that is not yours; Merlonia does not write through it.");
-    EXPECT_EQ(cannotSaveMessage("the high scores", "/games/merlonia/Scores.log", link),
+    EXPECT_EQ(cannotSaveMessage(Saved::HighScores, "/games/merlonia/Scores.log", link),
               "Merlonia cannot save the high scores. The file /games/merlonia/Scores.log is a link that is not yours "
               "or leads to a file that is not yours; Merlonia does not write through it.\rThe game goes on.");
 }

@@ -95,5 +95,37 @@ TEST(StatsFileTest, WhatIsNoStatisticsFileOfOursIsLeftAsItIs) {
     }
 }
 
+TEST(StatsFileTest, AVersionOneFileIsSavedAsTwoAndADamagedTwoIsKeptAside) {
+    TempFolder folder;
+    const auto file = folder.write("Statistics.log", "Merlonia statistics 1\n"
+                                                     "games 4 3\n"
+                                                     "rounds 1 5 1\n"
+                                                     "castles 2 1 1 2 0 1\n"
+                                                     "bonus-rounds 1\n"
+                                                     "gambles 7 5 3 2\n"
+                                                     "final-scores 91250 120000\n"
+                                                     "round-gains 41000 99000\n"
+                                                     "longest-run 17\n"
+                                                     "table-ms 312000\n"
+                                                     "measured 4 70000 99000\n"
+                                                     "game 00000000000000ff 1 8750 T:3:4000:9000\n");
+    const StatsLoad opened = openStatistics(file);
+    ASSERT_TRUE(opened.message.empty()) << opened.message;
+    Statistics expected = opened.stats;
+    EXPECT_EQ(expected.totals.longestRun, 17);
+    saveStatistics(file, oneGame(2, 4000));
+    const std::string two = folder.read("Statistics.log");
+    EXPECT_EQ(two.substr(0, 22), "Merlonia statistics 2\n");
+    expected = applied(expected, oneGame(2, 4000));
+    EXPECT_EQ(readStatistics(file).stats, expected) << "every figure of version 1 kept";
+
+    // A line of version 2 the game would not write: the file is kept aside.
+    const std::string damaged = two + "game 0000000000000003 1 100 12 Daily\n";
+    folder.write("Statistics.log", damaged);
+    const StatsLoad again = openStatistics(file);
+    EXPECT_EQ(again.stats, Statistics{});
+    EXPECT_EQ(folder.read("Statistics.log.bad"), damaged);
+}
+
 } // namespace
 } // namespace merlonia

@@ -90,5 +90,24 @@ TEST(StatsReportTest, TheDaysResultLineSaysTheDateTheNumberTheScoreAndTheShare) 
               "Merlonia, game of the day 2027-01-03 (game 12345): 91,250 points, best possible not measured");
 }
 
+TEST(StatsReportTest, ANewRunOffersTheLastNumberedGameAgain) {
+    const CalendarDay today{2027, 1, 3};
+    Statistics stats = played(); // its last game has no number: the one before it counts
+    GamePart game;
+    takeLastGame(game, stats, today);
+    EXPECT_EQ(game.number, 12345U);
+    EXPECT_EQ(game.kind, GameKind::Replayed);
+    stats.games.back().number = dailyGameNumber(today);
+    stats.games.back().kind = GameKind::Practice; // a later try of the day's game
+    takeLastGame(game, stats, today);
+    EXPECT_EQ(game.kind, GameKind::Daily);
+    EXPECT_EQ(game.day, today);
+    takeLastGame(game, stats, {2027, 1, 4}); // the next day it is just a game again
+    EXPECT_EQ(game.kind, GameKind::Replayed);
+    GamePart none;
+    takeLastGame(none, Statistics{}, today);
+    EXPECT_EQ(none.number, 0U);
+}
+
 } // namespace
 } // namespace merlonia

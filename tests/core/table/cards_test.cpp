@@ -6,6 +6,7 @@
 #include "core/game/shared_state.h"
 #include "core/table/cards.h"
 #include "core/table/table.h"
+#include "core/text/translate.h"
 #include "fakes/core_fakes.h"
 
 namespace merlonia {
@@ -78,10 +79,18 @@ TEST(DealTest, ShuffleDrawsAgainForACardAlreadyDealt) {
     for (int p = 0; p < 52; ++p) EXPECT_EQ(state.intDeck[p], p);
 }
 
+// English says "1 CARD LEFT" through its catalogue, as every language says
+// its plurals (the window tests read it so); the core asks for one plural.
+std::string pluralAsked(const char* context, const char* source, const char*, int n) {
+    return std::string(context) + "|" + source + "|" + std::to_string(n);
+}
+
 TEST(DealTest, PileTooltip) {
     EXPECT_EQ(pileTooltip(25), "25 CARDS LEFT");
-    EXPECT_EQ(pileTooltip(1), "1 CARD LEFT");
     EXPECT_EQ(pileTooltip(0), "0 CARDS LEFT");
+    setTranslator(&pluralAsked);
+    EXPECT_EQ(pileTooltip(1), "Merlon|%n CARDS LEFT|1");
+    setTranslator(nullptr);
 }
 
 } // namespace

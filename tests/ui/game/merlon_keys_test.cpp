@@ -236,6 +236,10 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     ASSERT_TRUE(best.proven);
     EXPECT_EQ(outline.places, std::vector<int>{best.line.front()});
     EXPECT_EQ(outline.kind, best.lineClears ? HintKind::ClearsAll : HintKind::BestLine);
+    EXPECT_EQ(lastAnnouncement(game).toStdString(),
+              std::string(best.lineClears ? "Hint, clears all five castles: " : "Hint, best line: ") +
+                  cardName(best.line.front()))
+        << "a screen reader says what the outline shows";
     EXPECT_EQ(state.score.lngScore, score);
     EXPECT_FALSE(game.round().clockRunning());
     f.time.advance(990);
@@ -263,6 +267,7 @@ TEST_F(MerlonKeysTest, TheHintOutlinesTheBestFirstPressForASecondAndChangesNothi
     hints.scripted = takeScore;
     key(Qt::Key_H);
     EXPECT_EQ(control<TakeScorePanel>(&game, "cmdtakescore")->outline(), Cue::HintBestLine);
+    EXPECT_EQ(lastAnnouncement(game).toStdString(), "Hint, best line: Take Score");
     f.time.advance(1010);
     EXPECT_FALSE(control<TakeScorePanel>(&game, "cmdtakescore")->outline());
     EXPECT_EQ(state.score.lngScore, score);
@@ -370,14 +375,21 @@ TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
     ASSERT_NE(table, nullptr);
     std::vector<std::string> places;
     std::vector<QRect> shownAt;
+    int faceDown = 0;
     for (int i = 0; i < table->childCount(); ++i) {
         QAccessibleInterface* child = table->child(i);
-        if (child && !child->object()) {
+        if (!child || child->object()) continue;
+        if (child->role() == QAccessible::Graphic) {
+            EXPECT_EQ(child->text(QAccessible::Name).toStdString(), "face down");
+            EXPECT_TRUE(child->actionInterface()->actionNames().isEmpty());
+            ++faceDown;
+        } else if (child->role() == QAccessible::Button) {
             places.push_back(
                 (child->text(QAccessible::Name) + ", " + child->text(QAccessible::Description)).toStdString());
             shownAt.push_back(child->rect());
         }
     }
+    EXPECT_EQ(faceDown, 20) << "what covers the castles can be counted";
     // A screen reader's outline lies on the card: the stack card's on the
     // stack picture, which stands in the panel, not on the table.
     const TableState& cards = game.view().table();
@@ -409,6 +421,55 @@ TEST_F(MerlonKeysTest, AScreenReaderFindsThePlacesToPressAndThePanelsValues) {
     EXPECT_EQ(score->text(QAccessible::Name).toStdString(), "2,500");
 }
 
+// A screen reader's Press on a card, the stack card and Take Score is the
+// click on it, refused and ignored as a click would be.
+TEST_F(MerlonKeysTest, AScreenReaderPlaysTheTableByItsActions) {
+    arrangeIdentityDeck(card(4)); // a Five; the bottom row holds Sixes and Sevens
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&game);
+    const auto named = [&](const std::string& name) -> QAccessibleInterface* {
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* child = table->child(i);
+            if (child && child->text(QAccessible::Name).toStdString() == name) return child;
+        }
+        return nullptr;
+    };
+    const auto press = [](QAccessibleInterface* control) {
+        ASSERT_NE(control, nullptr);
+        ASSERT_EQ(control->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    TableState& cards = game.view().table();
+
+    press(named("Seven of Clubs")); // place 24: refused
+    EXPECT_EQ(cards.intCardState[24], kFaceUp);
+    EXPECT_EQ(game.view().refusal(), 24);
+    EXPECT_EQ(lastAnnouncement(game).toStdString(), "Refused: Seven of Clubs does not fit on Five of Clubs");
+    press(named("Six of Hearts")); // place 22
+    EXPECT_EQ(cards.intCardState[22], kTaken);
+    EXPECT_EQ(shownText(&game, "LbScore"), "2,600");
+    press(named("Stack card, Six of Hearts"));
+    EXPECT_EQ(cards.pileCount(), 24);
+
+    // While the window takes no clicks (the gamble's, the high scores'), a
+    // Press does nothing.
+    game.setEnabled(false);
+    press(named("Six of Clubs"));
+    EXPECT_EQ(cards.intCardState[20], kFaceUp);
+    game.setEnabled(true);
+
+    QAccessibleInterface* takeScore = QAccessible::queryAccessibleInterface(control(&game, "cmdtakescore"));
+    EXPECT_EQ(takeScore->role(), QAccessible::PushButton);
+    EXPECT_EQ(takeScore->text(QAccessible::Name).toStdString(), "Take Score");
+    EXPECT_EQ(takeScore->childCount(), 0);
+    control(&game, "Pictakescore")->setFocus();
+    EXPECT_TRUE(takeScore->state().focused);
+    bool gambled = false;
+    f.time.at(100, [&] { gambled = gamble() != nullptr; });
+    press(takeScore);
+    f.time.advance(200);
+    EXPECT_TRUE(gambled) << "the round ended and the gamble was offered";
+}
+
 TEST_F(MerlonKeysTest, AScreenReaderHearsTheCastlesStandingOrClearedAndTheirBonuses) {
     const auto name = [](QWidget* widget) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
@@ -418,14 +479,15 @@ TEST_F(MerlonKeysTest, AScreenReaderHearsTheCastlesStandingOrClearedAndTheirBonu
     table.intCardState[2] = kFaceUp;
     state.intDeck[2] = card(7); // an Eight on castle 3
     EXPECT_EQ(name(control(&game, "PanCastle3")), "Castle 3, standing");
-    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus");
+    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus, 2,000 when cleared");
     pressPlace(2);
     f.time.advance(1); // the castle pays once its sound has played
     EXPECT_EQ(name(control(&game, "PanCastle3")), "Castle 3, cleared");
     EXPECT_EQ(name(control(&game, "PanCastle2")), "Castle 2, standing");
     EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus 2,000");
+    EXPECT_EQ(name(control(&game, "LbCastle2")), "Castle 2 bonus, 4,000 when cleared");
     f.time.advance(1500);
-    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus");
+    EXPECT_EQ(name(control(&game, "LbCastle3")), "Castle 3 bonus 2,000, paid");
     // A new round stands them all again.
     bool dealt = false;
     game.round().subNewRound([&] { dealt = true; });

@@ -134,6 +134,7 @@ TEST_F(TableMenuTest, APracticeGameHasNoClockAndCtrlZTakesItsPressesBack) {
     EXPECT_EQ(state.game.kind, GameKind::Practice);
     EXPECT_EQ(state.intDeck, dealOfGame(4242, 0));
     EXPECT_GT(practiceMarkPixels(game), 20) << "the table says it is practice";
+    EXPECT_EQ(game.accessibleDescription().toStdString().substr(0, 9), "Practice:") << "and so does a screen reader";
     auto* undo = game.findChild<QAction*>(QStringLiteral("ActUndo"));
     game.tableMenu().refresh();
     EXPECT_TRUE(undo->isVisible());
@@ -160,12 +161,30 @@ TEST_F(TableMenuTest, APracticeGameHasNoClockAndCtrlZTakesItsPressesBack) {
     EXPECT_EQ(shownText(&game, "LbScore"), "2,500");
     EXPECT_EQ(shownText(&game, "LbRun"), "0");
 
+    // A castle taken back stands again, its bonus unpaid.
+    state.table.intCardState[0] = kFaceUp; // the first castle's top, an Ace, on the Two in play
+    state.intDeck[kStackPlace] = 4;
+    state.table.intStackCard = 4;
+    game.view().subRedrawCards();
+    QWidget* castle = control<QWidget>(&game, "PanCastle1");
+    pressPlace(0);
+    f.time.advance(3000); // the castle's sound pays its bonus
+    ASSERT_EQ(state.round.varCastlesCleared, 1);
+    EXPECT_EQ(state.score.lngScore, kStartScore + 100 + 2000);
+    EXPECT_EQ(castle->accessibleName().toStdString(), "Castle 1, cleared");
+    QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.round.varCastlesCleared, 0);
+    EXPECT_EQ(state.score.lngScore, kStartScore);
+    EXPECT_EQ(castle->accessibleName().toStdString(), "Castle 1, standing");
+    EXPECT_EQ(state.table.intCardState[0], kFaceUp);
+
     // A game that is not practice takes nothing back, and says nothing.
     game.tableMenu().refresh();
     game.tableMenu().choices().playAgain()->trigger();
     waitForTheDeal(4242);
     EXPECT_EQ(state.game.kind, GameKind::Replayed);
     EXPECT_EQ(practiceMarkPixels(game), 0);
+    EXPECT_TRUE(game.accessibleDescription().isEmpty());
     pressStackCard();
     QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(state.table.pileCount(), 24);

@@ -140,10 +140,12 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     const double firstFinal = state.hiScores.dblHiScore[0];
     ASSERT_GT(firstFinal, 0);
 
-    // Game 2: New Game, then Take Score at once, twice.
+    // Game 2: New Game, then Take Score at once, twice, after a hint in
+    // its first round.
     game.cmdtakescore_Click();
     goOn(game);
     ASSERT_EQ(state.round.intRound, kRoundOne);
+    QTest::keyClick(&game, Qt::Key_H);
     game.cmdtakescore_Click();
     goOn(game);
     game.cmdtakescore_Click();
@@ -168,6 +170,10 @@ TEST_F(StatsEndToEndTest, GamesPlayedThroughTheWindowsAreReportedRoundByRound) {
     EXPECT_EQ(t.gamblesWon, t.gamblesTaken);
     EXPECT_EQ(t.gamblesLost, 0);
     EXPECT_EQ(t.castles[0], 2) << "the second game cleared nothing";
+    EXPECT_EQ(t.hintsUsed, 1);
+    EXPECT_EQ(t.hintRounds - t.hintedRounds, t.rounds() - 1);
+    EXPECT_FALSE(stats.games[0].hintsUsed());
+    EXPECT_EQ(stats.games[1].rounds[0].hints, 1);
     EXPECT_EQ(t.measuredRounds, t.rounds());
     for (const GameRecord& g : stats.games) {
         for (const RoundRecord& round : g.rounds) {

@@ -1,0 +1,56 @@
+#pragma once
+// An installed deck drawn from its SVG picture (QtSvg): each card is an
+// element of one document, fitted into the game's card box at its device
+// size, its proportions kept and centred, so that it is as crisp at factor 3
+// as at 1. The document is read at the first drawing unless read ahead.
+#include <QImage>
+#include <QString>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "core/decks/deck_catalogue.h"
+
+class QSvgRenderer;
+
+namespace merlonia {
+
+class SvgDeck {
+public:
+    explicit SvgDeck(InstalledDeck deck);
+    ~SvgDeck();
+    SvgDeck(const SvgDeck&) = delete;
+    SvgDeck& operator=(const SvgDeck&) = delete;
+
+    const InstalledDeck& info() const { return m_info; }
+
+    // Whether every face and the back draw, and none of them blank (QtSvg
+    // leaves a few decks' faces empty, or the document is no SVG at all).
+    bool check();
+    // Reads the document now, on a worker thread for one: reading a large
+    // deck takes longer than a table may keep the player waiting. Drawing
+    // meanwhile waits for it.
+    void readAhead();
+    // Card 0-51, or the back for any other number, fitted into the whole
+    // of image, which the caller has cleared; false when the deck has no
+    // such card.
+    bool paint(QImage& image, int card);
+
+private:
+    QSvgRenderer* renderer();
+    QSvgRenderer* readLocked();
+
+    InstalledDeck m_info;
+    std::mutex m_reading;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+    // The cards slow to draw, and those of them drawn large (see paint).
+    std::set<int> m_slow;
+    std::map<int, QImage> m_large;
+};
+
+// Whether a picture drawn of a card shows a card: enough of its box covered
+// and more than one colour in it.
+bool showsACard(const QImage& image);
+
+} // namespace merlonia

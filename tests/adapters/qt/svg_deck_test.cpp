@@ -1,0 +1,91 @@
+// Installed decks drawn through the card faces: every deck the check lets
+// through draws each face and its back, fitted into the card's box at the
+// game's factors; a deck that draws blank or not at all is left out.
+#include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/svg_deck.h"
+#include "fakes/svg_deck_file.h"
+#include "fakes/temp_folder.h"
+#include "kit/retained_surface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <string>
+
+namespace merlonia::testing {
+namespace {
+
+const QColor kFelt(0, 100, 0);
+
+InstalledDeck deckIn(const TempFolder& folder, const std::string& svg) {
+    return {"aisleriot/test", "Test", folder.write("aisleriot/cards/test.svg", svg), DeckLayout::AisleRiot};
+}
+
+TEST(SvgDeckTest, TheCheckLetsAWholeDeckThroughAndNoOtherAndCardsKeepTheirProportions) {
+    TempFolder folder;
+    EXPECT_TRUE(SvgDeck(deckIn(folder, deckSvg())).check());
+    EXPECT_FALSE(SvgDeck(deckIn(folder, deckSvg("heart_queen"))).check()) << "a blank face";
+    EXPECT_FALSE(SvgDeck(deckIn(folder, deckSvg("back"))).check()) << "a blank back";
+    std::string noKing = deckSvg();
+    noKing.replace(noKing.find("id='spade_king'"), 15, "id='spade_kong'");
+    EXPECT_FALSE(SvgDeck(deckIn(folder, noKing)).check()) << "a face missing";
+    EXPECT_FALSE(SvgDeck(deckIn(folder, "not a picture")).check());
+    EXPECT_FALSE(SvgDeck({"aisleriot/gone", "Gone", folder.path() / "gone.svgz", DeckLayout::AisleRiot}).check());
+
+    // A card twice as tall as wide in a box of 71 x 96 at factor 2: as tall
+    // as the box, centred across it, the table showing either side.
+    SvgDeck tall(deckIn(folder, deckSvg("", 100, 200)));
+    QImage box(142, 192, QImage::Format_ARGB32_Premultiplied);
+    box.fill(Qt::transparent);
+    ASSERT_TRUE(tall.paint(box, 0));
+    EXPECT_EQ(qAlpha(box.pixel(71, 1)), 255);
+    EXPECT_EQ(qAlpha(box.pixel(71, 190)), 255);
+    EXPECT_EQ(qAlpha(box.pixel(20, 96)), 0);
+    EXPECT_EQ(qAlpha(box.pixel(121, 96)), 0);
+    EXPECT_EQ(qAlpha(box.pixel(30, 96)), 255);
+}
+
+TEST(SvgDeckTest, EveryInstalledDeckDrawsAtEveryFactorOrIsLeftOut) {
+    const std::vector<InstalledDeck> decks = findDecks({"/usr/share"}, {});
+    if (decks.empty())
+        GTEST_SKIP() << "no card decks installed (kdegames-card-data-kf5 and gnome-cards-data bring them)";
+    std::string offered, leftOut;
+    QtCardFaces ownArt;
+    const auto draw = [](QtCardFaces& faces, qreal factor, int card) {
+        RetainedSurface surface(nullptr, QSize(kCardWidth, kCardHeight), kFelt);
+        surface.setScale(factor);
+        faces.cdtDraw(surface, 0, 0, card == 52 ? 54 : card, card == 52 ? kModeBack : kModeFace, kLightCyan);
+        return surface.image().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const InstalledDeck& installed : decks) {
+        auto deck = std::make_shared<SvgDeck>(installed);
+        if (!deck->check()) {
+            leftOut += " " + installed.id;
+            continue;
+        }
+        offered += " " + installed.id;
+        QtCardFaces faces;
+        faces.setDeck(deck);
+        for (const qreal factor : {1.0, 1.5, 3.0}) {
+            for (int card = 0; card <= 52; ++card) {
+                const QImage drawn = draw(faces, factor, card);
+                ASSERT_EQ(drawn.size(), QSize(kCardWidth, kCardHeight) * factor);
+                EXPECT_NE(drawn, draw(ownArt, factor, card)) << installed.id << " card " << card << " is our own";
+                // Painted over the felt: the card covers most of its box.
+                qsizetype felt = 0;
+                for (int y = 0; y < drawn.height(); ++y) {
+                    const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+                    felt += std::count(line, line + drawn.width(), kFelt.rgb());
+                }
+                EXPECT_LT(felt * 2, qsizetype{drawn.width()} * drawn.height())
+                    << installed.id << " card " << card << " at " << factor;
+            }
+        }
+    }
+    std::cout << "offered:" << offered << "\nleft out:" << leftOut << "\n";
+}
+
+} // namespace
+} // namespace merlonia::testing

@@ -1,0 +1,57 @@
+// The language a player speaks to the game: the start menu's right-click
+// menu offers the desktop's and every language the game has, by its own
+// name; the choice is kept for the next start, and wins over the desktop's.
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "adapters/qt/catalogue.h"
+#include "adapters/qt/preferences.h"
+#include "fakes/core_fakes.h"
+#include "fakes/temp_folder.h"
+#include "ui/menu/language_menu.h"
+
+namespace merlonia::testing {
+namespace {
+
+TEST(LanguageMenu, OffersEveryLanguageByItsOwnNameAndKeepsTheChoiceForTheNextStart) {
+    TempFolder folder;
+    const QString file = QString::fromStdString((folder.path() / "merlonia.conf").string());
+    Preferences preferences(file);
+    FakeDialogs dialogs;
+    QWidget window;
+    LanguageMenu languages(preferences);
+    languages.addMenuEntry(&window, dialogs);
+
+    ASSERT_EQ(window.actions().size(), 1);
+    QAction* entry = window.actions().front();
+    EXPECT_EQ(entry->text().toStdString(), "Language");
+    ASSERT_NE(entry->menu(), nullptr);
+    std::vector<std::string> names;
+    for (const QAction* action : entry->menu()->actions()) {
+        if (!action->isSeparator()) names.push_back(action->text().toStdString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"As the desktop", "English", "Deutsch", "Español", "Français",
+                                               "Italiano", "Nederlands", "Polski", "Português (Brasil)", "Svenska"}));
+    EXPECT_TRUE(entry->menu()->findChild<QAction*>(QStringLiteral("ActLanguage_desktop"))->isChecked());
+
+    entry->menu()->findChild<QAction*>(QStringLiteral("ActLanguage_pl"))->trigger();
+    EXPECT_EQ(Preferences(file).language(), "pl");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Merlonia speaks the language you chose from its next start.");
+    entry->menu()->findChild<QAction*>(QStringLiteral("ActLanguage_desktop"))->trigger();
+    EXPECT_EQ(Preferences(file).language(), "");
+}
+
+TEST(LanguageMenu, AChoiceWinsOverTheDesktopAndAnUnknownOneFollowsIt) {
+    const LanguageEnvironment german{"", "", "", "de_AT.UTF-8"};
+    EXPECT_EQ(languageToSpeak("", german), "de");
+    EXPECT_EQ(languageToSpeak("sv", german), "sv");
+    EXPECT_EQ(languageToSpeak("en", german), "");
+    EXPECT_EQ(languageToSpeak("xx", german), "de");
+    EXPECT_EQ(languageToSpeak("", {"", "", "", "C"}), "");
+}
+
+} // namespace
+} // namespace merlonia::testing
