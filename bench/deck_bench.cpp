@@ -44,6 +44,38 @@ BENCHMARK(BM_FirstTableWithANewDeck)->Unit(benchmark::kMillisecond);
 void BM_FirstTableReadingTheDeck(benchmark::State& run) { firstTable(run, false); }
 BENCHMARK(BM_FirstTableReadingTheDeck)->Unit(benchmark::kMillisecond);
 
+// A drag that has come to rest at a new size: every card drawn anew at a
+// factor the cache has not seen, with our own art and with the deck.
+void settledSizes(benchmark::State& run, bool withDeck) {
+    bench::RealPorts real;
+    SharedState state;
+    Merlon game{state, real.ports, std::string(MERLONIA_BENCH_PROGRAM_DIR)};
+    if (withDeck) {
+        std::shared_ptr<SvgDeck> deck = bench::benchDeck();
+        if (!deck) {
+            run.SkipWithError("the deck is not installed (kdegames-card-data-kf5)");
+            return;
+        }
+        deck->readAhead();
+        real.cards.setDeck(std::move(deck));
+    }
+    bench::showAndSettle(game);
+    game.view().subNewCards();
+    int step = 0;
+    for (auto _ : run) {
+        // 40 factors between 2 and 3, each a few device pixels apart.
+        WindowScale::instance().setFactor(2.0 + (step++ % 40) / 40.0);
+        QApplication::processEvents();
+    }
+    WindowScale::instance().setFactor(1.0);
+}
+
+void BM_SettledSizeOwnArt(benchmark::State& run) { settledSizes(run, false); }
+BENCHMARK(BM_SettledSizeOwnArt)->Unit(benchmark::kMillisecond);
+
+void BM_SettledSizeWithDeck(benchmark::State& run) { settledSizes(run, true); }
+BENCHMARK(BM_SettledSizeWithDeck)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) { return merlonia::bench::runWindowBenchmarks(argc, argv); }

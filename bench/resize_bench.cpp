@@ -1,7 +1,11 @@
 // The game window resized by the player on a 2560 x 1440 screen, against
 // the bare Qt window of bench/bare_window.cpp resized alike: the time and
-// the paints per size, and the memory the resizes leave behind.
+// the paints per size of a drag (the steps come faster than the size
+// settles, so the game shows its scaled picture), and the memory left once
+// the size has settled again. bench/x11_floor measures the same on a real
+// X server.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -12,6 +16,8 @@
 #include <vector>
 
 #include "bench_ports.h"
+#include "kit/form.h"
+#include "kit/freed_memory.h"
 #include "ui/game/merlon_window.h"
 #include "ui/game/table_view.h"
 
@@ -109,6 +115,14 @@ void BM_ResizeGameWindowWithDeck(benchmark::State& run) {
 }
 BENCHMARK(BM_ResizeGameWindowWithDeck);
 
+// Until the window has taken its last size and handed back what it freed.
+void settle() {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < qint64{3} * kSizeSettlesMs)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
 double residentMiB() {
     std::ifstream statm("/proc/self/statm");
     double size = 0;
@@ -122,7 +136,7 @@ void BM_ResizeMemory(benchmark::State& run) {
     ShownGame shown;
     const std::vector<QSize> sizes = dragSizes(80);
     shown.game.resize(sizes.front());
-    QApplication::processEvents();
+    settle();
     double first = 0;
     double peak = 0;
     double back = 0;
@@ -134,7 +148,7 @@ void BM_ResizeMemory(benchmark::State& run) {
             peak = std::max(peak, residentMiB());
         }
         shown.game.resize(sizes.front());
-        QApplication::processEvents();
+        settle();
         back = residentMiB();
     }
     run.counters["rss_first_MiB"] = first;
@@ -146,4 +160,8 @@ BENCHMARK(BM_ResizeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return merlonia::bench::runWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    // As the program does before its first window.
+    merlonia::keepLargeBlocksApart();
+    return merlonia::bench::runWindowBenchmarks(argc, argv);
+}

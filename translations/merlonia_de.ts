@@ -248,10 +248,6 @@
         <translation>Datenordner: %1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Spielerdateien (Scores.log, Inf.log): %1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
@@ -314,6 +310,45 @@ den „%1 --paths“ zeigt.</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Mit einem Übungsspiel beginnen (von --game N oder --daily, sonst einer neuen Nummer): keine Rundenuhr, Strg+Z nimmt einen Zug zurück, kein Highscore.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Spielerdateien (Scores.log, Inf.log, Statistics.log): %1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Kartenblatt</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Kartenblätter</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Merlonias eigene Karten</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Die installierten Kartenblätter werden geprüft...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Vorschau des Kartenblatts</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Kartenblatt…</translation>
     </message>
 </context>
 <context>
@@ -431,6 +466,22 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>Der Ordner %1 gehört einem anderen Benutzer; darum legt Merlonia keine deiner Dateien dort ab.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia kann deine Dateien nicht mehr in %1 ablegen und legt sie ab jetzt in %2 ab.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Mitgenommen: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>Was nicht mitgenommen werden konnte, bleibt in %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1017,46 @@ Installationsdisketten neu zu installieren.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Übung: keine Rundenuhr, Strg+Z nimmt einen Zug zurück</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus für Burg %1: %2, ausgezahlt</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus für Burg %1: %2, wenn sie erobert wird</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Abgelehnt: der Stapel</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Abgelehnt: %1 passt nicht auf %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>erobert alle fünf Burgen</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>bester Weg</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>passende Karten</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Tipp, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>den Stapel aufdecken</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
     <message numerus="yes">
         <source>The deal as it was dealt, %n presses to come.</source>
         <translation>
-            <numerusform>The deal as it was dealt, %n presses to come.</numerusform>
+            <numerusform>The deal as it was dealt, %n press to come.</numerusform>
             <numerusform>The deal as it was dealt, %n presses to come.</numerusform>
         </translation>
     </message>
@@ -26,14 +26,14 @@
     <message numerus="yes">
         <source>%1 over %2 rounds measured</source>
         <translation>
-            <numerusform>%1 over %2 rounds measured</numerusform>
+            <numerusform>%1 over %2 round measured</numerusform>
             <numerusform>%1 over %2 rounds measured</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 rounds played without a hint, %3 hints used</source>
         <translation>
-            <numerusform>%1 of %2 rounds played without a hint, %3 hints used</numerusform>
+            <numerusform>%1 of %2 round played without a hint, %3 hints used</numerusform>
             <numerusform>%1 of %2 rounds played without a hint, %3 hints used</numerusform>
         </translation>
     </message>
@@ -43,14 +43,14 @@
     <message numerus="yes">
         <source>Chart of the last %n games: final scores from %1 to %2, share of the best possible from %3 to %4</source>
         <translation>
-            <numerusform>Chart of the last %n games: final scores from %1 to %2, share of the best possible from %3 to %4</numerusform>
+            <numerusform>Chart of the last game: final scores from %1 to %2, share of the best possible from %3 to %4</numerusform>
             <numerusform>Chart of the last %n games: final scores from %1 to %2, share of the best possible from %3 to %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Chart of the last %n games: final scores from %1 to %2</source>
         <translation>
-            <numerusform>Chart of the last %n games: final scores from %1 to %2</numerusform>
+            <numerusform>Chart of the last game: final scores from %1 to %2</numerusform>
             <numerusform>Chart of the last %n games: final scores from %1 to %2</numerusform>
         </translation>
     </message>

@@ -248,10 +248,6 @@
         <translation>Carpeta de datos: %1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Archivos del jugador (Scores.log, Inf.log): %1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>«%1 --help» muestra las opciones.</translation>
     </message>
@@ -314,6 +310,45 @@ que muestra «%1 --paths».</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Empezar con una partida de práctica (de --game N o --daily, si no, de un número nuevo): sin reloj de ronda, Ctrl+Z deshace un movimiento, sin récord.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Archivos del jugador (Scores.log, Inf.log, Statistics.log): %1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2 caracteres)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Baraja</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Barajas</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Las cartas propias de Merlonia</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Revisando las barajas instaladas...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Vista previa de la baraja</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Baraja…</translation>
     </message>
 </context>
 <context>
@@ -431,6 +466,22 @@ Asegúrate de que puedes escribir en %3 y vuelve a abrir Merlonia.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>No se puede leer la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>La carpeta %1 pertenece a otro usuario, así que Merlonia no guarda allí ninguno de tus archivos.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia ya no puede guardar tus archivos en %1, así que a partir de ahora los guarda en %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Se copiaron allí: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>Lo que no se pudo llevar se queda en %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1017,46 @@ desde los disquetes de instalación.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Práctica: sin reloj de ronda, Ctrl+Z deshace un movimiento</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonificación del castillo %1: %2, pagada</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonificación del castillo %1: %2 al conquistarlo</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Rechazado: el montón</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Rechazado: %1 no encaja sobre %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>conquista los cinco castillos</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>mejor jugada</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>cartas que encajan</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Pista, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>voltear el montón</translation>
     </message>
 </context>
 <context>

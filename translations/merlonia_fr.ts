@@ -248,10 +248,6 @@
         <translation>Dossier des données&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Fichiers du joueur (Scores.log, Inf.log)&#xa0;:&#xa0;%1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>«&#xa0;%1 --help&#xa0;» affiche les options.</translation>
     </message>
@@ -314,6 +310,45 @@ qu’affiche «&#xa0;%1 --paths&#xa0;».</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Commencer par une partie d’entraînement (de --game N ou --daily, sinon d’un nouveau numéro)&#xa0;: pas d’horloge de manche, Ctrl+Z annule un coup, pas de meilleur score.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Fichiers du joueur (Scores.log, Inf.log, Statistics.log)&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2&#xa0;caractères)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Jeu de cartes</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Jeux de cartes</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Les cartes de Merlonia</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Examen des jeux installés...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Aperçu du jeu</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Jeu de cartes…</translation>
     </message>
 </context>
 <context>
@@ -431,6 +466,22 @@ Vérifiez que vous pouvez écrire dans&#xa0;%3, puis relancez Merlonia.</transla
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Le dossier&#xa0;%1 ne peut pas être lu&#xa0;:&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>Le dossier&#xa0;%1 appartient à un autre utilisateur, Merlonia n’y garde donc aucun de vos fichiers.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia ne peut plus garder vos fichiers dans %1&#xa0;; il les garde désormais dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Emportés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>Ce qui n’a pas pu être emporté reste dans %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1017,46 @@ depuis les disquettes d’installation.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Entraînement&#xa0;: pas d’horloge de manche, Ctrl+Z annule un coup</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus du château&#xa0;%1&#xa0;:&#xa0;%2, payé</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus du château&#xa0;%1&#xa0;:&#xa0;%2 une fois conquis</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Refusé&#xa0;: la pile</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Refusé&#xa0;: %1 ne va pas sur %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>conquiert les cinq châteaux</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>meilleur coup</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>cartes qui conviennent</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Indice, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>retourner la pile</translation>
     </message>
 </context>
 <context>

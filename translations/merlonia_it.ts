@@ -248,10 +248,6 @@
         <translation>Cartella dei dati: %1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>File del giocatore (Scores.log, Inf.log): %1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>«%1 --help» mostra le opzioni.</translation>
     </message>
@@ -314,6 +310,45 @@ che mostra «%1 --paths».</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Inizia con una partita di allenamento (di --game N o --daily, altrimenti di un numero nuovo): niente orologio della mano, Ctrl+Z annulla una mossa, niente record.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>File del giocatore (Scores.log, Inf.log, Statistics.log): %1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2 caratteri)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Mazzo di carte</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Mazzi di carte</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Le carte di Merlonia</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Controllo dei mazzi installati...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Anteprima del mazzo</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Mazzo di carte…</translation>
     </message>
 </context>
 <context>
@@ -431,6 +466,22 @@ Assicurati di poter scrivere in %3, poi riavvia Merlonia.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>La cartella %1 non può essere letta: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>La cartella %1 appartiene a un altro utente, perciò Merlonia non vi tiene nessuno dei tuoi file.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia non può più tenere i tuoi file in %1, perciò d’ora in poi li tiene in %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Copiati lì: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>Ciò che non è stato possibile portare resta in %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1017,46 @@ dai dischetti di installazione.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Allenamento: niente orologio della mano, Ctrl+Z annulla una mossa</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus castello %1: %2, pagato</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus castello %1: %2 quando conquistato</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>coperta</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Rifiutato: il mazzo</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Rifiutato: %1 non va su %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>conquista tutti e cinque i castelli</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>mossa migliore</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>carte che vanno bene</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Suggerimento, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>girare il mazzo</translation>
     </message>
 </context>
 <context>

@@ -248,10 +248,6 @@
         <translation>Gegevensmap: %1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Spelersbestanden (Scores.log, Inf.log): %1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>‘%1 --help’ toont de opties.</translation>
     </message>
@@ -314,6 +310,45 @@ die ‘%1 --paths’ toont.</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Beginnen met een oefenspel (van --game N of --daily, anders van een nieuw nummer): geen rondeklok, Ctrl+Z neemt een zet terug, geen topscore.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Spelersbestanden (Scores.log, Inf.log, Statistics.log): %1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2 tekens)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie ‘%1’.</translation>
+    </message>
+</context>
+<context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Kaartspel</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Kaartspellen</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Merlonia&apos;s eigen kaarten</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>De geïnstalleerde kaartspellen worden bekeken...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Voorbeeld van het kaartspel</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Kaartspel…</translation>
     </message>
 </context>
 <context>
@@ -431,6 +466,22 @@ Zorg dat je in %3 mag schrijven en start Merlonia dan opnieuw.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>De map %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>De map %1 is van een andere gebruiker, dus Merlonia bewaart daar geen van je bestanden.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia kan je bestanden niet meer in %1 bewaren en bewaart ze voortaan in %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Meegenomen: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>Wat niet mee kon, blijft in %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1017,46 @@ installeren vanaf de installatiediskettes.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Oefenen: geen rondeklok, Ctrl+Z neemt een zet terug</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus kasteel %1: %2, uitbetaald</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus kasteel %1: %2 bij verovering</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>dicht</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Geweigerd: de stapel</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Geweigerd: %1 past niet op %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>verovert alle vijf kastelen</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>beste zet</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>kaarten die passen</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Tip, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>de stapel omdraaien</translation>
     </message>
 </context>
 <context>

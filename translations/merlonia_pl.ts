@@ -249,10 +249,6 @@
         <translation>Folder danych: %1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Pliki gracza (Scores.log, Inf.log): %1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>„%1 --help” pokazuje opcje.</translation>
     </message>
@@ -315,6 +311,45 @@ który pokazuje „%1 --paths”.</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Zacznij od gry treningowej (z --game N lub --daily, inaczej z nowym numerem): bez zegara rundy, Ctrl+Z cofa ruch, bez rekordu.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Pliki gracza (Scores.log, Inf.log, Statistics.log): %1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (znaków: %2)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Talia kart</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Talie kart</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Własne karty Merlonii</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Sprawdzanie zainstalowanych talii...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Podgląd talii</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Talia kart…</translation>
     </message>
 </context>
 <context>
@@ -432,6 +467,22 @@ Upewnij się, że możesz zapisywać w %3, i uruchom Merlonię ponownie.</transl
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Nie można odczytać folderu %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>Folder %1 należy do innego użytkownika, więc Merlonia nie trzyma tam żadnych twoich plików.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia nie może już trzymać twoich plików w %1, więc od teraz trzyma je w %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Przeniesiono: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>To, czego nie dało się przenieść, zostaje w %1.</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1019,46 @@ Merlonii z dyskietek instalacyjnych.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Trening: bez zegara rundy, Ctrl+Z cofa ruch</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Premia za zamek %1: %2, wypłacona</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Premia za zamek %1: %2 po zdobyciu</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>zakryta</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Odrzucono: stos</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Odrzucono: %1 nie pasuje do %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>zdobywa wszystkie pięć zamków</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>najlepszy ruch</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>pasujące karty</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Podpowiedź, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>odwrócić stos</translation>
     </message>
 </context>
 <context>

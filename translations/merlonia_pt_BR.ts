@@ -248,10 +248,6 @@
         <translation>Pasta de dados: %1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Arquivos do jogador (Scores.log, Inf.log): %1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>“%1 --help” mostra as opções.</translation>
     </message>
@@ -314,6 +310,45 @@ que “%1 --paths” mostra.</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Começar com um jogo de treino (de --game N ou --daily, senão de um número novo): sem relógio da rodada, Ctrl+Z desfaz uma jogada, sem recorde.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Arquivos do jogador (Scores.log, Inf.log, Statistics.log): %1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2 caracteres)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Baralho</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Baralhos</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>As cartas do Merlonia</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>Verificando os baralhos instalados...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Prévia do baralho</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Baralho…</translation>
     </message>
 </context>
 <context>
@@ -431,6 +466,22 @@ Verifique se você pode gravar em %3 e abra o Merlonia de novo.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>A pasta %1 não pode ser lida: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>A pasta %1 pertence a outro usuário, então o Merlonia não guarda nenhum arquivo seu lá.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>O Merlonia não pode mais guardar seus arquivos em %1, então a partir de agora os guarda em %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Levados junto: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>O que não pôde ir junto fica em %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1017,46 @@ a partir dos disquetes de instalação.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Treino: sem relógio da rodada, Ctrl+Z desfaz uma jogada</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bônus do castelo %1: %2, pago</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bônus do castelo %1: %2 ao conquistá-lo</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>virada para baixo</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Recusado: o monte</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Recusado: %1 não serve sobre %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>conquista os cinco castelos</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>melhor jogada</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>cartas que servem</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Dica, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>virar o monte</translation>
     </message>
 </context>
 <context>

@@ -248,10 +248,6 @@
         <translation>Datamapp: %1</translation>
     </message>
     <message>
-        <source>Player files (Scores.log, Inf.log): %1</source>
-        <translation>Spelarens filer (Scores.log, Inf.log): %1</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>”%1 --help” visar alternativen.</translation>
     </message>
@@ -314,6 +310,45 @@ som ”%1 --paths” visar.</translation>
     <message>
         <source>Start with a practice game (of --game N or --daily, else a new number): no round clock, Ctrl+Z takes a press back, no high score.</source>
         <translation>Börja med ett övningsspel (av --game N eller --daily, annars ett nytt nummer): ingen rundklocka, Ctrl+Z tar tillbaka ett drag, inget rekord.</translation>
+    </message>
+    <message>
+        <source>Player files (Scores.log, Inf.log, Statistics.log): %1</source>
+        <translation>Spelarens filer (Scores.log, Inf.log, Statistics.log): %1</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters)</source>
+        <translation>%1... (%2 tecken)</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Okänd flagga ”%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>DeckChooser</name>
+    <message>
+        <source>Card Deck</source>
+        <translation>Kortlek</translation>
+    </message>
+    <message>
+        <source>Card decks</source>
+        <translation>Kortlekar</translation>
+    </message>
+    <message>
+        <source>Merlonia&apos;s own cards</source>
+        <translation>Merlonias egna kort</translation>
+    </message>
+    <message>
+        <source>Looking at the installed decks...</source>
+        <translation>De installerade kortlekarna granskas...</translation>
+    </message>
+    <message>
+        <source>Preview of the deck</source>
+        <translation>Förhandsvisning av kortleken</translation>
+    </message>
+    <message>
+        <source>Card Deck…</source>
+        <translation>Kortlek…</translation>
     </message>
 </context>
 <context>
@@ -431,6 +466,22 @@ Se till att du får skriva i %3 och starta sedan Merlonia igen.</translation>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <translation>Mappen %1 kan inte läsas: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user, so Merlonia keeps none of your files there.</source>
+        <translation>Mappen %1 tillhör en annan användare, så Merlonia sparar inga av dina filer där.</translation>
+    </message>
+    <message>
+        <source>Merlonia can no longer keep your files in %1, so it keeps them in %2 from now on.</source>
+        <translation>Merlonia kan inte längre spara dina filer i %1, så från och med nu sparas de i %2.</translation>
+    </message>
+    <message>
+        <source>%1 went along.</source>
+        <translation>Följde med: %1.</translation>
+    </message>
+    <message>
+        <source>What could not go along stays in %1.</source>
+        <translation>Det som inte kunde följa med ligger kvar i %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1017,46 @@ om Merlonia från installationsdisketterna.</translation>
     <message>
         <source>Practice: no round clock, Ctrl+Z takes a press back</source>
         <translation>Övning: ingen rundklocka, Ctrl+Z tar tillbaka ett drag</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus %2, paid</source>
+        <translation>Bonus för slott %1: %2, utbetald</translation>
+    </message>
+    <message>
+        <source>Castle %1 bonus, %2 when cleared</source>
+        <translation>Bonus för slott %1: %2 när det erövras</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>med baksidan upp</translation>
+    </message>
+    <message>
+        <source>Refused: the stack</source>
+        <translation>Nekat: högen</translation>
+    </message>
+    <message>
+        <source>Refused: %1 does not fit on %2</source>
+        <translation>Nekat: %1 passar inte på %2</translation>
+    </message>
+    <message>
+        <source>clears all five castles</source>
+        <translation>erövrar alla fem slotten</translation>
+    </message>
+    <message>
+        <source>best line</source>
+        <translation>bästa draget</translation>
+    </message>
+    <message>
+        <source>cards that fit</source>
+        <translation>kort som passar</translation>
+    </message>
+    <message>
+        <source>Hint, %1: %2</source>
+        <translation>Tips, %1: %2</translation>
+    </message>
+    <message>
+        <source>turn the stack</source>
+        <translation>vända högen</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,12 @@ FolderChoice locateFolders() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
     const fs::path user = fs::path(QDir::cleanPath(base).toStdString()) / "merlonia";
-    return chooseFolders(exe, installed, user);
+    // Where the player's files go when the game itself is installed in the
+    // user's data folder (cmake --install --prefix ~/.local).
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state)) state = QDir::homePath() + QStringLiteral("/.local/state");
+    const fs::path apart = fs::path(QDir::cleanPath(state).toStdString()) / "merlonia";
+    return chooseFolders(exe, installed, user, mayKeepFilesIn, apart);
 }
 
 void prepareWritableFolder(FolderChoice& choice, Dialogs& dialogs) {
@@ -44,7 +49,13 @@ void prepareWritableFolder(FolderChoice& choice, Dialogs& dialogs) {
     } catch (const std::system_error& error) {
         dialogs.messageBox(cannotCreateFolderMessage(choice.folders.writable, error), Buttons::Ok, Icon::None,
                            kAppTitle);
+        return;
     }
+    // A player whose folder moved hears of it once, the first time the new
+    // one is used, and finds the password and statistics there.
+    if (choice.movedFrom.empty()) return;
+    if (const std::string moved = takePlayerFilesAlong(choice.movedFrom, choice.folders.writable); !moved.empty())
+        dialogs.messageBox(moved, Buttons::Ok, Icon::None, kAppTitle);
 }
 
 } // namespace merlonia

@@ -14,7 +14,9 @@ FolderChoice locateFolders();
 // failure is told in a box that says what to do, and the game goes on. A
 // user folder that is another user's link is refused with a box that names
 // it: the player's files are then kept for this run only, in a private
-// temporary folder that choice names from then on.
+// temporary folder that choice names from then on. When the player's folder
+// moved, the player's own files are taken along to the new one, once, and
+// the player is told.
 void prepareWritableFolder(FolderChoice& choice, Dialogs& dialogs);
 
 } // namespace merlonia

@@ -15,7 +15,9 @@
 #include "core/sound/sound_switch.h"
 #include "kit/form.h"
 #include "kit/window_scale.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/game/table_view.h"
+#include "ui/stats/stats_window.h"
 
 namespace merlonia {
 
@@ -25,6 +27,13 @@ namespace {
 bool takesText(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
            qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+// The game's own windows: its forms, and the statistics and the best-line
+// view, which follow the same factor while open. Not a message box or the
+// print dialog, nor the help, which keeps the size it opened at.
+bool gamesOwn(const QWidget* window) {
+    return qobject_cast<const Form*>(window) || qobject_cast<const StatsWindow*>(window) ||
+           qobject_cast<const BestLineWindow*>(window);
 }
 // How long a resize rests before its factor is kept.
 constexpr int kResizeRestMs = 500;
@@ -99,8 +108,7 @@ void ComfortKeys::saveScale() {
 bool ComfortKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     QWidget* target = keyTarget(watched);
-    // Only the game's own windows: not a message box or the print dialog.
-    if (!target || !qobject_cast<Form*>(target->window())) return QObject::eventFilter(watched, event);
+    if (!target || !gamesOwn(target->window())) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_M && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat() &&
         !takesText(target)) {

@@ -23,12 +23,23 @@ const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetco
 
 std::string pathsText(const FolderChoice& choice) {
     std::string text = arg(translate("CommandLine", "Data folder: %1"), {choice.folders.data}) + "\n";
-    text += arg(translate("CommandLine", "Player files (Scores.log, Inf.log): %1"), {choice.folders.writable}) + "\n";
+    text += arg(translate("CommandLine", "Player files (Scores.log, Inf.log, Statistics.log): %1"),
+                {choice.folders.writable}) +
+            "\n";
     return text;
 }
 
 std::string tryHelp(const std::string& program) {
     return arg(translate("CommandLine", "Try '%1 --help' for the options."), {program}) + "\n";
+}
+
+// What the player typed, as a message quotes it: an argument of kilobytes
+// would bury the message under itself.
+constexpr qsizetype kLongestEcho = 60;
+std::string echoed(const QString& typed) {
+    if (typed.size() <= kLongestEcho) return typed.toStdString();
+    return arg(translate("CommandLine", "%1... (%2 characters)"),
+               {typed.left(kLongestEcho).toStdString(), std::to_string(typed.size())});
 }
 
 } // namespace
@@ -89,10 +100,14 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
     CommandLineOutcome outcome;
     const std::string program = "merlonia";
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const std::string problem = parser.positionalArguments().isEmpty() || !parser.errorText().isEmpty()
-                                        ? parser.errorText().toStdString()
-                                        : arg(translate("CommandLine", "Unexpected argument '%1'."),
-                                              {parser.positionalArguments().front().toStdString()});
+        std::string problem;
+        if (!parser.unknownOptionNames().isEmpty())
+            problem =
+                arg(translate("CommandLine", "Unknown option '%1'."), {echoed(parser.unknownOptionNames().front())});
+        else if (!parser.errorText().isEmpty()) problem = parser.errorText().toStdString();
+        else
+            problem = arg(translate("CommandLine", "Unexpected argument '%1'."),
+                          {echoed(parser.positionalArguments().front())});
         outcome.run = false;
         outcome.exitCode = kUsageExitCode;
         outcome.err = program + ": " + problem + "\n" + tryHelp(program);
@@ -106,11 +121,13 @@ CommandLineOutcome readCommandLine(const QStringList& arguments, const std::func
         text = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(QString::fromStdString(program)) +
                text.mid(text.indexOf(QChar('\n')));
         outcome.out = text.toStdString();
-        outcome.out += "\n" +
-                       arg(translate("CommandLine", "Your high scores and password are kept in the folder that\n'%1 "
+        // Appended piece by piece: GCC 12 at -O2 takes "\n" + a temporary for
+        // an overlapping copy and stops a Release build.
+        outcome.out += '\n';
+        outcome.out += arg(translate("CommandLine", "Your high scores and password are kept in the folder that\n'%1 "
                                                     "--paths' shows."),
-                           {program}) +
-                       "\n";
+                           {program});
+        outcome.out += '\n';
         return outcome;
     }
     if (parser.isSet(version)) {

@@ -27,9 +27,11 @@
 #include "app/comfort_keys.h"
 #include "app/command_line.h"
 #include "app/help_keys.h"
+#include "app/no_display.h"
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
 #include "core/game/shared_state.h"
+#include "core/scores/hiscore_keeper.h"
 #include "core/sound/sound_switch.h"
 #include "core/stats/stats_recorder.h"
 #include "core/stats/stats_report.h"
@@ -73,7 +75,9 @@ int main(int argc, char** argv) {
     }
 
     merlonia::keepLargeBlocksApart();
+    merlonia::NoDisplayWatch noDisplay;
     QApplication app(argc, argv);
+    noDisplay.started();
     merlonia::installLanguage(language);
     QApplication::setApplicationName(QStringLiteral("Merlonia"));
     QApplication::setDesktopFileName(QStringLiteral("org.merlonia.Merlonia"));
@@ -129,7 +133,12 @@ int main(int argc, char** argv) {
     // "Play the last game again" works across runs of the program.
     merlonia::takeLastGame(state.game, statsOpened.stats, merlonia::localToday());
     merlonia::ThreadedBestSearch bestSearch;
-    merlonia::ThreadedStatsWriter statsWriter(statsFile);
+    merlonia::ThreadedStatsWriter threadedWriter(statsFile);
+    // A table a full disk or another copy's lock kept from Scores.log goes
+    // at the next save of the statistics, and at the program's end.
+    merlonia::AfterEachWrite statsWriter(threadedWriter, [&state, &folders] {
+        merlonia::saveUnsavedScores(folders.folders.writable, state, merlonia::LockWait::None);
+    });
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
     merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
     merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
@@ -177,5 +186,6 @@ int main(int argc, char** argv) {
     languageMenu.addMenuEntry(windows.menu(), dialogs);
     const int exitCode = QApplication::exec();
     statsRecorder.saveNow();
+    merlonia::saveUnsavedScores(folders.folders.writable, state, merlonia::LockWait::Bounded);
     return exitCode;
 }

@@ -17,6 +17,7 @@
 #include "fakes/scale_guard.h"
 #include "fakes/temp_folder.h"
 #include "kit/window_scale.h"
+#include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
 
 namespace merlonia::testing {
@@ -143,6 +144,19 @@ TEST_F(ComfortKeysTest, TheKeysCountOnlyInTheGamesOwnWindows) {
     EXPECT_EQ(factor(), 2.0);
     EXPECT_FALSE(stored());
     EXPECT_TRUE(sound.isOn());
+}
+
+TEST_F(ComfortKeysTest, TheBestLineViewTakesTheKeysAsTheGameWindowDoes) {
+    start();
+    // A window of the game that is no form of the original's: the player
+    // cannot tell it apart, so M and the size keys work there too. Its keys
+    // are sent to it unopened: the filter looks at the window only.
+    BestLineWindow view{ports};
+    key(view, Qt::Key_Minus);
+    EXPECT_EQ(factor(), 1.5);
+    EXPECT_EQ(stored().value_or(0), 1.5);
+    key(view, Qt::Key_M, Qt::NoModifier);
+    EXPECT_FALSE(sound.isOn());
 }
 
 TEST_F(ComfortKeysTest, AResizeIsRememberedOnceItRestsOrWhenTheProgramEnds) {

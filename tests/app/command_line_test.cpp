@@ -25,10 +25,18 @@ TEST(CommandLine, AnswersItsOptionsAndRefusesWhatItDoesNotKnow) {
          false,
          0,
          "Data folder: /usr/share/merlonia\n"
-         "Player files (Scores.log, Inf.log): /home/ada/.local/share/merlonia\n",
+         "Player files (Scores.log, Inf.log, Statistics.log): /home/ada/.local/share/merlonia\n",
          ""},
         {{"--bogus"}, false, 2, "", "merlonia: Unknown option 'bogus'.\nTry 'merlonia --help' for the options.\n"},
         {{"scores.log"}, false, 2, "", "merlonia: Unexpected argument 'scores.log'."},
+        // An argument of 120 kB is quoted by its start and its length.
+        {{"--" + QString(120000, 'x')},
+         false,
+         2,
+         "",
+         "merlonia: Unknown option '" + std::string(60, 'x') +
+             "... (120000 characters)'.\nTry 'merlonia --help' for the options.\n"},
+        {{QString(120000, 'y')}, false, 2, "", "merlonia: Unexpected argument '" + std::string(60, 'y') + "... ("},
         {{"--json"}, false, 2, "", "merlonia: --json goes with --statistics."},
         {{"--game", "12345"}, true, 0, "", ""},
         {{"--daily"}, true, 0, "", ""},
@@ -55,6 +63,7 @@ TEST(CommandLine, AnswersItsOptionsAndRefusesWhatItDoesNotKnow) {
         EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.out.empty(), c.out.empty()) << outcome.out;
         EXPECT_EQ(outcome.err.empty(), c.err.empty()) << outcome.err;
+        EXPECT_LT(outcome.err.size(), 200u);
         // Only --paths looks at the disk at all.
         EXPECT_EQ(asked, c.arguments == QStringList{"--paths"} ? 1 : 0);
     }

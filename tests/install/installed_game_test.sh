@@ -72,10 +72,20 @@ game() { bare QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@"; }
 # The command line answers without a window and without touching a file.
 [ "$(cd / && bare "$exec_line" --version)" = "merlonia 4.1.1" ] || fail "--version"
 paths=$(cd / && bare XDG_DATA_HOME="$work/xdg" "$exec_line" --paths)
-grep -qx "Player files (Scores.log, Inf.log): $work/xdg/merlonia" <<<"$paths" || fail "XDG_DATA_HOME: $paths"
+grep -qx "Player files (Scores.log, Inf.log, Statistics.log): $work/xdg/merlonia" <<<"$paths" || fail "XDG_DATA_HOME: $paths"
 paths=$(cd / && bare "$exec_line" --paths)
 grep -qx "Data folder: $prefix/share/merlonia" <<<"$paths" || fail "--paths data folder: $paths"
-grep -qx "Player files (Scores.log, Inf.log): $home/.local/share/merlonia" <<<"$paths" || fail "--paths user folder: $paths"
+grep -qx "Player files (Scores.log, Inf.log, Statistics.log): $home/.local/share/merlonia" <<<"$paths" || fail "--paths user folder: $paths"
+# Installed under the player's own ~/.local without XDG_DATA_HOME, the data
+# folder is where the player's files would go: they go apart from it.
+local_home=$work/local-home
+mkdir -p "$local_home/.local/games" "$local_home/.local/share"
+cp "$prefix/games/merlonia" "$local_home/.local/games/"
+ln -s "$prefix/share/merlonia" "$local_home/.local/share/merlonia"
+paths=$(cd / && bare HOME="$local_home" "$local_home/.local/games/merlonia" --paths)
+grep -qx "Data folder: $local_home/.local/share/merlonia" <<<"$paths" || fail "~/.local data folder: $paths"
+grep -qx "Player files (Scores.log, Inf.log, Statistics.log): $local_home/.local/state/merlonia" <<<"$paths" ||
+  fail "~/.local player folder: $paths"
 set +e
 err=$(cd / && bare "$exec_line" --no-such-option 2>&1 >/dev/null)
 code=$?
@@ -115,18 +125,22 @@ chmod -R u+w "$damaged"
 rm "$damaged/castle.bmp"
 paths=$(cd / && bare "$damaged/merlonia" --paths)
 grep -qx "Data folder: $damaged" <<<"$paths" || fail "a damaged portable copy: $paths"
-grep -qx "Player files (Scores.log, Inf.log): $damaged" <<<"$paths" || fail "a damaged portable copy: $paths"
+grep -qx "Player files (Scores.log, Inf.log, Statistics.log): $damaged" <<<"$paths" || fail "a damaged portable copy: $paths"
 
 if [ "$mode" = other-user ]; then
-  # A portable copy in a folder everyone may write keeps the player's files
-  # beside it, until another player's private Inf.log lies there.
+  # A portable copy in another user's folder keeps the player's files in the
+  # player's own folder, even when everyone may write there; in the
+  # player's own folder they stay beside it, until another player's private
+  # Inf.log lies there.
   portable=$work/portable
   cp -r "$prefix/share/merlonia" "$portable"
   cp "$prefix/games/merlonia" "$portable/"
   chmod -R u+w "$portable"
   chmod 777 "$portable"
-  files_of() { (cd / && bare "$portable/merlonia" --paths) | sed -n 's/^Player files (Scores.log, Inf.log): //p'; }
-  [ "$(files_of)" = "$portable" ] || fail "a shared portable folder: $(files_of)"
+  files_of() { (cd / && bare "$portable/merlonia" --paths) | sed -n 's/^Player files (Scores.log, Inf.log, Statistics.log): //p'; }
+  [ "$(files_of)" = "$home/.local/share/merlonia" ] || fail "another user's folder open to all: $(files_of)"
+  chown "$player:" "$portable"
+  [ "$(files_of)" = "$portable" ] || fail "the player's own portable folder: $(files_of)"
   head -c 48 /dev/zero >"$portable/Inf.log"
   chmod 600 "$portable/Inf.log"
   [ "$(files_of)" = "$home/.local/share/merlonia" ] || fail "another player's Inf.log: $(files_of)"

@@ -28,6 +28,10 @@ struct FolderChoice {
     DataFolders folders;
     bool portable = false;   // the data lies beside the executable
     bool userFolder = false; // the writable folder is the user's own, to be made private on first use
+    // Where this user's files may have been kept before: a portable copy's
+    // folder they may no longer keep them in, or the user's data folder that
+    // is now the installed data folder. Empty when they stay where they were.
+    std::string movedFrom{};
 };
 
 // True when folder holds any of the files of a program folder (a picture, a
@@ -37,25 +41,36 @@ struct FolderChoice {
 // that is missing.
 bool holdsGameFiles(const std::filesystem::path& folder);
 
-// True when this user may keep the game's files in folder: the folder is
-// writable and an existing Scores.log or Inf.log can be read and written.
-// Another user's private Inf.log makes a shared folder unusable.
+// True when this user may keep the game's files in folder: the folder is the
+// user's own and writable, and an existing Scores.log or Inf.log can be read
+// and written. A folder of another user is not the player's, however open.
 bool mayKeepFilesIn(const std::filesystem::path& folder);
 
 // exeFolder: the executable's folder. installedData: where an installed copy
 // keeps its data, the most likely place first. userData: the user's data
 // folder for Merlonia ($XDG_DATA_HOME/merlonia). mayKeepFiles decides whether
 // a portable copy's folder is this user's (tests put root's view aside).
+// userApart: where the user's files go instead when userData is the
+// installed data folder (a copy installed with the prefix ~/.local).
 // Looks at the disk, writes nothing.
 FolderChoice chooseFolders(const std::filesystem::path& exeFolder,
                            const std::vector<std::filesystem::path>& installedData,
                            const std::filesystem::path& userData,
-                           const std::function<bool(const std::filesystem::path&)>& mayKeepFiles = mayKeepFilesIn);
+                           const std::function<bool(const std::filesystem::path&)>& mayKeepFiles = mayKeepFilesIn,
+                           const std::filesystem::path& userApart = {});
 
 // A sentence naming folder when it is a link that is not this user's or
-// leads to a folder that is not: the player's files must not land in
-// another user's place unseen. Empty otherwise (no link, or the user's own).
+// leads to a folder that is not, or a folder of another user: the player's
+// files must not land in another user's place unseen. Empty otherwise (no
+// such folder yet, or the user's own).
 std::string foreignFolderLinkText(const std::filesystem::path& folder);
+
+// The player files (Inf.log, Scores.log, Statistics.log) of this user in
+// from, copied to the folder to when it holds none of them yet: a player
+// whose folder moved takes the password, the scores and the statistics
+// along. Returns what the player is told, once: where the files are kept
+// now, what went along and what could not; empty when nothing was to go.
+std::string takePlayerFilesAlong(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Creates folder and any missing parent, each readable by its owner only
 // (0700); an existing folder is left as it is. Throws std::system_error.

@@ -12,6 +12,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace merlonia {
 
@@ -291,24 +293,51 @@ void keepCopy(const fs::path& file, const fs::path& copy) {
     if (bytes) replaceFile(copy, *bytes);
 }
 
-FolderLock::FolderLock(const fs::path& folder) {
+namespace {
+
+// The folders whose lock this thread holds: a second descriptor's flock()
+// would wait for the first's.
+thread_local std::vector<std::pair<std::uint64_t, std::uint64_t>> t_heldFolders;
+
+} // namespace
+
+FolderLock::FolderLock(const fs::path& folder, LockWait wait) {
     m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0) return;
+    struct stat st {};
+    if (::fstat(m_fd, &st) == 0) {
+        m_device = static_cast<std::uint64_t>(st.st_dev);
+        m_inode = static_cast<std::uint64_t>(st.st_ino);
+        if (std::find(t_heldFolders.begin(), t_heldFolders.end(), std::pair{m_device, m_inode}) !=
+            t_heldFolders.end()) {
+            ::close(m_fd);
+            m_fd = -1;
+            m_held = true;
+            m_again = true;
+            return;
+        }
+    }
     // Another copy of the game holds the lock for the few milliseconds of its
     // save; a lock held for seconds is someone else's, not worth a frozen game.
-    constexpr int kTries = 500;
+    const int tries = wait == LockWait::Bounded ? 500 : 1;
     const timespec pause{0, 10'000'000};
-    for (int i = 0; i < kTries; ++i) {
+    for (int i = 0; i < tries; ++i) {
+        if (i > 0) ::nanosleep(&pause, nullptr);
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
             m_held = true;
+            t_heldFolders.emplace_back(m_device, m_inode);
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) return;
-        ::nanosleep(&pause, nullptr);
     }
+    m_busy = true;
 }
 
 FolderLock::~FolderLock() {
+    if (m_held && !m_again) {
+        const auto it = std::find(t_heldFolders.begin(), t_heldFolders.end(), std::pair{m_device, m_inode});
+        if (it != t_heldFolders.end()) t_heldFolders.erase(it);
+    }
     if (m_fd >= 0) ::close(m_fd); // closing releases the lock
 }
 

@@ -69,21 +69,38 @@ fs::path saveTarget(const fs::path& file);
 // copy of at most 1 MB.
 void keepCopy(const fs::path& file, const fs::path& copy);
 
+// How long a FolderLock waits for a lock that another process holds.
+enum class LockWait {
+    // A few seconds, then it goes ahead unguarded: for a worker thread and
+    // the start and end of the program, where no window waits on it.
+    Bounded,
+    // Not at all: for the window's thread, which must never sleep. busy()
+    // then says that another process holds it.
+    None,
+};
+
 // Holds an advisory lock on a folder while a read-modify-write of one of its
 // files runs, so that two copies of the game take turns. A lock that another
 // process holds for longer than a few seconds is not waited for any longer:
-// the save then goes ahead unguarded rather than hanging the game.
+// the save then goes ahead unguarded rather than hanging the game. A thread
+// that already holds the folder's lock holds it again at once, so a step run
+// under the lock may call what takes it.
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder);
+    explicit FolderLock(const fs::path& folder, LockWait wait = LockWait::Bounded);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     bool held() const { return m_held; }
+    bool busy() const { return m_busy; }
 
 private:
     int m_fd = -1;
     bool m_held = false;
+    bool m_busy = false;
+    bool m_again = false; // this thread held it already
+    std::uint64_t m_device = 0;
+    std::uint64_t m_inode = 0;
 };
 
 // Removes the temporaries a killed save of the game's own files left in

@@ -87,6 +87,9 @@ struct GameModel {
     // The table of the scores file, as last read or saved; its high run is
     // the one a run beats.
     HiScores hiScores;
+    // What of it the disk has not taken yet; it outlives the game window, so
+    // that nothing the player earned is lost while the program runs.
+    UnsavedScores unsavedScores;
     std::int16_t intNewHiScore = 1; // 1 while the final score may still enter the table
     std::int16_t intHiPlace = 0;    // the row the high-score screen entered it in, from 1
 

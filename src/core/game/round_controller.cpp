@@ -19,7 +19,7 @@ RoundController::RoundController(GameModel& model, GameFlow& flow, RoundScreen& 
       m_timers(ports.time, ports.sound, flow, std::move(programFolder)),
       Timer1(m_timers.make(kRoundClockTickMs, [this] { clockTick(); })),
       m_play(model, flow, screen, m_timers, ports.programEnd, Timer1),
-      m_hiScores(model, screen, ports.dialogs, std::move(writableFolder)) {
+      m_hiScores(model, screen, ports.dialogs, ports.time, std::move(writableFolder)) {
     TimerNewRound = &m_timers.soundAfterEvents("newround.wav");
     TimerCount = &m_timers.make(kSoundAfterEventsMs, [this] {
         TimerCount->stop();
@@ -239,6 +239,7 @@ void RoundController::subGameOver() {
 
 void RoundController::subHighScoreCheck() {
     m_events->gameOver(m.score.lngScore);
+    m_hiScores.gameEnds();
     // A game whose cards could be known beforehand touches neither the
     // table nor the high run; a score that would have entered the table is
     // told why it did not, where its name would have been asked.

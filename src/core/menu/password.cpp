@@ -66,8 +66,13 @@ PasswordProblem checkPassword(const std::string& password) {
 
 bool storePassword(const std::filesystem::path& folder, const std::string& password, Dialogs& dialogs) {
     try {
-        // The file is one record: nothing else in it is worth keeping.
-        const FolderLock lock(folder);
+        // The file is one record: nothing else in it is worth keeping, so the
+        // lock only keeps another copy's sweep of killed saves (at its start)
+        // off this save's temporary. A copy holding it is in the middle of a
+        // few milliseconds' save or sweep, not worth freezing the menu for:
+        // should its sweep catch the temporary, this save fails with a
+        // message and the old password stays.
+        const FolderLock lock(folder, LockWait::None);
         replaceFile(passwordFile(folder), passwordRecord(password), CreateMode::OwnerOnly);
         return true;
     } catch (const std::system_error& error) {

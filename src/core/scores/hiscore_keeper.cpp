@@ -1,5 +1,6 @@
 #include "core/scores/hiscore_keeper.h"
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -17,10 +18,29 @@ namespace {
 // Why the scores file failed the game, in a box the player dismisses.
 void tell(Dialogs& dialogs, const std::string& text) { dialogs.messageBox(text, Buttons::Ok, Icon::None, "Merlonia"); }
 
+bool sameTable(const HiScores& a, const HiScores& b) {
+    return a.dblHiScore == b.dblHiScore && a.strHiName == b.strHiName && a.intHiRun == b.intHiRun;
+}
+
 } // namespace
 
-HiScoreKeeper::HiScoreKeeper(GameModel& model, RoundScreen& screen, Dialogs& dialogs, std::string writableFolder)
-    : m(model), m_screen(screen), m_dialogs(dialogs), m_writableFolder(std::move(writableFolder)) {}
+bool saveUnsavedScores(const std::filesystem::path& folder, GameModel& model, LockWait wait) {
+    if (!model.unsavedScores.any()) return false;
+    const FolderLock lock(folder, wait);
+    if (lock.busy()) return true;
+    try {
+        model.hiScores = writeHiScoreEntries(scoresFile(folder), model.hiScores, model.unsavedScores.entries);
+        model.unsavedScores = {};
+    } catch (const std::system_error&) {
+        return true;
+    }
+    return false;
+}
+
+HiScoreKeeper::HiScoreKeeper(GameModel& model, RoundScreen& screen, Dialogs& dialogs, TimePort& time,
+                             std::string writableFolder)
+    : m(model), m_screen(screen), m_dialogs(dialogs), m_writableFolder(std::move(writableFolder)),
+      m_turn(time, m_writableFolder) {}
 
 void HiScoreKeeper::subReadHiScore() {
     HiScores scores;
@@ -33,7 +53,29 @@ void HiScoreKeeper::subReadHiScore() {
         scores = defaultHiScores();
         tell(m_dialogs, error.what());
     }
+    if (m.unsavedScores.any()) scores = withUnsaved(scores, m.unsavedScores, m.hiScores.intHiRun);
     showHiScores(scores);
+}
+
+void HiScoreKeeper::gameEnds() {
+    saveUnsavedScores(m_writableFolder, m, LockWait::None);
+    // Another copy holding the lock is in the few milliseconds of its save;
+    // the file is replaced whole by a rename, so what is read meanwhile is
+    // still a whole table (the one before that save), and the window's
+    // thread does not wait for it. The save of a new score enters it into
+    // whatever the table on disk is by then.
+    const FolderLock lock(m_writableFolder, LockWait::None);
+    HiScores onDisk;
+    try {
+        onDisk = readHiScores(scoresFile(m_writableFolder));
+    } catch (const std::system_error&) {
+        // The player heard of it at the start; the table held is judged.
+        return;
+    }
+    onDisk = withUnsaved(onDisk, m.unsavedScores, m.hiScores.intHiRun);
+    // The high run this game raised is not on disk yet.
+    onDisk.intHiRun = std::max(onDisk.intHiRun, m.hiScores.intHiRun);
+    if (!sameTable(onDisk, m.hiScores)) showHiScores(onDisk);
 }
 
 void HiScoreKeeper::showHiScores(const HiScores& scores) {
@@ -45,18 +87,8 @@ void HiScoreKeeper::showHiScores(const HiScores& scores) {
 
 void HiScoreKeeper::subNewHiRun() {
     // The game goes on whatever the disk says.
-    try {
-        const HiScores held = m.hiScores;
-        const HiScores saved = writeNewHiRun(scoresFile(m_writableFolder), held);
-        // Only another copy of the game's save changes what is shown; the
-        // labels of a table that was not read stay as they are.
-        if (saved.dblHiScore != held.dblHiScore || saved.strHiName != held.strHiName ||
-            saved.intHiRun != held.intHiRun) {
-            showHiScores(saved);
-        }
-    } catch (const std::system_error& error) {
-        tell(m_dialogs, cannotSaveMessage(Saved::HighRun, scoresFile(m_writableFolder), error));
-    }
+    m.unsavedScores.highRun = true;
+    subSaveHiScores();
 }
 
 HiScorePlacement HiScoreKeeper::screenOpens() {
@@ -73,13 +105,18 @@ void HiScoreKeeper::tableTaken(const HiScoreRows& rows) {
     takeBackRows(m.hiScores, rows);
     m.shown.setTopEntry(m.hiScores);
     m_screen.redrawPanel(false);
-    // A disk that refuses the file costs the saved table, not the one in
-    // memory: the game goes on with it.
-    try {
-        subSaveHiScores();
-    } catch (const std::system_error& error) {
-        tell(m_dialogs, cannotSaveMessage(Saved::HighScores, scoresFile(m_writableFolder), error));
+    // The entry screen's row is the new score; another copy of the game may
+    // have saved since this one read the table, so that row is entered into
+    // the table on disk and the labels show what was saved.
+    const int row = m.intHiPlace - 1;
+    if (row >= 0 && row < kHiScoreCount) {
+        const auto i = static_cast<std::size_t>(row);
+        m.unsavedScores.entries.push_back({m.hiScores.dblHiScore[i], m.hiScores.strHiName[i]});
     }
+    m.unsavedScores.highRun = true;
+    // A disk that refuses the file costs the saved table, not the one in
+    // memory: the game goes on with it, and it is written at the next chance.
+    subSaveHiScores();
     m.round.intGameOver = 0;
     m.score.lngScore = 0;
 }
@@ -91,13 +128,23 @@ void HiScoreKeeper::screenClosed() {
 }
 
 void HiScoreKeeper::subSaveHiScores() {
-    // The entry screen's row is the new score; another copy of the game may
-    // have saved since this one read the table, so that row is entered into
-    // the table on disk and the labels show what was saved.
-    const int row = m.intHiPlace - 1;
-    std::optional<int> newRow;
-    if (row >= 0 && row < kHiScoreCount) newRow = row;
-    showHiScores(writeHiScores(scoresFile(m_writableFolder), m.hiScores, newRow));
+    m_turn.run([this] { writeUnsaved(); });
+}
+
+void HiScoreKeeper::writeUnsaved() {
+    if (!m.unsavedScores.any()) return;
+    const bool table = !m.unsavedScores.entries.empty();
+    const auto file = scoresFile(m_writableFolder);
+    try {
+        const HiScores held = m.hiScores;
+        const HiScores saved = writeHiScoreEntries(file, held, m.unsavedScores.entries);
+        m.unsavedScores = {};
+        // Only another copy of the game's save changes what a high run's
+        // save shows; the labels of a table that was not read stay as they are.
+        if (table || !sameTable(saved, held)) showHiScores(saved);
+    } catch (const std::system_error& error) {
+        tell(m_dialogs, cannotSaveMessage(table ? Saved::HighScores : Saved::HighRun, file, error));
+    }
 }
 
 } // namespace merlonia

@@ -168,16 +168,42 @@ HiScores writeNewHiRun(const std::filesystem::path& file, const HiScores& scores
     return written;
 }
 
-HiScores writeHiScores(const std::filesystem::path& file, const HiScores& scores, std::optional<int> newRow) {
+namespace {
+
+// All five records: the entries entered into the clean table on disk, or
+// scores as it stands over one that is not clean.
+HiScores writeTable(const std::filesystem::path& file, const HiScores& scores,
+                    const std::vector<HiScoreEntry>& entries) {
     const FolderLock lock(file.parent_path());
     const OnDisk disk = readOnDisk(file);
     HiScores written = scores;
-    if (newRow && *newRow >= 0 && *newRow < kHiScoreCount && disk.parsed.clean) {
-        const auto row = static_cast<std::size_t>(*newRow);
-        written = enterScore(disk.parsed.table, scores.dblHiScore[row], scores.strHiName[row], scores.intHiRun);
-    }
+    if (!entries.empty() && disk.parsed.clean)
+        written = withUnsaved(disk.parsed.table, {entries, true}, scores.intHiRun);
     replaceFile(file, tableBytes(written));
     return written;
+}
+
+} // namespace
+
+HiScores writeHiScores(const std::filesystem::path& file, const HiScores& scores, std::optional<int> newRow) {
+    std::vector<HiScoreEntry> entries;
+    if (newRow && *newRow >= 0 && *newRow < kHiScoreCount) {
+        const auto row = static_cast<std::size_t>(*newRow);
+        entries.push_back({scores.dblHiScore[row], scores.strHiName[row]});
+    }
+    return writeTable(file, scores, entries);
+}
+
+HiScores writeHiScoreEntries(const std::filesystem::path& file, const HiScores& scores,
+                             const std::vector<HiScoreEntry>& entries) {
+    return entries.empty() ? writeNewHiRun(file, scores) : writeTable(file, scores, entries);
+}
+
+HiScores withUnsaved(HiScores scores, const UnsavedScores& unsaved, std::int16_t heldRun) {
+    const std::int16_t run = unsaved.highRun ? std::max(scores.intHiRun, heldRun) : scores.intHiRun;
+    for (const HiScoreEntry& entry : unsaved.entries) scores = enterScore(scores, entry.score, entry.name, run);
+    scores.intHiRun = run;
+    return scores;
 }
 
 std::string hiScoreLabel(const HiScores& scores) {

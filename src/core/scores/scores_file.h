@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/text/translate.h"
 
@@ -20,6 +21,21 @@ struct HiScores {
     double dblLowHiScore = 0; // the fifth score: a final score must beat it to enter the table
     std::int16_t intHiRun = 0;
     bool isDefault = false; // nothing usable was read: the window shows a top score of "0"
+};
+
+// A final score the high-score screen entered, with the name typed.
+struct HiScoreEntry {
+    double score = 0;
+    std::string name; // UTF-8
+};
+
+// What the player earned that the disk has not taken yet (a full disk, or
+// another copy holding the folder's lock): kept for the whole run of the
+// program and written at the next chance.
+struct UnsavedScores {
+    std::vector<HiScoreEntry> entries; // in the order they were entered
+    bool highRun = false;              // the table's high run
+    bool any() const { return highRun || !entries.empty(); }
 };
 
 // The table shown when the file holds nothing usable.
@@ -69,6 +85,17 @@ HiScores writeNewHiRun(const std::filesystem::path& file, const HiScores& scores
 // scores is written as it stands.
 HiScores writeHiScores(const std::filesystem::path& file, const HiScores& scores,
                        std::optional<int> newRow = std::nullopt);
+
+// subSaveHiScores for entries the disk has not taken yet, perhaps of several
+// games: each is entered, in order, into the clean table on disk, with the
+// larger high run; over a file that is not clean, scores (which holds them)
+// is written as it stands. Without entries it is writeNewHiRun.
+HiScores writeHiScoreEntries(const std::filesystem::path& file, const HiScores& scores,
+                             const std::vector<HiScoreEntry>& entries);
+
+// scores with the unsaved entries entered and the unsaved high run kept: the
+// table on disk as the game will write it.
+HiScores withUnsaved(HiScores scores, const UnsavedScores& unsaved, std::int16_t heldRun);
 
 // The game window's labels LbHiScore, LbHiName and LbHiRun.
 std::string hiScoreLabel(const HiScores& scores);

@@ -5,6 +5,8 @@
 #include "core/stats/stats_format.h"
 #include "core/text/translate.h"
 
+#include <optional>
+
 namespace merlonia {
 
 namespace {
@@ -24,33 +26,47 @@ std::string newerMessage(const fs::path& file) {
                {file.string()});
 }
 
-StatsLoad load(const fs::path& file, bool keepDamaged) {
-    StatsLoad loaded;
-    std::optional<std::string> bytes;
+// The file's bytes as they are now, judged. For the game, which will write
+// it, a link it would not write through is refused now, not at the first
+// round's end; only looking (the command line) says nothing of writing.
+struct Judged {
+    std::optional<ParsedStatistics> parsed; // none: no file
+    std::string problem;                    // it could not be read at all
+};
+
+Judged judge(const fs::path& file, bool forWriting) {
+    Judged judged;
     try {
-        // A link the game would not write through is refused now, not at
-        // the first round's end.
-        saveTarget(file);
-        bytes = readFileBounded(file, kStatsFileMaxBytes);
+        if (const auto bytes = readFileBounded(file, kStatsFileMaxBytes)) judged.parsed = parseStatistics(*bytes);
+        if (forWriting) saveTarget(file);
     } catch (const std::system_error& error) {
-        loaded.writable = false;
-        loaded.message = error.what();
-        return loaded;
+        judged.parsed.reset();
+        judged.problem = error.what();
     }
-    if (!bytes) return loaded;
-    const ParsedStatistics parsed = parseStatistics(*bytes);
-    switch (parsed.reading) {
-    case StatsReading::Ok: loaded.stats = parsed.stats; break;
-    case StatsReading::Newer:
-        loaded.writable = false;
-        loaded.message = newerMessage(file);
-        break;
-    case StatsReading::Damaged:
-        if (keepDamaged) {
+    return judged;
+}
+
+StatsLoad load(const fs::path& file, bool keepDamaged, const std::function<void()>& beforeLock) {
+    StatsLoad loaded;
+    Judged judged = judge(file, keepDamaged);
+    if (keepDamaged && judged.parsed && judged.parsed->reading == StatsReading::Damaged) {
+        if (beforeLock) beforeLock();
+        // Judged again under the lock that keeps it aside: another copy
+        // starting at the same moment may have kept it and started anew
+        // since, and its fresh file must not take the damaged one's place.
+        const FolderLock lock(file.parent_path());
+        if (!lock.held()) {
+            // Without the lock the judgement may be stale by the time of the
+            // copy: left as it is.
+            loaded.writable = false;
+            loaded.message = damagedMessage(file, false);
+            return loaded;
+        }
+        judged = judge(file, true);
+        if (judged.parsed && judged.parsed->reading == StatsReading::Damaged) {
             try {
                 // Kept aside, then started anew at once, so the player hears
                 // of it this once and not at every start until a round ends.
-                const FolderLock lock(file.parent_path());
                 keepCopy(file, badCopy(file));
                 replaceFile(file, formatStatistics(Statistics{}));
             } catch (const std::system_error& error) {
@@ -59,9 +75,25 @@ StatsLoad load(const fs::path& file, bool keepDamaged) {
                 loaded.message = damagedMessage(file, false) + "\r" + error.what();
                 return loaded;
             }
+            loaded.message = damagedMessage(file, true);
+            return loaded;
         }
-        loaded.message = damagedMessage(file, keepDamaged);
+        // Another copy kept it aside and told the player: this one reads
+        // what that copy started.
+    }
+    if (!judged.problem.empty()) {
+        loaded.writable = false;
+        loaded.message = judged.problem;
+        return loaded;
+    }
+    if (!judged.parsed) return loaded;
+    switch (judged.parsed->reading) {
+    case StatsReading::Ok: loaded.stats = judged.parsed->stats; break;
+    case StatsReading::Newer:
+        loaded.writable = false;
+        loaded.message = newerMessage(file);
         break;
+    case StatsReading::Damaged: loaded.message = damagedMessage(file, false); break;
     }
     return loaded;
 }
@@ -70,9 +102,11 @@ StatsLoad load(const fs::path& file, bool keepDamaged) {
 
 fs::path statisticsFile(const fs::path& folder) { return findFile(folder, "Statistics.log"); }
 
-StatsLoad readStatistics(const fs::path& file) { return load(file, false); }
+StatsLoad readStatistics(const fs::path& file) { return load(file, false, {}); }
 
-StatsLoad openStatistics(const fs::path& file) { return load(file, true); }
+StatsLoad openStatistics(const fs::path& file, const std::function<void()>& beforeLock) {
+    return load(file, true, beforeLock);
+}
 
 Statistics saveStatistics(const fs::path& file, const StatsChanges& changes) {
     const FolderLock lock(file.parent_path());
@@ -91,7 +125,7 @@ Statistics saveStatistics(const fs::path& file, const StatsChanges& changes) {
 }
 
 void eraseStatistics(const fs::path& file) {
-    const FolderLock lock(file.parent_path());
+    const FolderLock lock(file.parent_path(), LockWait::None);
     replaceFile(file, formatStatistics(Statistics{}));
 }
 

@@ -52,7 +52,8 @@ GameEvents& GameEvents::none() {
 }
 
 StatsRecorder::StatsRecorder(TimePort& time, BestSearch& search, StatsWriter& writer, const StatsLoad& opened)
-    : m_time(time), m_search(search), m_writer(writer), m_writable(opened.writable), m_saved(opened.stats) {}
+    : m_time(time), m_search(search), m_writer(writer), m_writable(opened.writable), m_saved(opened.stats),
+      m_eraseTurn(time, writer.file().parent_path(), LongWait::GoAhead) {}
 
 StatsRecorder::~StatsRecorder() { *m_alive = false; }
 
@@ -227,7 +228,7 @@ void StatsRecorder::gameOver(std::int32_t finalScore) {
 
 void StatsRecorder::save() {
     if (!m_writable || m_changes.empty()) return;
-    if (m_sending) {
+    if (m_sending || m_erasing) {
         m_saveAgain = true;
         return;
     }
@@ -262,12 +263,20 @@ void StatsRecorder::saved(const StatsWritten& written) {
 }
 
 void StatsRecorder::erase() {
-    try {
-        eraseStatistics(m_writer.file());
-        m_saveProblem.clear();
-    } catch (const std::system_error& error) {
-        m_saveProblem = error.what();
-    }
+    m_erasing = true;
+    m_eraseTurn.run([this] {
+        m_erasing = false;
+        try {
+            eraseStatistics(m_writer.file());
+            m_saveProblem.clear();
+        } catch (const std::system_error& error) {
+            m_saveProblem = error.what();
+        }
+        if (m_saveAgain) {
+            m_saveAgain = false;
+            save();
+        }
+    });
 }
 
 void StatsRecorder::reset() {
@@ -286,6 +295,12 @@ void StatsRecorder::reset() {
 
 void StatsRecorder::saveNow() {
     m_writer.finish();
+    if (m_erasing) {
+        // What was counted since the reset is written below, once the file
+        // is empty.
+        m_saveAgain = false;
+        m_eraseTurn.runNow();
+    }
     if (!m_writable || m_changes.empty() || m_sending) return;
     const StatsWritten written = writeNow(m_writer.file(), m_changes);
     if (written.onDisk) {

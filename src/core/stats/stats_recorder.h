@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/folder_turn.h"
 #include "core/solver/line_play.h"
 #include "core/stats/best_search.h"
 #include "core/stats/game_events.h"
@@ -93,6 +94,10 @@ private:
     StatsChanges m_changes;
     bool m_saveAgain = false;
     bool m_eraseDue = false;
+    // The reset's emptying of the file, which waits for another copy's lock
+    // from a timer; writes wait for it.
+    FolderTurn m_eraseTurn;
+    bool m_erasing = false;
     std::string m_saveProblem;
     // Answers that come after this recorder has gone are dropped.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/stats/stats_record.h"
 
@@ -24,6 +25,25 @@ public:
     virtual void write(const StatsChanges& changes, Done done) = 0;
     // Waits for a write still running and runs its done now.
     virtual void finish() = 0;
+};
+
+// Another writer's writes, each followed by a step once it is done: every
+// statistics write is a chance for what another file could not save.
+class AfterEachWrite final : public StatsWriter {
+public:
+    AfterEachWrite(StatsWriter& writer, std::function<void()> after) : m_writer(writer), m_after(std::move(after)) {}
+    const std::filesystem::path& file() const override { return m_writer.file(); }
+    void write(const StatsChanges& changes, Done done) override {
+        m_writer.write(changes, [this, done = std::move(done)](const StatsWritten& written) {
+            done(written);
+            m_after();
+        });
+    }
+    void finish() override { m_writer.finish(); }
+
+private:
+    StatsWriter& m_writer;
+    std::function<void()> m_after;
 };
 
 // The file's own write, done at once: for tests and the program's end.

@@ -1,6 +1,7 @@
 #include "ui/decks/deck_chooser.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -26,18 +27,18 @@ const QColor kPreviewGround(11, 93, 30);
 
 DeckChooser::DeckChooser(DeckLibrary& library, QWidget* parent) : QDialog(parent), m_library(library) {
     setObjectName(QStringLiteral("DeckChooser"));
-    setWindowTitle(QStringLiteral("Card Deck"));
+    setWindowTitle(QCoreApplication::translate("DeckChooser", "Card Deck"));
     auto* layout = new QVBoxLayout(this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("LstDecks"));
-    m_list->setAccessibleName(QStringLiteral("Card decks"));
-    m_list->addItem(QStringLiteral("Merlonia's own cards"));
-    m_list->addItem(QStringLiteral("Looking at the installed decks..."));
+    m_list->setAccessibleName(QCoreApplication::translate("DeckChooser", "Card decks"));
+    m_list->addItem(QCoreApplication::translate("DeckChooser", "Merlonia's own cards"));
+    m_list->addItem(QCoreApplication::translate("DeckChooser", "Looking at the installed decks..."));
     m_list->item(1)->setFlags(Qt::NoItemFlags);
     layout->addWidget(m_list);
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("PicPreview"));
-    m_preview->setAccessibleName(QStringLiteral("Preview of the deck"));
+    m_preview->setAccessibleName(QCoreApplication::translate("DeckChooser", "Preview of the deck"));
     m_preview->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_preview);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -91,7 +92,7 @@ void DeckChooser::accept() {
 }
 
 void addDeckMenuEntry(QWidget* window, DeckLibrary& library) {
-    auto* action = new QAction(QStringLiteral("Card Deck\u2026"), window);
+    auto* action = new QAction(QCoreApplication::translate("DeckChooser", "Card Deck\u2026"), window);
     action->setObjectName(QStringLiteral("ActCardDeck"));
     QObject::connect(action, &QAction::triggered, window, [window, &library] {
         auto* chooser = new DeckChooser(library, window);

@@ -99,10 +99,11 @@ void CastleRow::nameBonus(int k) {
     };
     QString name;
     if (!label->text().isEmpty()) name = bonus(label->text());
-    else if (!m_paid[k].isEmpty()) name = bonus(m_paid[k]) + QStringLiteral(", paid");
+    else if (!m_paid[k].isEmpty())
+        name = QCoreApplication::translate("Merlon", "Castle %1 bonus %2, paid").arg(k + 1).arg(m_paid[k]);
+    else if (!m_cleared[k] && !m_nextBonus.isEmpty())
+        name = QCoreApplication::translate("Merlon", "Castle %1 bonus, %2 when cleared").arg(k + 1).arg(m_nextBonus);
     else name = QCoreApplication::translate("Merlon", "Castle %1 bonus").arg(k + 1);
-    if (label->text().isEmpty() && m_paid[k].isEmpty() && !m_cleared[k] && !m_nextBonus.isEmpty())
-        name += QStringLiteral(", %1 when cleared").arg(m_nextBonus);
     label->setAccessibleName(name);
 }
 

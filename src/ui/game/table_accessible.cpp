@@ -73,7 +73,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
-        if (faceDown()) return t == QAccessible::Name ? QStringLiteral("face down") : QString();
+        if (faceDown()) return t == QAccessible::Name ? QCoreApplication::translate("Merlon", "face down") : QString();
         TableState& table = m_game->view().table();
         const int card = m_place == kStackPlace ? table.intStackCard
                                                 : m_game->sharedState().intDeck[static_cast<std::size_t>(m_place)];

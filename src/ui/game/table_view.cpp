@@ -177,9 +177,9 @@ void TableView::showRefusal(int place) {
     const RingAreas before = ringAreas();
     m_refusal = place;
     if (place == kStackPlace) {
-        speak(QStringLiteral("Refused: the stack"));
+        speak(QCoreApplication::translate("Merlon", "Refused: the stack"));
     } else {
-        speak(QStringLiteral("Refused: %1 does not fit on %2")
+        speak(QCoreApplication::translate("Merlon", "Refused: %1 does not fit on %2")
                   .arg(placeName(place), QString::fromStdString(cardName(m_table.intStackCard))));
     }
     // A second refusal shows for its own full time.
@@ -237,10 +237,11 @@ void TableView::setHint(const HintOutline& hint) {
     if (hint.kind != HintKind::None) {
         QStringList names;
         for (int place : hint.places) names << placeName(place);
-        const QString kind = hint.kind == HintKind::ClearsAll  ? QStringLiteral("clears all five castles")
-                             : hint.kind == HintKind::BestLine ? QStringLiteral("best line")
-                                                               : QStringLiteral("cards that fit");
-        speak(QStringLiteral("Hint, %1: %2").arg(kind, names.join(QStringLiteral(", "))));
+        const QString kind =
+            hint.kind == HintKind::ClearsAll  ? QCoreApplication::translate("Merlon", "clears all five castles")
+            : hint.kind == HintKind::BestLine ? QCoreApplication::translate("Merlon", "best line")
+                                              : QCoreApplication::translate("Merlon", "cards that fit");
+        speak(QCoreApplication::translate("Merlon", "Hint, %1: %2").arg(kind, names.join(QStringLiteral(", "))));
     }
     const bool takeScore = std::find(hint.places.begin(), hint.places.end(), kPressTakeScore) != hint.places.end();
     if (onTakeScoreOutline) onTakeScoreOutline(takeScore ? std::optional<Cue>(hintCue(hint.kind)) : std::nullopt);
@@ -248,8 +249,8 @@ void TableView::setHint(const HintOutline& hint) {
 }
 
 QString TableView::placeName(int place) const {
-    if (place == kPressTakeScore) return QStringLiteral("Take Score");
-    if (place == kStackPlace) return QStringLiteral("turn the stack");
+    if (place == kPressTakeScore) return QCoreApplication::translate("Merlon", "Take Score");
+    if (place == kStackPlace) return QCoreApplication::translate("Merlon", "turn the stack");
     return QString::fromStdString(cardName(m_state.intDeck[static_cast<std::size_t>(place)]));
 }
 

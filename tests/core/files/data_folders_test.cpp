@@ -142,6 +142,75 @@ TEST_F(DataFoldersTest, AUserFolderThatIsAnotherUsersLinkIsRefused) {
     }
 }
 
+// The player's files go where they did before only while they may; when
+// they move, the choice says from where, for the files to go along.
+TEST_F(DataFoldersTest, APlayerFolderThatMovesSaysWhereItWas) {
+    const fs::path apart = root.path() / "home/.local/state/merlonia";
+    // The game installed under the user's own data folder: the user's data
+    // folder is the installed one.
+    const fs::path homeBin = root.path() / "home/.local/bin";
+    const fs::path homeData = root.path() / "home/.local/share/merlonia";
+    const auto choose = [&](const fs::path& exe, const fs::path& userData, bool writable) {
+        return chooseFolders(
+            exe, {homeData, installed}, userData, [=](const fs::path&) { return writable; }, apart);
+    };
+    struct Case {
+        const char* name;
+        fs::path exe, userData;
+        bool writable;
+        fs::path files, movedFrom;
+    };
+    root.write("home/.local/bin/merlonia", "");
+    root.write("home/.local/share/merlonia/castle.bmp", "BM");
+    const fs::path xdg = root.path() / "xdg/merlonia"; // XDG_DATA_HOME set elsewhere
+    const Case cases[] = {
+        {"portable, ours", portable, xdg, true, portable, ""},
+        {"portable, no longer ours", portable, xdg, false, xdg, portable},
+        {"installed", bin, xdg, false, xdg, ""},
+        {"installed in the user's data folder", homeBin, homeData, false, apart, homeData},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FolderChoice choice = choose(c.exe, c.userData, c.writable);
+        EXPECT_EQ(choice.folders.writable, c.files.string());
+        EXPECT_EQ(choice.movedFrom, c.movedFrom.string());
+    }
+}
+
+TEST_F(DataFoldersTest, APlayersOwnFilesGoAlongOnceAndWhatCannotIsNamed) {
+    const fs::path from = root.path() / "old";
+    const fs::path to = root.path() / "new";
+    root.write("old/Inf.log", std::string(18, '\0') + "SECRET    " + std::string(20, '\0'), 0600);
+    root.write("old/Statistics.log", "Merlonia statistics 1\n");
+    fs::create_symlink("Scores.log", from / "Scores.log"); // a link that loops
+    fs::create_directories(to);
+
+    const std::string told = takePlayerFilesAlong(from, to);
+    EXPECT_EQ(root.read("new/Inf.log"), root.read("old/Inf.log"));
+    EXPECT_EQ(modeOf(to / "Inf.log"), 0600u);
+    EXPECT_EQ(root.read("new/Statistics.log"), "Merlonia statistics 1\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(to / "Scores.log")));
+    for (const std::string& said : {from.string(), to.string(), std::string("Inf.log, Statistics.log went along"),
+                                    (from / "Scores.log").string()})
+        EXPECT_NE(told.find(said), std::string::npos) << said << " in " << told;
+    EXPECT_EQ(told.find("written"), std::string::npos) << told;
+    // Said once: the new folder now holds the player's files.
+    EXPECT_EQ(takePlayerFilesAlong(from, to), "");
+    EXPECT_EQ(takePlayerFilesAlong(root.path() / "nothing here", root.path() / "elsewhere"), "");
+}
+
+TEST_F(DataFoldersTest, AFolderOfAnotherUserIsNotThePlayersHoweverOpen) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+    constexpr uid_t kOther = 65534;
+    ASSERT_EQ(::chown(portable.c_str(), kOther, kOther), 0);
+    ASSERT_EQ(::chmod(portable.c_str(), 0777), 0);
+    EXPECT_FALSE(mayKeepFilesIn(portable));
+    EXPECT_NE(foreignFolderLinkText(portable).find(portable.string()), std::string::npos);
+    ASSERT_EQ(::chown(portable.c_str(), ::geteuid(), ::getegid()), 0);
+    EXPECT_TRUE(mayKeepFilesIn(portable));
+    EXPECT_EQ(foreignFolderLinkText(portable), "");
+}
+
 TEST_F(DataFoldersTest, AFolderIsOursWhenWeMayWriteItAndItsFiles) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write anything; the installed-game test covers a real user";
     EXPECT_TRUE(mayKeepFilesIn(portable));

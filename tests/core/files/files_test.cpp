@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,9 +188,24 @@ TEST_F(FilesTest, APrivateFileOfOursIsTightenedAndKeepCopyReplacesTheOldCopy) {
 }
 
 TEST_F(FilesTest, AFolderLockIsHeldByOneOpenerAtATime) {
-    FolderLock first(dir);
-    EXPECT_TRUE(first.held());
+    {
+        FolderLock first(dir);
+        EXPECT_TRUE(first.held());
+        // A step under the lock that takes it again has it at once.
+        EXPECT_TRUE(FolderLock(dir, LockWait::None).held());
+        EXPECT_TRUE(first.held());
+    }
     EXPECT_FALSE(FolderLock(dir / "missing").held());
+    EXPECT_FALSE(FolderLock(dir / "missing", LockWait::None).busy());
+
+    // Another process's lock: the window's thread is told so at once.
+    const int other = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const FolderLock tried(dir, LockWait::None);
+    EXPECT_FALSE(tried.held());
+    EXPECT_TRUE(tried.busy());
+    ::close(other);
+    EXPECT_TRUE(FolderLock(dir, LockWait::None).held());
 }
 
 TEST(Latin1Test, RoundTripsAndReplacesWhatItCannotHold) {

@@ -67,6 +67,34 @@ TEST(StatsFileTest, ADamagedFileIsKeptAsideOnceAndCountingStartsAnew) {
     EXPECT_EQ(folder.read("Statistics.log.bad"), damaged);
 }
 
+TEST(StatsFileTest, OfTwoCopiesOpeningADamagedFileAtOnceOneKeepsItAndTheOtherReadsWhatItStarted) {
+    TempFolder folder;
+    const std::string damaged = "Merlonia statistics 1\ngames 1\n";
+    const auto file = folder.write("Statistics.log", damaged);
+    // The second copy has seen the damaged file; the first opens it, keeps it
+    // and starts anew before the second takes the lock.
+    StatsLoad first;
+    const StatsLoad second = openStatistics(file, [&] { first = openStatistics(file); });
+
+    EXPECT_EQ(folder.read("Statistics.log.bad"), damaged);
+    EXPECT_NE(first.message.find("Statistics.log.bad"), std::string::npos);
+    // One message: the second copy reads the fresh file and says nothing.
+    EXPECT_TRUE(second.message.empty()) << second.message;
+    EXPECT_TRUE(second.writable);
+    EXPECT_EQ(readStatistics(file).stats, Statistics{});
+    EXPECT_TRUE(readStatistics(file).message.empty());
+}
+
+TEST(StatsFileTest, OnlyLookingSaysNothingOfWriting) {
+    TempFolder folder;
+    const auto file = folder.path() / "Statistics.log";
+    std::filesystem::create_symlink("Statistics.log", file); // a link that loops
+    const StatsLoad read = readStatistics(file);
+    EXPECT_NE(read.message.find("cannot be opened"), std::string::npos) << read.message;
+    EXPECT_EQ(read.message.find("written"), std::string::npos) << read.message;
+    EXPECT_EQ(openStatistics(file).message, read.message) << "the game's start reads it first, too";
+}
+
 TEST(StatsFileTest, WhatIsNoStatisticsFileOfOursIsLeftAsItIs) {
     TempFolder folder;
     const auto file = folder.path() / "Statistics.log";

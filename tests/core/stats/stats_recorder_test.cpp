@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "core/game/rounds.h"
 #include "core/game/shared_state.h"
 #include "core/stats/stats_format.h"
 #include "core/stats/stats_recorder.h"
 #include "core/table/table.h"
+#include "fakes/fake_time.h"
 #include "fakes/temp_folder.h"
 #include "ports/time_port.h"
 
@@ -301,6 +305,36 @@ TEST_F(StatsRecorderTest, AFailedWriteIsTriedAgainAndAResetWaitsForTheWriteRunni
     end(RoundEnd::TakeScore, 2500, 0);
     recorder.saveNow();
     EXPECT_EQ(onDisk().totals.gamesStarted, 1);
+}
+
+// The reset empties the file under the folder's lock like every save: while
+// another copy holds it the window's thread does not sleep, the reset
+// waits on the clock and the writes after it wait for the reset.
+TEST(StatsResetTest, AResetWaitsForAnotherCopysLockOnTheClock) {
+    TempFolder folder;
+    const auto file = folder.path() / "Statistics.log";
+    StatsChanges played;
+    played.totals.gamesStarted = 3;
+    saveStatistics(file, played);
+    testing::FakeTime time;
+    HeldSearch search;
+    HeldWriter writer{file};
+    StatsRecorder recorder{time, search, writer, openStatistics(file)};
+
+    const int otherCopy = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+    recorder.reset();
+    SharedState state;
+    recorder.roundDealt(state);
+    recorder.gameOver(0);
+    EXPECT_EQ(time.elapsedMs(), 0);
+    time.advance(50);
+    EXPECT_EQ(parseStatistics(folder.read("Statistics.log")).stats.totals.gamesStarted, 3) << "nothing yet";
+    ::close(otherCopy);
+    time.advance(10);
+    // Emptied, then the game after the reset written on top.
+    EXPECT_EQ(parseStatistics(folder.read("Statistics.log")).stats.totals.gamesStarted, 1);
+    EXPECT_EQ(recorder.current().totals.gamesStarted, 1);
 }
 
 TEST_F(StatsRecorderTest, PracticeAndLaterTriesOfTheDayCountApartAndHintsCountPerRound) {

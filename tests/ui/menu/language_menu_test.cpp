@@ -8,12 +8,36 @@
 
 #include "adapters/qt/catalogue.h"
 #include "adapters/qt/preferences.h"
+#include "core/text/translate.h"
 #include "fakes/core_fakes.h"
 #include "fakes/temp_folder.h"
 #include "ui/menu/language_menu.h"
 
 namespace merlonia::testing {
 namespace {
+
+// English speaks through its catalogue too (the tests' main installs it):
+// one of a thing is said in the singular.
+TEST(EnglishCatalogue, SaysOneInTheSingular) {
+    const struct {
+        const char* context;
+        const char* source;
+        const char* one;
+    } cases[] = {
+        {"BestLineWindow", "The deal as it was dealt, %n presses to come.",
+         "The deal as it was dealt, 1 press to come."},
+        {"Statistics", "%1 over %2 rounds measured", "%1 over %2 round measured"},
+        {"Statistics", "%1 of %2 rounds played without a hint, %3 hints used",
+         "%1 of %2 round played without a hint, %3 hints used"},
+        {"StatsChart", "Chart of the last %n games: final scores from %1 to %2",
+         "Chart of the last game: final scores from %1 to %2"},
+        {"Merlon", "%n CARDS LEFT", "1 CARD LEFT"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(translate(c.context, c.source, nullptr, 1), c.one);
+        EXPECT_NE(translate(c.context, c.source, nullptr, 2), c.one); // two keep the plural
+    }
+}
 
 TEST(LanguageMenu, OffersEveryLanguageByItsOwnNameAndKeepsTheChoiceForTheNextStart) {
     TempFolder folder;
