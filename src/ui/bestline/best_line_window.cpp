@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -308,7 +309,6 @@ void BestLineWindow::showStep() {
     LbStep->setText(step);
     const bool over = m_at >= m_line.size() && !m_line.empty();
     LbResult->setText(over ? resultText() : QString());
-    LbResult->setVisible(over);
     CmdBack->setEnabled(m_at > 0);
     CmdForward->setEnabled(m_at < m_line.size());
     CmdPlay->setEnabled(!m_line.empty());
@@ -386,6 +386,9 @@ void BestLineWindow::followScale() {
         scaledStyleSheet(kSheet, factor) +
         colouredButtonStyle(QStringLiteral("#00ffff"),
                             scaledStyleSheet(QStringLiteral("font: bold 8.25pt; padding: 3px 10px;"), factor)));
+    // Room for the result from the start, so that the window keeps its
+    // size when the line ends.
+    LbResult->setMinimumHeight(2 * QFontMetrics(scaledFont(LbResult->font(), 1)).lineSpacing());
     PicTable->surface().setScale(factor);
     PicTable->setFixedSize(kTableSize * factor);
     setFixedWidth(static_cast<int>(kWidth * factor));

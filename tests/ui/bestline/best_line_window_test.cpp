@@ -14,6 +14,8 @@
 #include "fakes/fake_ports.h"
 #include "fakes/find_control.h"
 #include "fakes/program_folder.h"
+#include "fakes/scale_guard.h"
+#include "kit/surface_widget.h"
 #include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/game/table_accessible.h"
@@ -86,7 +88,8 @@ TEST_F(BestLineWindowTest, StepsForwardAndBackThroughTheRules) {
     for (std::size_t k = 0; k < 4; ++k) four.press(line[k]);
     EXPECT_EQ(view.play().model().table.intCardState, four.model().table.intCardState);
     EXPECT_EQ(view.play().model().score.lngScore, four.model().score.lngScore);
-    EXPECT_FALSE(control<QLabel>(&view, "LbResult")->isVisibleTo(&view));
+    EXPECT_EQ(labelText(&view, "LbResult"), "");
+    const QSize size = view.size();
 
     // The end: the best gain, all five castles, beside the player's own.
     key(Qt::Key_End);
@@ -96,6 +99,7 @@ TEST_F(BestLineWindowTest, StepsForwardAndBackThroughTheRules) {
     EXPECT_EQ(view.play().gained(), gameFortyTwo().best->best);
     EXPECT_EQ(labelText(&view, "LbCastles"), "Castles cleared: 5 of 5");
     EXPECT_EQ(labelText(&view, "LbResult"), "Best gain: 38,000, all five castles cleared. Your gain: 12,300.");
+    EXPECT_EQ(view.size(), size) << "room for the result was kept";
     key(Qt::Key_Right);
     EXPECT_EQ(view.at(), line.size());
     key(Qt::Key_Home);
@@ -134,6 +138,17 @@ TEST_F(BestLineWindowTest, PlaysByItselfTwoPressesASecondAndSpacePauses) {
     EXPECT_TRUE(view.playing());
     view.close();
     EXPECT_FALSE(view.playing());
+}
+
+TEST_F(BestLineWindowTest, FollowsTheWindowsFactor) {
+    const ScaleGuard guard;
+    view.open(gameFortyTwo(), 1);
+    const QSize table = control(&view, "PicTable")->size();
+    const int width = view.width();
+    WindowScale::instance().setFactor(2.0);
+    EXPECT_EQ(control(&view, "PicTable")->size(), table * 2);
+    EXPECT_EQ(view.width(), 2 * width);
+    EXPECT_EQ(control<SurfaceWidget>(&view, "PicTable")->surface().scale(), 2.0);
 }
 
 // What a screen reader reads of the step label when it hears the label's
