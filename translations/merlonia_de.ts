@@ -1310,7 +1310,7 @@ neu zu installieren.</translation>
     </message>
     <message>
         <source>Share of the best possible</source>
-        <translation>Anteil am bestmöglichen</translation>
+        <translation>Anteil am Bestmöglichen</translation>
     </message>
     <message>
         <source>Last game</source>
@@ -1398,7 +1398,7 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
     </message>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
-        <translation>Merlonia, Spiel des Tages %1 (Spiel %2): %3 Punkte, %4 des bestmöglichen</translation>
+        <translation>Merlonia, Spiel des Tages %1 (Spiel %2): %3 Punkte, %4 des Bestmöglichen</translation>
     </message>
 </context>
 <context>
@@ -1410,8 +1410,8 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
     <message numerus="yes">
         <source>Chart of the last %n games: final scores from %1 to %2, share of the best possible from %3 to %4</source>
         <translation>
-            <numerusform>Diagramm des letzten Spiels: Endpunktzahlen von %1 bis %2, Anteil am bestmöglichen von %3 bis %4</numerusform>
-            <numerusform>Diagramm der letzten %n Spiele: Endpunktzahlen von %1 bis %2, Anteil am bestmöglichen von %3 bis %4</numerusform>
+            <numerusform>Diagramm des letzten Spiels: Endpunktzahlen von %1 bis %2, Anteil am Bestmöglichen von %3 bis %4</numerusform>
+            <numerusform>Diagramm der letzten %n Spiele: Endpunktzahlen von %1 bis %2, Anteil am Bestmöglichen von %3 bis %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1427,7 +1427,7 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
     </message>
     <message>
         <source>Share of the best possible (top: 100%)</source>
-        <translation>Anteil am bestmöglichen (oben: 100&#xa0;%)</translation>
+        <translation>Anteil am Bestmöglichen (oben: 100&#xa0;%)</translation>
     </message>
     <message>
         <source>No game finished yet</source>
