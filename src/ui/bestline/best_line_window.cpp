@@ -309,6 +309,9 @@ void BestLineWindow::showStep() {
     LbStep->setText(step);
     const bool over = m_at >= m_line.size() && !m_line.empty();
     LbResult->setText(over ? resultText() : QString());
+    // A result longer than its room (another font, another language) grew
+    // the window: it gives the room back, and the buttons come back up.
+    if (isVisible()) adjustSize();
     CmdBack->setEnabled(m_at > 0);
     CmdForward->setEnabled(m_at < m_line.size());
     CmdPlay->setEnabled(!m_line.empty());
@@ -387,8 +390,10 @@ void BestLineWindow::followScale() {
         colouredButtonStyle(QStringLiteral("#00ffff"),
                             scaledStyleSheet(QStringLiteral("font: bold 8.25pt; padding: 3px 10px;"), factor)));
     // Room for the result from the start, so that the window keeps its
-    // size when the line ends.
-    LbResult->setMinimumHeight(2 * QFontMetrics(scaledFont(LbResult->font(), 1)).lineSpacing());
+    // size when the line ends: measured in the result's own font, which
+    // the style sheet gives it only once polished.
+    LbResult->ensurePolished();
+    LbResult->setMinimumHeight(2 * QFontMetrics(LbResult->font()).lineSpacing());
     PicTable->surface().setScale(factor);
     PicTable->setFixedSize(kTableSize * factor);
     setFixedWidth(static_cast<int>(kWidth * factor));

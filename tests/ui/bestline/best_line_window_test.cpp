@@ -2,6 +2,7 @@
 // game's rules, forward and back by the keys or by itself on the clock,
 // heard by a screen reader, and never a change to the game in progress.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -110,6 +111,30 @@ TEST_F(BestLineWindowTest, StepsForwardAndBackThroughTheRules) {
     EXPECT_EQ(view.at(), 1u);
     clickControl(&view, "CmdBack");
     EXPECT_EQ(view.at(), 0u);
+}
+
+// The result's room is kept from the start in the result's own font; a
+// window grown taller all the same (a result longer than its room, in
+// another font) gives the room back when the line goes back to the deal.
+TEST_F(BestLineWindowTest, KeepsRoomForTheResultAndGivesBackWhatItGrew) {
+    KeptRound round = gameFortyTwo();
+    round.best->proven = false;
+    round.best->lineClears = false;
+    round.best->clearable = false;
+    round.best->clearableKnown = false;
+    view.open(round, 1);
+    QCoreApplication::processEvents();
+    const QSize size = view.size();
+    const int buttons = control(&view, "CmdClose")->y();
+    key(Qt::Key_End);
+    const auto* result = control<QLabel>(&view, "LbResult");
+    ASSERT_EQ(result->text().left(37), "Best gain found in the search's time:");
+    EXPECT_GE(result->minimumHeight(), result->heightForWidth(result->width()));
+    view.resize(size.width(), size.height() + 25);
+    key(Qt::Key_Home);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.size(), size);
+    EXPECT_EQ(control(&view, "CmdClose")->y(), buttons);
 }
 
 TEST_F(BestLineWindowTest, PlaysByItselfTwoPressesASecondAndSpacePauses) {
