@@ -137,6 +137,32 @@ TEST_F(BestLineWindowTest, KeepsRoomForTheResultAndGivesBackWhatItGrew) {
     EXPECT_EQ(control(&view, "CmdClose")->y(), buttons);
 }
 
+// The pile and the stack card lie as on the game's panel: the stack card two
+// pixels right of the pile's front back, whatever the deck's width, and
+// moved two to the left by each turn.
+TEST_F(BestLineWindowTest, ThePileAndTheStackCardLieAsOnTheGamesPanel) {
+    view.open(gameFortyTwo(), 1);
+    const RetainedSurface* table = &control<SurfaceWidget>(&view, "PicTable")->surface();
+    const auto stackRow = [&] {
+        int front = -1;
+        int stack = -1;
+        for (const CardDraw& draw : f.cards.draws) {
+            if (draw.surface != table) continue;
+            if (draw.mode == kModeBack) front = draw.x; // the backs run left to right
+            if (draw.mode == kModeFace && draw.card == view.play().model().table.intStackCard) stack = draw.x;
+        }
+        f.cards.draws.clear();
+        return std::pair{front, stack};
+    };
+    key(Qt::Key_Home);
+    const auto [front, stack] = stackRow();
+    EXPECT_EQ(stack - front, 2);
+    const auto turn = std::find(line.begin(), line.end(), kPressStack);
+    ASSERT_NE(turn, line.end());
+    key(Qt::Key_Right, static_cast<int>(turn - line.begin()) + 1);
+    EXPECT_EQ(stackRow().second, stack - 2);
+}
+
 TEST_F(BestLineWindowTest, PlaysByItselfTwoPressesASecondAndSpacePauses) {
     view.open(gameFortyTwo(), 1);
     key(Qt::Key_Space);
