@@ -39,9 +39,8 @@ namespace {
 // Take Score.
 constexpr int kTableShift = 80;
 constexpr QSize kTableSize(kMerlonWidth, 344);
-constexpr int kStackRowY = 240;
-constexpr int kPileX = 230;
-constexpr int kStackX = 300;
+// The stack picture as the game's panel has it, on the view's table.
+constexpr QPoint kStackPictureAt(228, 240);
 const QRect kTakeScoreBox(420, 270, 110, 36);
 constexpr int kWidth = 662;
 
@@ -309,6 +308,9 @@ void BestLineWindow::showStep() {
     LbStep->setText(step);
     const bool over = m_at >= m_line.size() && !m_line.empty();
     LbResult->setText(over ? resultText() : QString());
+    // A result longer than its room (another font, another language) grew
+    // the window: it gives the room back, and the buttons come back up.
+    if (isVisible()) adjustSize();
     CmdBack->setEnabled(m_at > 0);
     CmdForward->setEnabled(m_at < m_line.size());
     CmdPlay->setEnabled(!m_line.empty());
@@ -344,9 +346,8 @@ void BestLineWindow::drawTable() {
             m_ports.cards.cdtDraw(surface, x, y, m.varCardBack, kModeBack, kLightCyan);
         else if (m.table.intCardState[i] == kFaceUp) m_ports.cards.cdtDraw(surface, x, y, m.intDeck[i], kModeFace, 0);
     }
-    for (int k = 0; k < m.table.pileCount(); ++k)
-        m_ports.cards.cdtDraw(surface, kPileX - 2 * k, kStackRowY, m.varCardBack, kModeBack, kLightCyan);
-    m_ports.cards.cdtDraw(surface, kStackX, kStackRowY, m.table.intStackCard, kModeFace, 0);
+    surface.fillRect(QRect(kStackPictureAt, kStackPictureSize), kPanelGrey);
+    drawStackCards(m_ports.cards, surface, kStackPictureAt, m.table, m.varCardBack);
     surface.fillRect(kTakeScoreBox, QColor(192, 192, 192));
     surface.refresh();
     PicTable->update();
@@ -359,20 +360,22 @@ void BestLineWindow::paintOutline(QPainter& painter) const {
     painter.drawText(kTakeScoreBox, Qt::AlignCenter, QCoreApplication::translate("Merlon", "Take Score"));
     const std::optional<int> next = nextPress();
     if (next) {
-        const GameModel& m = m_play->model();
-        QRect place;
-        if (*next == kPressTakeScore) place = kTakeScoreBox;
-        else if (*next == kPressStack) place = cardRect(kStackX, kStackRowY);
-        else {
-            const auto i = static_cast<std::size_t>(*next);
-            place = cardRect(m.table.lngPosX[i], m.table.lngPosY[i] - kTableShift);
-        }
-        // The hint's own outline: its stroke tells the kind without colour.
+        // The hint's own outline, as the game's table draws it: its stroke
+        // tells the kind without colour.
         const bool clears = m_round.best && m_round.best->lineClears;
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath outline;
-        outline.addRoundedRect(QRectF(place).adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
-        strokeCue(painter, outline, hintCue(clears ? HintKind::ClearsAll : HintKind::BestLine), 3);
+        const Cue cue = hintCue(clears ? HintKind::ClearsAll : HintKind::BestLine);
+        const auto i = static_cast<std::size_t>(*next == kPressStack ? kStackPlace : *next);
+        const TableState& table = m_play->model().table;
+        const QPoint shift = *next == kPressStack ? kStackPictureAt : QPoint(0, -kTableShift);
+        if (*next == kPressTakeScore) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath outline;
+            outline.addRoundedRect(QRectF(kTakeScoreBox).adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
+            strokeCue(painter, outline, cue, 3);
+        } else {
+            strokeHintRing(painter, cardRect(table.lngPosX[i] + shift.x(), table.lngPosY[i] + shift.y()), cue,
+                           *next == kPressStack);
+        }
     }
     painter.restore();
 }
@@ -387,8 +390,10 @@ void BestLineWindow::followScale() {
         colouredButtonStyle(QStringLiteral("#00ffff"),
                             scaledStyleSheet(QStringLiteral("font: bold 8.25pt; padding: 3px 10px;"), factor)));
     // Room for the result from the start, so that the window keeps its
-    // size when the line ends.
-    LbResult->setMinimumHeight(2 * QFontMetrics(scaledFont(LbResult->font(), 1)).lineSpacing());
+    // size when the line ends: measured in the result's own font, which
+    // the style sheet gives it only once polished.
+    LbResult->ensurePolished();
+    LbResult->setMinimumHeight(2 * QFontMetrics(LbResult->font()).lineSpacing());
     PicTable->surface().setScale(factor);
     PicTable->setFixedSize(kTableSize * factor);
     setFixedWidth(static_cast<int>(kWidth * factor));

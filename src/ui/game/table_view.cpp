@@ -35,7 +35,7 @@ TableView::TableView(QWidget& window, QWidget& stackParent, CastleRow& castles, 
                      std::string programFolder)
     : m_state(state), m_ports(ports), m_programFolder(std::move(programFolder)), m_table(state.table),
       m_surface(&window, QSize(kMerlonWidth, kMerlonHeight), kTableGreen), m_window(window), m_castles(castles) {
-    m_stack = new SurfaceWidget(&stackParent, QSize(129, 100), kPanelGrey);
+    m_stack = new SurfaceWidget(&stackParent, kStackPictureSize, kPanelGrey);
     m_stack->setObjectName(QStringLiteral("PicStack"));
     placeInUnits(m_stack, QRect(QPoint(256, 4), m_stack->surface().logicalSize()));
     m_stack->onMousePress = [this](double x, double y) {
@@ -151,14 +151,35 @@ QRegion ringBand(const RetainedSurface& surface, const QRectF& card, RingShape r
     return band;
 }
 
+void strokeRing(QPainter& painter, const QRectF& card, Cue cue, RingShape ring) {
+    QPainterPath outline;
+    outline.addRoundedRect(card.adjusted(-ring.outset, -ring.outset, ring.outset, ring.outset), kRingRadius,
+                           kRingRadius);
+    strokeCue(painter, outline, cue, ring.width);
+}
+
 } // namespace
+
+void strokeHintRing(QPainter& painter, const QRectF& card, Cue cue, bool onStack) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    strokeRing(painter, card, cue, onStack ? kHintRingOnStack : kHintRing);
+    painter.restore();
+}
+
+void drawStackCards(CardFaces& cards, RetainedSurface& surface, QPoint at, const TableState& table, int back) {
+    for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p)
+        cards.cdtDraw(surface, at.x() + pileBackX(p), at.y(), back, kModeBack, kLightCyan);
+    // Each turn of the stack wiped the card where it lay and drew the next
+    // one two pixels to the left.
+    const int stackX = table.lngPosX[kStackPlace];
+    for (int x = kStackCardX; x > stackX; x -= 2) cards.cdtDraw(surface, at.x() + x, at.y(), 0, kModeWipe, kLightGrey);
+    cards.cdtDraw(surface, at.x() + stackX, at.y() + table.lngPosY[kStackPlace], table.intStackCard, kModeFace, 0);
+}
 
 void TableView::paintRings(QPainter& painter, bool stack) const {
     const auto ringAround = [&](int place, Cue cue, RingShape ring) {
-        QPainterPath outline;
-        outline.addRoundedRect(cardPlace(place).adjusted(-ring.outset, -ring.outset, ring.outset, ring.outset),
-                               kRingRadius, kRingRadius);
-        strokeCue(painter, outline, cue, ring.width);
+        strokeRing(painter, cardPlace(place), cue, ring);
     };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -301,13 +322,7 @@ void TableView::subNewCards() {
 }
 
 void TableView::drawStackPicture() {
-    RetainedSurface& stack = m_stack->surface();
-    for (int p = kFirstPilePlace; p <= kLastPilePlace; ++p) drawBack(stack, pileBackX(p), 0);
-    // Each turn of the stack wiped the card where it lay and drew the next
-    // one two pixels to the left.
-    const int stackX = m_table.lngPosX[kStackPlace];
-    for (int x = kStackCardX; x > stackX; x -= 2) drawWipe(stack, x, 0);
-    drawFace(stack, stackX, m_table.lngPosY[kStackPlace], m_table.intStackCard);
+    drawStackCards(m_ports.cards, m_stack->surface(), QPoint(), m_table, m_state.varCardBack);
 }
 
 void TableView::drawAgain() {

@@ -30,6 +30,18 @@ inline constexpr int kMerlonWidth = 642;
 inline constexpr int kMerlonHeight = 462;
 // The strip of green below the bottom row of cards, in the table's units.
 inline const QRect kPracticeMark(12, 306, 600, 15);
+// The stack picture on the bottom panel: the pile's backs and the stack card.
+inline constexpr QSize kStackPictureSize(129, 100);
+
+class CardFaces;
+
+// The stack picture's cards, drawn at `at` of surface: the pile's backs and
+// the stack card where the turns have left it. Another view of a table
+// draws them as the game's panel does.
+void drawStackCards(CardFaces& cards, RetainedSurface& surface, QPoint at, const TableState& table, int back);
+// The hint's outline round a card, as the table strokes it (onStack: the
+// stack card, inside its picture's edge).
+void strokeHintRing(QPainter& painter, const QRectF& card, Cue cue, bool onStack);
 
 // The stack picture keeps its name in the game as an object name, which
 // tests and screen readers find it by; the game window reaches it only

@@ -2,6 +2,7 @@
 // game's rules, forward and back by the keys or by itself on the clock,
 // heard by a screen reader, and never a change to the game in progress.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -110,6 +111,56 @@ TEST_F(BestLineWindowTest, StepsForwardAndBackThroughTheRules) {
     EXPECT_EQ(view.at(), 1u);
     clickControl(&view, "CmdBack");
     EXPECT_EQ(view.at(), 0u);
+}
+
+// The result's room is kept from the start in the result's own font; a
+// window grown taller all the same (a result longer than its room, in
+// another font) gives the room back when the line goes back to the deal.
+TEST_F(BestLineWindowTest, KeepsRoomForTheResultAndGivesBackWhatItGrew) {
+    KeptRound round = gameFortyTwo();
+    round.best->proven = false;
+    round.best->lineClears = false;
+    round.best->clearable = false;
+    round.best->clearableKnown = false;
+    view.open(round, 1);
+    QCoreApplication::processEvents();
+    const QSize size = view.size();
+    const int buttons = control(&view, "CmdClose")->y();
+    key(Qt::Key_End);
+    const auto* result = control<QLabel>(&view, "LbResult");
+    ASSERT_EQ(result->text().left(37), "Best gain found in the search's time:");
+    EXPECT_GE(result->minimumHeight(), result->heightForWidth(result->width()));
+    view.resize(size.width(), size.height() + 25);
+    key(Qt::Key_Home);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.size(), size);
+    EXPECT_EQ(control(&view, "CmdClose")->y(), buttons);
+}
+
+// The pile and the stack card lie as on the game's panel: the stack card two
+// pixels right of the pile's front back, whatever the deck's width, and
+// moved two to the left by each turn.
+TEST_F(BestLineWindowTest, ThePileAndTheStackCardLieAsOnTheGamesPanel) {
+    view.open(gameFortyTwo(), 1);
+    const RetainedSurface* table = &control<SurfaceWidget>(&view, "PicTable")->surface();
+    const auto stackRow = [&] {
+        int front = -1;
+        int stack = -1;
+        for (const CardDraw& draw : f.cards.draws) {
+            if (draw.surface != table) continue;
+            if (draw.mode == kModeBack) front = draw.x; // the backs run left to right
+            if (draw.mode == kModeFace && draw.card == view.play().model().table.intStackCard) stack = draw.x;
+        }
+        f.cards.draws.clear();
+        return std::pair{front, stack};
+    };
+    key(Qt::Key_Home);
+    const auto [front, stack] = stackRow();
+    EXPECT_EQ(stack - front, 2);
+    const auto turn = std::find(line.begin(), line.end(), kPressStack);
+    ASSERT_NE(turn, line.end());
+    key(Qt::Key_Right, static_cast<int>(turn - line.begin()) + 1);
+    EXPECT_EQ(stackRow().second, stack - 2);
 }
 
 TEST_F(BestLineWindowTest, PlaysByItselfTwoPressesASecondAndSpacePauses) {
