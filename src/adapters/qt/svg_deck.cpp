@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
+#include "adapters/qt/face_store.h"
 #include "ports/card_faces.h"
 
 namespace merlonia {
@@ -53,9 +55,33 @@ void SvgDeck::readAhead() {
         m_renderer->moveToThread(app->thread());
 }
 
+void SvgDeck::keepIn(std::shared_ptr<FaceStore> store) {
+    std::error_code failed;
+    const auto length = std::filesystem::file_size(m_info.svg, failed);
+    const auto changed = std::filesystem::last_write_time(m_info.svg, failed);
+    if (failed) return;
+    m_fileStamp = QStringLiteral("%1|%2|%3")
+                      .arg(QString::fromStdString(m_info.svg.string()))
+                      .arg(length)
+                      .arg(changed.time_since_epoch().count());
+    m_store = std::move(store);
+}
+
+QString SvgDeck::storedName(int card, const char* kind) const {
+    return m_fileStamp + QStringLiteral("|%1|%2").arg(card).arg(QLatin1String(kind));
+}
+
 bool SvgDeck::paint(QImage& image, int card) {
+    if (image.isNull()) return false;
+    // Drawn in an earlier run: the document need not even be read.
+    if (m_store) {
+        if (std::optional<QImage> kept = m_store->find(storedName(card, "face"), image.size())) {
+            image = std::move(*kept);
+            return true;
+        }
+    }
     QSvgRenderer* svg = renderer();
-    if (!svg || image.isNull()) return false;
+    if (!svg) return false;
     const QString id = QString::fromStdString(deckElement(m_info.layout, card));
     if (!svg->elementExists(id)) return false;
     // The element's own proportions, as the document places it.
@@ -78,13 +104,21 @@ bool SvgDeck::paint(QImage& image, int card) {
     if (smaller && m_slow.count(card) != 0) {
         auto kept = m_large.find(card);
         if (kept == m_large.end()) {
-            QImage picture(fittedInto(kLargeCard).size().toSize(), QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent);
-            QPainter largePainter(&picture);
-            largePainter.setRenderHint(QPainter::Antialiasing);
-            largePainter.setRenderHint(QPainter::SmoothPixmapTransform);
-            svg->render(&largePainter, id, QRectF(QPointF(), picture.size()));
-            kept = m_large.emplace(card, std::move(picture)).first;
+            const QSize largeSize = fittedInto(kLargeCard).size().toSize();
+            std::optional<QImage> stored;
+            if (m_store) stored = m_store->find(storedName(card, "large"), largeSize);
+            if (!stored) {
+                QImage picture(largeSize, QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter largePainter(&picture);
+                largePainter.setRenderHint(QPainter::Antialiasing);
+                largePainter.setRenderHint(QPainter::SmoothPixmapTransform);
+                svg->render(&largePainter, id, QRectF(QPointF(), picture.size()));
+                largePainter.end();
+                if (m_store) m_store->keep(storedName(card, "large"), picture);
+                stored = std::move(picture);
+            }
+            kept = m_large.emplace(card, std::move(*stored)).first;
         }
         painter.drawImage(target, kept->second);
         return true;
@@ -93,6 +127,8 @@ bool SvgDeck::paint(QImage& image, int card) {
     took.start();
     svg->render(&painter, id, target);
     if (took.elapsed() >= kSlowCardMs) m_slow.insert(card);
+    painter.end();
+    if (m_store) m_store->keep(storedName(card, "face"), image);
     return true;
 }
 

@@ -16,6 +16,8 @@ class QSvgRenderer;
 
 namespace merlonia {
 
+class FaceStore;
+
 class SvgDeck {
 public:
     explicit SvgDeck(InstalledDeck deck);
@@ -36,10 +38,14 @@ public:
     // of image, which the caller has cleared; false when the deck has no
     // such card.
     bool paint(QImage& image, int card);
+    // Keeps the pictures drawn from now on in this store, and takes those
+    // found there instead of drawing them.
+    void keepIn(std::shared_ptr<FaceStore> store);
 
 private:
     QSvgRenderer* renderer();
     QSvgRenderer* readLocked();
+    QString storedName(int card, const char* kind) const;
 
     InstalledDeck m_info;
     std::mutex m_reading;
@@ -47,6 +53,9 @@ private:
     // The cards slow to draw, and those of them drawn large (see paint).
     std::set<int> m_slow;
     std::map<int, QImage> m_large;
+    std::shared_ptr<FaceStore> m_store;
+    // The deck file as the store knows it: a changed file is another deck.
+    QString m_fileStamp;
 };
 
 // Whether a picture drawn of a card shows a card: enough of its box covered
