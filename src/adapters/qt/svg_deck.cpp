@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -19,9 +20,11 @@ namespace {
 // Small enough to check a deck's 53 pictures quickly, large enough that a
 // card's pips and index show.
 const QSize kCheckSize(48, 64);
-// A card that takes this long is kept drawn at four times the game's own
-// size (factor 4, beyond the largest the game offers).
-constexpr qint64 kSlowCardMs = 8;
+// A card that takes longer than this a device pixel (about what our own
+// art takes for its court cards) is kept drawn at four times the game's own
+// size, and smaller sizes are scaled from there: drawn from vectors, a table
+// of such cards would cost more after each resize than our own art does.
+constexpr qint64 kSlowCardNsPerPixel = 15;
 const QSizeF kLargeCard(4 * kCardWidth, 4 * kCardHeight);
 
 } // namespace
@@ -96,10 +99,11 @@ bool SvgDeck::paint(QImage& image, int card) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // A card that was slow to draw is a picture in the picture (a scanned
-    // court figure, a photographed back): asked for at another size (the
-    // window is being resized), it is drawn once large and scaled from there
-    // for every smaller size, as QtSvg would scale it anyway.
+    // A card that was slow to draw (a scanned court figure, a photographed
+    // back, gradients over the whole card): asked for at another size (the
+    // window has been resized), it is drawn once large and averaged down
+    // from there for every smaller size, which looks as the drawing at that
+    // size does, a hair softer.
     const bool smaller = image.width() < kLargeCard.width();
     if (smaller && m_slow.count(card) != 0) {
         auto kept = m_large.find(card);
@@ -120,13 +124,23 @@ bool SvgDeck::paint(QImage& image, int card) {
             }
             kept = m_large.emplace(card, std::move(*stored)).first;
         }
-        painter.drawImage(target, kept->second);
+        // Sampling smoothly is as good as averaging down to half the large
+        // size, and cheaper; further down it would alias thin lines, so the
+        // picture is averaged, and placed on whole pixels so as not to be
+        // resampled again.
+        if (target.width() * 2 >= kept->second.width()) {
+            painter.drawImage(target, kept->second);
+            return true;
+        }
+        const QImage scaled =
+            kept->second.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(QPointF(std::round(target.x()), std::round(target.y())), scaled);
         return true;
     }
     QElapsedTimer took;
     took.start();
     svg->render(&painter, id, target);
-    if (took.elapsed() >= kSlowCardMs) m_slow.insert(card);
+    if (took.nsecsElapsed() > kSlowCardNsPerPixel * image.width() * image.height()) m_slow.insert(card);
     painter.end();
     if (m_store) m_store->keep(storedName(card, "face"), image);
     return true;
