@@ -20,11 +20,12 @@ namespace {
 // Small enough to check a deck's 53 pictures quickly, large enough that a
 // card's pips and index show.
 const QSize kCheckSize(48, 64);
-// A card that takes longer than this a device pixel (about what our own
-// art takes for its court cards) is kept drawn at four times the game's own
-// size, and smaller sizes are scaled from there: drawn from vectors, a table
-// of such cards would cost more after each resize than our own art does.
-constexpr qint64 kSlowCardNsPerPixel = 15;
+// A card that takes longer than this a device pixel to draw is kept drawn
+// at four times the game's own size, and smaller sizes are scaled from
+// there: drawn anew from vectors after each resize, even Dondorf's plain
+// cards (5.5 ns) made a table cost more than our own art does. The cheapest
+// decks' cards (2.5-4 ns) are still drawn anew.
+constexpr qint64 kSlowCardNsPerPixel = 5;
 const QSizeF kLargeCard(4 * kCardWidth, 4 * kCardHeight);
 
 } // namespace
