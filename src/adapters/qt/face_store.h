@@ -8,8 +8,8 @@
 // ignored and drawn again. The folder is kept under a fixed size, the least
 // recently used pictures going first.
 #include <QImage>
-#include <QThreadPool>
 #include <QString>
+#include <QThreadPool>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
