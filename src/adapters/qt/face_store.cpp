@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -16,7 +16,7 @@ namespace merlonia {
 
 namespace {
 
-const QByteArray kMagic = QByteArrayLiteral("MERLONIA FACE 1\n");
+const QByteArray kMagic = QByteArrayLiteral("MERLONIA FACE 2\n");
 constexpr int kLargestSide = 4096;
 const char* const kSuffix = ".face";
 
@@ -25,6 +25,20 @@ QString keyFor(const QString& name, QSize pixels) {
 }
 
 qsizetype bytesOf(QSize pixels) { return qsizetype{pixels.width()} * pixels.height() * 4; }
+
+// A check of the pixels, cheap beside drawing them (packing them with zlib
+// took as long as drawing most cards), that a torn or damaged file fails.
+quint64 sumOf(const uchar* bytes, qsizetype size) {
+    quint64 sum = 0x9e3779b97f4a7c15ULL;
+    for (qsizetype at = 0; at + 8 <= size; at += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes + at, 8);
+        sum = (sum ^ word) * 0xff51afd7ed558ccdULL;
+        sum ^= sum >> 29;
+    }
+    for (qsizetype at = size / 8 * 8; at < size; ++at) sum = (sum ^ bytes[at]) * 0x100000001b3ULL;
+    return sum;
+}
 
 } // namespace
 
@@ -56,21 +70,17 @@ std::optional<QImage> FaceStore::find(const QString& name, QSize pixels) const {
     QString storedKey;
     quint32 width = 0;
     quint32 height = 0;
-    QByteArray packed;
-    in >> storedKey >> width >> height >> packed;
+    quint64 sum = 0;
+    in >> storedKey >> width >> height >> sum;
     // Another key with the same hash, a torn or foreign file: not ours.
-    if (in.status() != QDataStream::Ok || storedKey != key || width != static_cast<quint32>(pixels.width()) ||
-        height != static_cast<quint32>(pixels.height()))
-        return std::nullopt;
-    // qUncompress trusts the length at the front; a damaged one must not
-    // make it reserve gigabytes.
     const qsizetype expected = bytesOf(pixels);
-    if (packed.size() < 4 || qFromBigEndian<quint32>(packed.constData()) != static_cast<quint32>(expected))
+    if (in.status() != QDataStream::Ok || storedKey != key || width != static_cast<quint32>(pixels.width()) ||
+        height != static_cast<quint32>(pixels.height()) || file.size() - file.pos() != expected)
         return std::nullopt;
-    const QByteArray bytes = qUncompress(packed);
-    if (bytes.size() != expected) return std::nullopt;
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-    std::copy(bytes.constBegin(), bytes.constEnd(), reinterpret_cast<char*>(picture.bits()));
+    if (file.read(reinterpret_cast<char*>(picture.bits()), expected) != expected ||
+        sumOf(picture.constBits(), expected) != sum)
+        return std::nullopt;
     // Used again: the last to go when the folder is trimmed.
     std::error_code ignored;
     std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
@@ -98,9 +108,10 @@ void FaceStore::write(const QString& key, const QImage& picture) {
     {
         QDataStream out(&file);
         out.writeRawData(kMagic.constData(), static_cast<int>(kMagic.size()));
-        const QByteArray bytes(reinterpret_cast<const char*>(picture.constBits()), bytesOf(picture.size()));
+        const qsizetype size = bytesOf(picture.size());
         out << key << static_cast<quint32>(picture.width()) << static_cast<quint32>(picture.height())
-            << qCompress(bytes, 1);
+            << sumOf(picture.constBits(), size);
+        out.writeRawData(reinterpret_cast<const char*>(picture.constBits()), static_cast<int>(size));
     }
     const qint64 written = file.size();
     if (!file.commit()) return;

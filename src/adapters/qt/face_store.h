@@ -36,7 +36,7 @@ public:
 
     const std::filesystem::path& folder() const { return m_folder; }
 
-    static constexpr std::int64_t kDefaultLimit = 48LL * 1024 * 1024;
+    static constexpr std::int64_t kDefaultLimit = 64LL * 1024 * 1024;
 
 private:
     std::filesystem::path fileFor(const QString& key) const;

@@ -66,13 +66,7 @@ TEST(FaceStoreTest, ADamagedFileIsNotTrustedAndIsDrawnAnew) {
         {"cut short", [](QByteArray& bytes) { bytes.chop(bytes.size() / 3); }},
         {"a byte of the picture changed", [](QByteArray& bytes) { bytes[bytes.size() - 20] ^= 0x5a; }},
         {"another program's file", [](QByteArray& bytes) { bytes.replace(0, 8, "GIF89a\0\0"); }},
-        {"a huge length claimed",
-         [](QByteArray& bytes) {
-             // 40 x 30 x 4 bytes, as the packed picture's front says
-             const qsizetype at = bytes.lastIndexOf(QByteArray::fromHex("000012c0"));
-             ASSERT_GT(at, 0);
-             bytes.replace(at, 4, QByteArray::fromHex("7fffffff"));
-         }},
+        {"more after the picture", [](QByteArray& bytes) { bytes.append("tail"); }},
     };
     for (const Damage& damage : damages) {
         TempFolder folder;
