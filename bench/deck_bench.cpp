@@ -104,6 +104,48 @@ BENCHMARK(BM_SettledSizeOwnArt)->Unit(benchmark::kMillisecond);
 void BM_SettledSizeWithDeck(benchmark::State& run) { settledSizes(run, true); }
 BENCHMARK(BM_SettledSizeWithDeck)->Unit(benchmark::kMillisecond);
 
+// The first resize after a deck's first table: the slow cards' large
+// drawings are made then, or found kept from an earlier run.
+void firstSettle(benchmark::State& run, Store kept) {
+    bench::RealPorts real;
+    SharedState state;
+    Merlon game{state, real.ports, std::string(MERLONIA_BENCH_PROGRAM_DIR)};
+    bench::showAndSettle(game);
+    QTemporaryDir folder;
+    int fresh = 0;
+    for (auto _ : run) {
+        run.PauseTiming();
+        std::shared_ptr<SvgDeck> deck = bench::benchDeck();
+        if (!deck) {
+            run.SkipWithError("the deck is not installed (kdegames-card-data-kf5)");
+            break;
+        }
+        deck->readAhead();
+        const std::string where =
+            folder.path().toStdString() + "/" + std::to_string(kept == Store::Empty ? ++fresh : 0);
+        auto store = std::make_shared<FaceStore>(where);
+        deck->keepIn(store);
+        real.cards.setDeck(std::move(deck));
+        WindowScale::instance().setFactor(2.0);
+        game.view().subNewCards();
+        QApplication::processEvents();
+        store->flush();
+        run.ResumeTiming();
+        WindowScale::instance().setFactor(2.5);
+        QApplication::processEvents();
+        run.PauseTiming();
+        store->flush();
+        run.ResumeTiming();
+    }
+    WindowScale::instance().setFactor(1.0);
+}
+
+void BM_FirstSettledSizeWithDeck(benchmark::State& run) { firstSettle(run, Store::Empty); }
+BENCHMARK(BM_FirstSettledSizeWithDeck)->Unit(benchmark::kMillisecond);
+
+void BM_FirstSettledSizeWithDeckDrawnBefore(benchmark::State& run) { firstSettle(run, Store::DrawnBefore); }
+BENCHMARK(BM_FirstSettledSizeWithDeckDrawnBefore)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) { return merlonia::bench::runWindowBenchmarks(argc, argv); }
