@@ -1365,20 +1365,16 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
         <source>Hints</source>
         <translation>Tipps</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 von %2 Runde ohne Tipp gespielt, %3 Tipps genutzt</numerusform>
-            <numerusform>%1 von %2 Runden ohne Tipp gespielt, %3 Tipps genutzt</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Übungsspiele, getrennt gezählt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 begonnen, %2 beendet, %3 Runden</translation>
+        <translation>
+            <numerusform>%1 begonnen, %2 beendet, %3 Runde</numerusform>
+            <numerusform>%1 begonnen, %2 beendet, %3 Runden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1395,20 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, Spiel des Tages %1 (Spiel %2): %3 Punkte, %4 des Bestmöglichen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 von %2 Runde ohne Tipp gespielt, %3</numerusform>
+            <numerusform>%1 von %2 Runden ohne Tipp gespielt, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 Tipp genutzt</numerusform>
+            <numerusform>%1 Tipps genutzt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1364,20 +1364,16 @@ Se olvidarán todas las partidas contadas hasta ahora.</translation>
         <source>Hints</source>
         <translation>Pistas</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 de %2 ronda jugada sin pista, %3 pistas usadas</numerusform>
-            <numerusform>%1 de %2 rondas jugadas sin pista, %3 pistas usadas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Partidas de práctica, contadas aparte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 empezadas, %2 terminadas, %3 rondas</translation>
+        <translation>
+            <numerusform>%1 empezadas, %2 terminadas, %3 ronda</numerusform>
+            <numerusform>%1 empezadas, %2 terminadas, %3 rondas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1398,6 +1394,20 @@ Se olvidarán todas las partidas contadas hasta ahora.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, partida del día %1 (partida %2): %3 puntos, %4 del mejor posible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 de %2 ronda jugada sin pista, %3</numerusform>
+            <numerusform>%1 de %2 rondas jugadas sin pista, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 pista usada</numerusform>
+            <numerusform>%1 pistas usadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1365,20 +1365,16 @@ Toutes les parties comptées jusqu’ici seront oubliées.</translation>
         <source>Hints</source>
         <translation>Indices</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 manche sur&#xa0;%2 jouée sans indice,&#xa0;%3 indices utilisés</numerusform>
-            <numerusform>%1 manches sur&#xa0;%2 jouées sans indice,&#xa0;%3 indices utilisés</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Parties d’entraînement, comptées à part</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 commencées,&#xa0;%2 terminées,&#xa0;%3 manches</translation>
+        <translation>
+            <numerusform>%1 commencées,&#xa0;%2 terminées,&#xa0;%3 manche</numerusform>
+            <numerusform>%1 commencées,&#xa0;%2 terminées,&#xa0;%3 manches</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1395,20 @@ Toutes les parties comptées jusqu’ici seront oubliées.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, partie du jour&#xa0;%1 (partie&#xa0;%2)&#xa0;:&#xa0;%3 points,&#xa0;%4 du meilleur possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 manche sur&#xa0;%2 jouée sans indice,&#xa0;%3</numerusform>
+            <numerusform>%1 manches sur&#xa0;%2 jouées sans indice,&#xa0;%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 indice utilisé</numerusform>
+            <numerusform>%1 indices utilisés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1365,20 +1365,16 @@ Ogni partita contata finora verrà dimenticata.</translation>
         <source>Hints</source>
         <translation>Suggerimenti</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 di %2 mano giocata senza suggerimenti, %3 suggerimenti usati</numerusform>
-            <numerusform>%1 di %2 mani giocate senza suggerimenti, %3 suggerimenti usati</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Partite di allenamento, contate a parte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 iniziate, %2 finite, %3 mani</translation>
+        <translation>
+            <numerusform>%1 iniziate, %2 finite, %3 mano</numerusform>
+            <numerusform>%1 iniziate, %2 finite, %3 mani</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1395,20 @@ Ogni partita contata finora verrà dimenticata.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, partita del giorno %1 (partita %2): %3 punti, %4 del meglio possibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 di %2 mano giocata senza suggerimenti, %3</numerusform>
+            <numerusform>%1 di %2 mani giocate senza suggerimenti, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 suggerimento usato</numerusform>
+            <numerusform>%1 suggerimenti usati</numerusform>
+        </translation>
     </message>
 </context>
 <context>

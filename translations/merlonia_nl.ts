@@ -1365,20 +1365,16 @@ Elk spel dat tot nu toe geteld is, wordt vergeten.</translation>
         <source>Hints</source>
         <translation>Tips</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 van %2 ronde zonder tip gespeeld, %3 tips gebruikt</numerusform>
-            <numerusform>%1 van %2 rondes zonder tip gespeeld, %3 tips gebruikt</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Oefenspellen, apart geteld</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 begonnen, %2 uitgespeeld, %3 rondes</translation>
+        <translation>
+            <numerusform>%1 begonnen, %2 uitgespeeld, %3 ronde</numerusform>
+            <numerusform>%1 begonnen, %2 uitgespeeld, %3 rondes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1395,20 @@ Elk spel dat tot nu toe geteld is, wordt vergeten.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, spel van de dag %1 (spel %2): %3 punten, %4 van het best mogelijke</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 van %2 ronde zonder tip gespeeld, %3</numerusform>
+            <numerusform>%1 van %2 rondes zonder tip gespeeld, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 tip gebruikt</numerusform>
+            <numerusform>%1 tips gebruikt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

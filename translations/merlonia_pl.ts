@@ -1368,21 +1368,17 @@ Wszystkie dotąd policzone gry zostaną zapomniane.</translation>
         <source>Hints</source>
         <translation>Podpowiedzi</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 z %2 rundy zagranej bez podpowiedzi, użyto podpowiedzi: %3</numerusform>
-            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, użyto podpowiedzi: %3</numerusform>
-            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, użyto podpowiedzi: %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Gry treningowe, liczone osobno</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>rozpoczęte %1, ukończone %2, rundy %3</translation>
+        <translation>
+            <numerusform>rozpoczęte %1, ukończone %2, %3 runda</numerusform>
+            <numerusform>rozpoczęte %1, ukończone %2, %3 rundy</numerusform>
+            <numerusform>rozpoczęte %1, ukończone %2, %3 rund</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1403,6 +1399,22 @@ Wszystkie dotąd policzone gry zostaną zapomniane.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, gra dnia %1 (gra %2): %3 punktów, %4 najlepszego możliwego</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 z %2 rundy zagranej bez podpowiedzi, %3</numerusform>
+            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, %3</numerusform>
+            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 użyta podpowiedź</numerusform>
+            <numerusform>%1 użyte podpowiedzi</numerusform>
+            <numerusform>%1 użytych podpowiedzi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1364,20 +1364,16 @@ Todos os jogos contados até agora serão esquecidos.</translation>
         <source>Hints</source>
         <translation>Dicas</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 de %2 rodada jogada sem dica, %3 dicas usadas</numerusform>
-            <numerusform>%1 de %2 rodadas jogadas sem dica, %3 dicas usadas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Jogos de treino, contados à parte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 começados, %2 terminados, %3 rodadas</translation>
+        <translation>
+            <numerusform>%1 começados, %2 terminados, %3 rodada</numerusform>
+            <numerusform>%1 começados, %2 terminados, %3 rodadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1398,6 +1394,20 @@ Todos os jogos contados até agora serão esquecidos.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, jogo do dia %1 (jogo %2): %3 pontos, %4 do melhor possível</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 de %2 rodada jogada sem dica, %3</numerusform>
+            <numerusform>%1 de %2 rodadas jogadas sem dica, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 dica usada</numerusform>
+            <numerusform>%1 dicas usadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1365,20 +1365,16 @@ Varje spel som räknats hittills glöms bort.</translation>
         <source>Hints</source>
         <translation>Tips</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 av %2 runda spelad utan tips, %3 tips använda</numerusform>
-            <numerusform>%1 av %2 rundor spelade utan tips, %3 tips använda</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Övningsspel, räknade för sig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 påbörjade, %2 avslutade, %3 rundor</translation>
+        <translation>
+            <numerusform>%1 påbörjade, %2 avslutade, %3 runda</numerusform>
+            <numerusform>%1 påbörjade, %2 avslutade, %3 rundor</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1395,20 @@ Varje spel som räknats hittills glöms bort.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, dagens spel %1 (spel %2): %3 poäng, %4 av bästa möjliga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 av %2 runda spelad utan tips, %3</numerusform>
+            <numerusform>%1 av %2 rundor spelade utan tips, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 tips använt</numerusform>
+            <numerusform>%1 tips använda</numerusform>
+        </translation>
     </message>
 </context>
 <context>

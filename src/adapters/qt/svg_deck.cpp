@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "adapters/qt/face_store.h"
 #include "ports/card_faces.h"
@@ -27,6 +28,17 @@ const QSize kCheckSize(48, 64);
 // decks' cards (2.5-4 ns) are still drawn anew.
 constexpr qint64 kSlowCardNsPerPixel = 5;
 const QSizeF kLargeCard(4 * kCardWidth, 4 * kCardHeight);
+
+// Where the element shows in a box of that size: its own proportions, as
+// the document places it, as large as fits and centred.
+std::optional<QRectF> fittedInto(QSvgRenderer& svg, const QString& id, QSizeF box) {
+    if (!svg.elementExists(id)) return std::nullopt;
+    const QRectF bounds = svg.transformForElement(id).mapRect(svg.boundsOnElement(id));
+    if (bounds.width() <= 0 || bounds.height() <= 0) return std::nullopt;
+    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    const QSizeF fitted = bounds.size() * scale;
+    return QRectF(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
+}
 
 } // namespace
 
@@ -87,16 +99,8 @@ bool SvgDeck::paint(QImage& image, int card) {
     QSvgRenderer* svg = renderer();
     if (!svg) return false;
     const QString id = QString::fromStdString(deckElement(m_info.layout, card));
-    if (!svg->elementExists(id)) return false;
-    // The element's own proportions, as the document places it.
-    const QRectF bounds = svg->transformForElement(id).mapRect(svg->boundsOnElement(id));
-    if (bounds.width() <= 0 || bounds.height() <= 0) return false;
-    const auto fittedInto = [&bounds](QSizeF box) {
-        const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-        const QSizeF fitted = bounds.size() * scale;
-        return QRectF(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
-    };
-    const QRectF target = fittedInto(image.size());
+    const std::optional<QRectF> target = fittedInto(*svg, id, image.size());
+    if (!target) return false;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -109,7 +113,7 @@ bool SvgDeck::paint(QImage& image, int card) {
     if (smaller && m_slow.count(card) != 0) {
         auto kept = m_large.find(card);
         if (kept == m_large.end()) {
-            const QSize largeSize = fittedInto(kLargeCard).size().toSize();
+            const QSize largeSize = fittedInto(*svg, id, kLargeCard)->size().toSize();
             std::optional<QImage> stored;
             if (m_store) stored = m_store->find(storedName(card, "large"), largeSize);
             if (!stored) {
@@ -129,22 +133,28 @@ bool SvgDeck::paint(QImage& image, int card) {
         // size, and cheaper; further down it would alias thin lines, so the
         // picture is averaged, and placed on whole pixels so as not to be
         // resampled again.
-        if (target.width() * 2 >= kept->second.width()) {
-            painter.drawImage(target, kept->second);
+        if (target->width() * 2 >= kept->second.width()) {
+            painter.drawImage(*target, kept->second);
             return true;
         }
         const QImage scaled =
-            kept->second.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(QPointF(std::round(target.x()), std::round(target.y())), scaled);
+            kept->second.scaled(target->size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(QPointF(std::round(target->x()), std::round(target->y())), scaled);
         return true;
     }
     QElapsedTimer took;
     took.start();
-    svg->render(&painter, id, target);
+    svg->render(&painter, id, *target);
     if (took.nsecsElapsed() > kSlowCardNsPerPixel * image.width() * image.height()) m_slow.insert(card);
     painter.end();
     if (m_store) m_store->keep(storedName(card, "face"), image);
     return true;
+}
+
+std::optional<QRectF> SvgDeck::placeIn(QSizeF box, int card) {
+    QSvgRenderer* svg = renderer();
+    if (!svg) return std::nullopt;
+    return fittedInto(*svg, QString::fromStdString(deckElement(m_info.layout, card)), box);
 }
 
 bool SvgDeck::check() {
