@@ -276,6 +276,7 @@ CardArea QtCardFaces::faceArea(std::int32_t card) {
 
 void QtCardFaces::setDeck(std::shared_ptr<SvgDeck> deck) {
     m_deck = std::move(deck);
+    if (m_deck) m_deck->showAnew();
     m_cache.clear();
     m_sizes.clear();
 }

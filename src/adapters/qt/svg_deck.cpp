@@ -93,6 +93,7 @@ bool SvgDeck::paint(QImage& image, int card) {
     if (m_store) {
         if (std::optional<QImage> kept = m_store->find(storedName(card, "face"), image.size())) {
             image = std::move(*kept);
+            m_shown.insert(card);
             return true;
         }
     }
@@ -108,15 +109,20 @@ bool SvgDeck::paint(QImage& image, int card) {
     // back, gradients over the whole card): asked for at another size (the
     // window has been resized), it is drawn once large and averaged down
     // from there for every smaller size, which looks as the drawing at that
-    // size does, a hair softer.
-    const bool smaller = image.width() < kLargeCard.width();
-    if (smaller && m_slow.count(card) != 0) {
-        auto kept = m_large.find(card);
-        if (kept == m_large.end()) {
+    // size does, a hair softer. The first picture of a card is always the
+    // drawing itself. A card found slow in an earlier run has its large
+    // drawing in the store, and this run may have taken the card from there
+    // without ever timing it.
+    auto kept = m_large.end();
+    const bool seen = !m_shown.insert(card).second;
+    if (seen && image.width() < kLargeCard.width()) {
+        kept = m_large.find(card);
+        const bool slow = m_slow.count(card) != 0;
+        if (kept == m_large.end() && (slow || m_store)) {
             const QSize largeSize = fittedInto(*svg, id, kLargeCard)->size().toSize();
             std::optional<QImage> stored;
             if (m_store) stored = m_store->find(storedName(card, "large"), largeSize);
-            if (!stored) {
+            if (!stored && slow) {
                 QImage picture(largeSize, QImage::Format_ARGB32_Premultiplied);
                 picture.fill(Qt::transparent);
                 QPainter largePainter(&picture);
@@ -127,8 +133,10 @@ bool SvgDeck::paint(QImage& image, int card) {
                 if (m_store) m_store->keep(storedName(card, "large"), picture);
                 stored = std::move(picture);
             }
-            kept = m_large.emplace(card, std::move(*stored)).first;
+            if (stored) kept = m_large.emplace(card, std::move(*stored)).first;
         }
+    }
+    if (kept != m_large.end()) {
         // Sampling smoothly is as good as averaging down to half the large
         // size, and cheaper; further down it would alias thin lines, so the
         // picture is averaged, and placed on whole pixels so as not to be

@@ -46,6 +46,9 @@ public:
     // Keeps the pictures drawn from now on in this store, and takes those
     // found there instead of drawing them.
     void keepIn(std::shared_ptr<FaceStore> store);
+    // The cards go to a table that has shown none of them yet (a preview
+    // drew some): each one's first picture there is drawn, not scaled.
+    void showAnew() { m_shown.clear(); }
 
 private:
     QSvgRenderer* renderer();
@@ -55,7 +58,9 @@ private:
     InstalledDeck m_info;
     std::mutex m_reading;
     std::unique_ptr<QSvgRenderer> m_renderer;
-    // The cards slow to draw, and those of them drawn large (see paint).
+    // The cards shown, those slow to draw, and those drawn large (see
+    // paint).
+    std::set<int> m_shown;
     std::set<int> m_slow;
     std::map<int, QImage> m_large;
     std::shared_ptr<FaceStore> m_store;
