@@ -29,15 +29,12 @@ const QSize kCheckSize(48, 64);
 constexpr qint64 kSlowCardNsPerPixel = 5;
 const QSizeF kLargeCard(4 * kCardWidth, 4 * kCardHeight);
 
-// Where the element shows in a box of that size: its own proportions, as
-// the document places it, as large as fits and centred.
-std::optional<QRectF> fittedInto(QSvgRenderer& svg, const QString& id, QSizeF box) {
-    if (!svg.elementExists(id)) return std::nullopt;
-    const QRectF bounds = svg.transformForElement(id).mapRect(svg.boundsOnElement(id));
-    if (bounds.width() <= 0 || bounds.height() <= 0) return std::nullopt;
+// Where an element of these bounds shows in a box of that size: its own
+// proportions, as large as fits and centred.
+QRectF fitted(const QRectF& bounds, QSizeF box) {
     const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    const QSizeF fitted = bounds.size() * scale;
-    return QRectF(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
+    const QSizeF size = bounds.size() * scale;
+    return {QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size};
 }
 
 } // namespace
@@ -100,7 +97,7 @@ bool SvgDeck::paint(QImage& image, int card) {
     QSvgRenderer* svg = renderer();
     if (!svg) return false;
     const QString id = QString::fromStdString(deckElement(m_info.layout, card));
-    const std::optional<QRectF> target = fittedInto(*svg, id, image.size());
+    const std::optional<QRectF> target = fittedInto(*svg, card, image.size());
     if (!target) return false;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -119,7 +116,7 @@ bool SvgDeck::paint(QImage& image, int card) {
         kept = m_large.find(card);
         const bool slow = m_slow.count(card) != 0;
         if (kept == m_large.end() && (slow || m_store)) {
-            const QSize largeSize = fittedInto(*svg, id, kLargeCard)->size().toSize();
+            const QSize largeSize = fittedInto(*svg, card, kLargeCard)->size().toSize();
             std::optional<QImage> stored;
             if (m_store) stored = m_store->find(storedName(card, "large"), largeSize);
             if (!stored && slow) {
@@ -162,7 +159,24 @@ bool SvgDeck::paint(QImage& image, int card) {
 std::optional<QRectF> SvgDeck::placeIn(QSizeF box, int card) {
     QSvgRenderer* svg = renderer();
     if (!svg) return std::nullopt;
-    return fittedInto(*svg, QString::fromStdString(deckElement(m_info.layout, card)), box);
+    return fittedInto(*svg, card, box);
+}
+
+std::optional<QRectF> SvgDeck::fittedInto(QSvgRenderer& svg, int card, QSizeF box) {
+    // As the document places the element; QtSvg works its bounds out from
+    // every stroke in it, a millisecond for a court card, so once a card.
+    auto known = m_bounds.find(card);
+    if (known == m_bounds.end()) {
+        const QString id = QString::fromStdString(deckElement(m_info.layout, card));
+        std::optional<QRectF> bounds;
+        if (svg.elementExists(id)) {
+            const QRectF placed = svg.transformForElement(id).mapRect(svg.boundsOnElement(id));
+            if (placed.width() > 0 && placed.height() > 0) bounds = placed;
+        }
+        known = m_bounds.emplace(card, bounds).first;
+    }
+    if (!known->second) return std::nullopt;
+    return fitted(*known->second, box);
 }
 
 bool SvgDeck::check() {

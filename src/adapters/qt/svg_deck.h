@@ -54,6 +54,7 @@ private:
     QSvgRenderer* renderer();
     QSvgRenderer* readLocked();
     QString storedName(int card, const char* kind) const;
+    std::optional<QRectF> fittedInto(QSvgRenderer& svg, int card, QSizeF box);
 
     InstalledDeck m_info;
     std::mutex m_reading;
@@ -63,6 +64,7 @@ private:
     std::set<int> m_shown;
     std::set<int> m_slow;
     std::map<int, QImage> m_large;
+    std::map<int, std::optional<QRectF>> m_bounds;
     std::shared_ptr<FaceStore> m_store;
     // The deck file as the store knows it: a changed file is another deck.
     QString m_fileStamp;
