@@ -769,6 +769,18 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
         <translation>F1 öffnet diese Hilfe aus jedem Fenster des Spiels, beim Thema dieses Fensters: das Startmenü beim Inhalt, der Tisch bei So wird gespielt, das Hoch-Tief-Spiel bei Das Hoch-Tief-Spiel, die Highscores und die Namenseingabe bei Highscores, die Statistik und die Ansicht des besten Wegs bei Statistik, die Wahl eines Kartenblatts bei Kartenblätter und die Bildertour bei Die Bildertour.</translation>
     </message>
     <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Besten Weg zeigen, neben jeder Runde deines letzten Spiels und nach einer Runde im Rechtsklickmenü des Tisches, öffnet die Ansicht des besten Wegs: die Verteilung der Runde auf einem eigenen Tisch, Zug für Zug auf dem besten gefundenen Weg gespielt, mit Punkten, Serie, eroberten Burgen und Talon, wie die Regeln sie ergeben. Ein Rand zeigt den nächsten Zug: hellblau, wenn der Weg alle fünf Burgen erobert, orange, wenn nicht.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>In der Ansicht des besten Wegs: Pfeil rechts oder Pfeil runter: der nächste Zug. Pfeil links oder Pfeil hoch: ein Zug zurück. Pos1: zurück zur Verteilung, wie sie gegeben wurde. Ende: das Ende des Wegs, mit dem besten Gewinn und deinem eigenen. Leertaste: den Weg von selbst abspielen, zwei Züge in der Sekunde, von der Verteilung an, wenn er am Ende steht; noch einmal die Leertaste hält ihn an. Escape: die Ansicht schließen. Die Knöpfe &lt; Zurück, Abspielen, Vor &gt; und Schließen tun dasselbe.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Ist das Spiel des Tages vorbei, legt Ergebnis des Spiels des Tages kopieren im Rechtsklickmenü des Tisches eine Zeile in die Zwischenablage, bereit zum Teilen: den Tag, die Nummer des Spiels, deine Endpunktzahl und deinen Anteil am Bestmöglichen.</translation>
+    </message>
+    <message>
         <source>Card Decks</source>
         <translation>Kartenblätter</translation>
     </message>

@@ -769,6 +769,18 @@ Asegúrate de que puedes escribir en %3 y vuelve a abrir Merlonia.</translation>
         <translation>F1 abre esta ayuda desde cualquier ventana del juego, en el tema de esa ventana: el menú de inicio en el índice, la mesa en Cómo se juega, la apuesta en La apuesta Alta o Baja, los récords y el nombre que escribes en Récords, las estadísticas y la vista de la mejor jugada en Estadísticas, la elección de una baraja en Barajas y el paseo de imágenes en El paseo de imágenes.</translation>
     </message>
     <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Ver la mejor jugada, junto a cada ronda de tu última partida y en el menú del clic derecho de la mesa después de una ronda, abre la vista de la mejor jugada: el reparto de la ronda en una mesa propia, jugado movimiento a movimiento según la mejor jugada encontrada, con los puntos, la racha, los castillos conquistados y el mazo tal como los dan las reglas. Un contorno marca el siguiente movimiento: azul claro cuando la jugada conquista los cinco castillos, naranja cuando no.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>En la vista de la mejor jugada: Flecha derecha o Abajo: el siguiente movimiento. Flecha izquierda o Arriba: un movimiento atrás. Inicio: de vuelta al reparto tal como se dio. Fin: el final de la jugada, con la mejor ganancia y la tuya. Espacio: reproducir la jugada sola, dos movimientos por segundo, desde el reparto cuando está al final; Espacio otra vez la pausa. Escape: cerrar la vista. Los botones &lt; Atrás, Reproducir, Adelante &gt; y Cerrar hacen lo mismo.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Cuando termina la partida del día, Copiar el resultado de la partida del día en el menú del clic derecho de la mesa pone una línea en el portapapeles, lista para compartir: el día, el número de la partida, tus puntos finales y tu parte del mejor posible.</translation>
+    </message>
+    <message>
         <source>Card Decks</source>
         <translation>Barajas</translation>
     </message>

@@ -769,6 +769,18 @@ Vérifiez que vous pouvez écrire dans&#xa0;%3, puis relancez Merlonia.</transla
         <translation>F1 ouvre cette aide depuis chaque fenêtre du jeu, au sujet de cette fenêtre&#xa0;: le menu de départ au sommaire, la table à Comment jouer, le pari au Quitte ou double, les meilleurs scores et le nom à saisir à Meilleurs scores, les statistiques et la vue du meilleur chemin à Statistiques, le choix d’un jeu de cartes à Jeux de cartes et la visite en images à La visite en images.</translation>
     </message>
     <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Voir le meilleur chemin, à côté de chaque manche de votre dernière partie et dans le menu du clic droit de la table après une manche, ouvre la vue du meilleur chemin&#xa0;: la donne de la manche sur une table à part, jouée coup par coup le long du meilleur chemin trouvé, avec le score, la série, les châteaux conquis et le talon tels que les règles les donnent. Un contour marque le coup suivant&#xa0;: bleu clair quand le chemin conquiert les cinq châteaux, orange quand il ne le peut pas.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>Dans la vue du meilleur chemin&#xa0;: Flèche droite ou Bas&#xa0;: le coup suivant. Flèche gauche ou Haut&#xa0;: un coup en arrière. Début&#xa0;: retour à la donne telle qu’elle a été distribuée. Fin&#xa0;: la fin du chemin, avec le meilleur gain et le vôtre. Espace&#xa0;: jouer le chemin tout seul, deux coups par seconde, depuis la donne quand il est à sa fin&#xa0;; Espace encore le met en pause. Échap&#xa0;: fermer la vue. Les boutons &lt; Retour, Lecture, Suivant &gt; et Fermer font de même.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Une fois la partie du jour terminée, Copier le résultat de la partie du jour dans le menu du clic droit de la table met une ligne dans le presse-papiers, prête à partager&#xa0;: le jour, le numéro de la partie, votre score final et votre part du meilleur possible.</translation>
+    </message>
+    <message>
         <source>Card Decks</source>
         <translation>Jeux de cartes</translation>
     </message>

@@ -769,6 +769,18 @@ Assicurati di poter scrivere in %3, poi riavvia Merlonia.</translation>
         <translation>F1 apre questo aiuto da ogni finestra del gioco, all’argomento di quella finestra: il menu iniziale all’indice, il tavolo a Come si gioca, l’Alto o Basso a L’Alto o Basso, i record e il nome da inserire a Record, le statistiche e la vista della linea migliore a Statistiche, la scelta di un mazzo di carte a Mazzi di carte e il giro delle immagini a Il giro delle immagini.</translation>
     </message>
     <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Mostra la linea migliore, accanto a ogni mano della tua ultima partita e nel menu del clic destro del tavolo dopo una mano, apre la vista della linea migliore: la distribuzione della mano su un tavolo tutto suo, giocata mossa per mossa lungo la linea migliore trovata, con i punti, la serie, i castelli conquistati e il tallone come li danno le regole. Un bordo indica la mossa successiva: azzurro quando la linea conquista tutti e cinque i castelli, arancione quando no.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>Nella vista della linea migliore: Freccia destra o Giù: la mossa successiva. Freccia sinistra o Su: una mossa indietro. Home: di nuovo alla distribuzione così com’era. Fine: la fine della linea, con il guadagno migliore e il tuo. Spazio: gioca la linea da sola, due mosse al secondo, dalla distribuzione quando è alla fine; di nuovo Spazio la mette in pausa. Esc: chiude la vista. I pulsanti &lt; Indietro, Riproduci, Avanti &gt; e Chiudi fanno lo stesso.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Finita la partita del giorno, Copia il risultato della partita del giorno nel menu del clic destro del tavolo mette una riga negli appunti, pronta da condividere: il giorno, il numero della partita, il tuo punteggio finale e la tua quota del meglio possibile.</translation>
+    </message>
+    <message>
         <source>Card Decks</source>
         <translation>Mazzi di carte</translation>
     </message>

@@ -769,6 +769,18 @@ Zorg dat je in %3 mag schrijven en start Merlonia dan opnieuw.</translation>
         <translation>F1 opent deze hulp vanuit elk venster van het spel, bij het onderwerp van dat venster: het startmenu bij de inhoud, de tafel bij Zo speel je, het gokken bij Het Hoog-of-laag-spel, de topscores en de naam die je invoert bij Topscores, de statistieken en de weergave van de beste lijn bij Statistieken, de keuze van een kaartspel bij Kaartspellen en de fototour bij De fototour.</translation>
     </message>
     <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Beste lijn tonen, naast elke ronde van je laatste spel en na een ronde in het rechtsklikmenu van de tafel, opent de weergave van de beste lijn: het spel van de ronde op een eigen tafel, zet voor zet gespeeld langs de beste lijn die gevonden is, met de score, de reeks, de veroverde kastelen en de pot zoals de regels ze maken. Een rand toont de volgende zet: lichtblauw als de lijn alle vijf kastelen verovert, oranje als dat niet kan.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>In de weergave van de beste lijn: Pijl rechts of Pijl omlaag: de volgende zet. Pijl links of Pijl omhoog: een zet terug. Home: terug naar het spel zoals het gedeeld werd. End: het einde van de lijn, met de beste winst en die van jou. Spatie: de lijn vanzelf afspelen, twee zetten per seconde, vanaf het begin als hij aan het einde staat; nog eens Spatie pauzeert hem. Escape: de weergave sluiten. De knoppen &lt; Terug, Afspelen, Vooruit &gt; en Sluiten doen hetzelfde.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Als het spel van de dag voorbij is, zet Resultaat van het spel van de dag kopiëren in het rechtsklikmenu van de tafel één regel op het klembord, klaar om te delen: de dag, het nummer van het spel, je eindscore en je deel van het best mogelijke.</translation>
+    </message>
+    <message>
         <source>Card Decks</source>
         <translation>Kaartspellen</translation>
     </message>

@@ -770,6 +770,18 @@ Upewnij się, że możesz zapisywać w %3, i uruchom Merlonię ponownie.</transl
         <translation>F1 otwiera tę pomoc z każdego okna gry, przy temacie tego okna: menu startowe przy spisie treści, stół przy Jak grać, grę Wyżej–niżej przy Gra Wyżej–niżej, rekordy i wpisywanie imienia przy Rekordy, statystyki i widok najlepszej linii przy Statystyki, wybór talii kart przy Talie kart, a wycieczkę po zdjęciach przy Wycieczka po zdjęciach.</translation>
     </message>
     <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Pokaż najlepszą linię, obok każdej rundy ostatniej gry i w menu prawego przycisku stołu po rundzie, otwiera widok najlepszej linii: rozdanie rundy na osobnym stole, rozgrywane ruch po ruchu wzdłuż znalezionej najlepszej linii, z wynikiem, serią, zdobytymi zamkami i talią takimi, jakie dają zasady. Obwódka wskazuje następny ruch: jasnoniebieska, gdy linia zdobywa wszystkie pięć zamków, pomarańczowa, gdy nie.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>W widoku najlepszej linii: Strzałka w prawo lub w dół: następny ruch. Strzałka w lewo lub w górę: ruch wstecz. Home: z powrotem do rozdania tak, jak zostało rozdane. End: koniec linii, z najlepszym zyskiem i twoim. Spacja: odtwarza linię samoczynnie, dwa ruchy na sekundę, od rozdania, gdy linia jest na końcu; ponowna Spacja ją wstrzymuje. Escape: zamyka widok. Przyciski &lt; Wstecz, Odtwórz, Dalej &gt; i Zamknij robią to samo.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Gdy gra dnia się skończy, Skopiuj wynik gry dnia w menu prawego przycisku stołu kładzie do schowka jeden wiersz gotowy do udostępnienia: dzień, numer gry, twój wynik końcowy i twój udział w najlepszym możliwym.</translation>
+    </message>
+    <message>
         <source>Card Decks</source>
         <translation>Talie kart</translation>
     </message>

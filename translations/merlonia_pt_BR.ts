@@ -769,6 +769,18 @@ Verifique se você pode gravar em %3 e abra o Merlonia de novo.</translation>
         <translation>F1 abre esta ajuda de qualquer janela do jogo, no assunto daquela janela: o menu inicial no sumário, a mesa em Como jogar, a aposta em O Alto ou Baixo, os recordes e o nome que você digita em Recordes, as estatísticas e a vista da melhor linha em Estatísticas, a escolha de um baralho em Baralhos e o passeio de fotos em O passeio de fotos.</translation>
     </message>
     <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Ver a melhor linha, ao lado de cada rodada do seu último jogo e no menu do clique direito da mesa depois de uma rodada, abre a vista da melhor linha: a distribuição da rodada numa mesa só dela, jogada a jogada pela melhor linha encontrada, com os pontos, a sequência, os castelos conquistados e o maço como as regras os dão. Um contorno marca a próxima jogada: azul-claro quando a linha conquista os cinco castelos, laranja quando não.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>Na vista da melhor linha: Seta para a direita ou para baixo: a próxima jogada. Seta para a esquerda ou para cima: uma jogada para trás. Home: de volta à distribuição como foi dada. End: o fim da linha, com o melhor ganho e o seu. Espaço: reproduzir a linha sozinha, duas jogadas por segundo, desde a distribuição quando ela está no fim; Espaço de novo a pausa. Esc: fechar a vista. Os botões &lt; Voltar, Reproduzir, Avançar &gt; e Fechar fazem o mesmo.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Quando o jogo do dia termina, Copiar o resultado do jogo do dia no menu do clique direito da mesa põe uma linha na área de transferência, pronta para compartilhar: o dia, o número do jogo, seus pontos finais e sua parte do melhor possível.</translation>
+    </message>
+    <message>
         <source>Card Decks</source>
         <translation>Baralhos</translation>
     </message>

@@ -769,6 +769,18 @@ Se till att du får skriva i %3 och starta sedan Merlonia igen.</translation>
         <translation>F1 öppnar den här hjälpen från varje fönster i spelet, vid det fönstrets ämne: startmenyn vid innehållet, bordet vid Så spelar du, Högt eller lågt vid Högt eller lågt, rekorden och namnet du skriver vid Rekord, statistiken och visningen av bästa linjen vid Statistik, valet av kortlek vid Kortlekar och bildturen vid Bildturen.</translation>
     </message>
     <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Visa bästa linjen, bredvid varje runda i ditt senaste spel och i bordets högerklicksmeny efter en runda, öppnar visningen av bästa linjen: rundans giv på ett eget bord, spelad drag för drag längs den bästa linje som hittades, med poäng, serie, erövrade slott och talong som reglerna ger dem. En kant markerar nästa drag: ljusblå när linjen erövrar alla fem slott, orange när den inte kan det.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>I visningen av bästa linjen: Högerpil eller nedåtpil: nästa drag. Vänsterpil eller uppåtpil: ett drag tillbaka. Home: tillbaka till given som den delades. End: linjens slut, med bästa vinsten och din egen. Blanksteg: spela linjen av sig själv, två drag i sekunden, från given när den står vid slutet; blanksteg igen pausar den. Escape: stäng visningen. Knapparna &lt; Bakåt, Spela upp, Framåt &gt; och Stäng gör samma sak.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>När dagens spel är över lägger Kopiera resultatet av dagens spel i bordets högerklicksmeny en rad i urklipp, redo att delas: dagen, spelets nummer, din slutpoäng och din andel av bästa möjliga.</translation>
+    </message>
+    <message>
         <source>Card Decks</source>
         <translation>Kortlekar</translation>
     </message>

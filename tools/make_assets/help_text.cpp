@@ -117,6 +117,19 @@ Merlonia counts every game you play, in the file Statistics.log beside your high
 
 While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.
 
+Show the best line, beside each round of your last game and on the table's right-click menu after a round, opens the best-line view: the round's deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.
+
+In the best-line view:
+Right arrow or Down: the next press.
+Left arrow or Up: one press back.
+Home: back to the deal as it was dealt.
+End: the end of the line, with the best gain and your own.
+Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it.
+Escape: close the view.
+The buttons < Back, Play, Forward > and Close do the same.
+
+Once the game of the day is over, Copy the result of the game of the day on the table's right-click menu puts one line on the clipboard, ready to share: the day, the game's number, your final score and your share of the best possible.
+
 Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.
 
 @see 9
