@@ -1,8 +1,10 @@
 #include "ui/icon/app_icon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
 
 namespace merlonia {
@@ -190,10 +192,38 @@ QImage iconImage(int size) {
     return image;
 }
 
-QIcon windowIcon() {
-    QIcon icon;
-    for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(iconImage(size)));
-    return icon;
-}
+namespace {
+
+// The picture drawn afresh whenever a window asks for it, at the size asked:
+// a window hands its icon to the window manager once, when it is made, and
+// the icon of every size kept between windows would stay with the program
+// for good (the largest alone is 256 KiB).
+class DrawnIcon final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        if (side <= 0) return;
+        painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), iconImage(side));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return side > 0 ? QPixmap::fromImage(iconImage(side)) : QPixmap();
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : kIconSizes) sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new DrawnIcon; }
+    QString key() const override { return QStringLiteral("merlonia-drawn"); }
+};
+
+} // namespace
+
+QIcon windowIcon() { return QIcon(new DrawnIcon); }
 
 } // namespace merlonia

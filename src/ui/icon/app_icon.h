@@ -18,7 +18,8 @@ std::string iconSvg();
 // The icon painted at size x size pixels, transparent around the card.
 QImage iconImage(int size);
 
-// The window icon: the picture at every size of the icon theme.
+// The window icon: the picture at every size of the icon theme, drawn when
+// a window asks for it.
 QIcon windowIcon();
 
 } // namespace merlonia
