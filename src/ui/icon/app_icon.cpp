@@ -1,5 +1,6 @@
 #include "ui/icon/app_icon.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -192,9 +193,23 @@ QImage iconImage(int size) {
     return image;
 }
 
+QImage storedIconImage(int size) {
+    QFile file(QStringLiteral(":/window_icon/%1.pixels").arg(size));
+    if (size <= 0 || !file.open(QIODevice::ReadOnly)) return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    if (file.size() != bytes || file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
+    return image;
+}
+
 namespace {
 
-// The picture drawn afresh whenever a window asks for it, at the size asked:
+QImage iconAt(int side) {
+    QImage stored = storedIconImage(side);
+    return stored.isNull() ? iconImage(side) : stored;
+}
+
+// The picture made afresh whenever a window asks for it, at the size asked:
 // a window hands its icon to the window manager once, when it is made, and
 // the icon of every size kept between windows would stay with the program
 // for good (the largest alone is 256 KiB).
@@ -203,11 +218,11 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         const int side = std::min(rect.width(), rect.height());
         if (side <= 0) return;
-        painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), iconImage(side));
+        painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), iconAt(side));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = std::min(size.width(), size.height());
-        return side > 0 ? QPixmap::fromImage(iconImage(side)) : QPixmap();
+        return side > 0 ? QPixmap::fromImage(iconAt(side)) : QPixmap();
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = std::min(size.width(), size.height());
