@@ -266,6 +266,14 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
     surface.drawImage(place, picture(card, mode, colour, surface.pixelSize(place)));
 }
 
+CardArea QtCardFaces::faceArea(std::int32_t card) {
+    if (!m_deck || !isFace(card, kModeFace)) return {};
+    // A face the deck cannot draw is our own, all of the box.
+    const std::optional<QRectF> shown = m_deck->placeIn(QSizeF(kCardWidth, kCardHeight), card);
+    if (!shown) return {};
+    return {shown->x(), shown->y(), shown->width(), shown->height()};
+}
+
 void QtCardFaces::setDeck(std::shared_ptr<SvgDeck> deck) {
     m_deck = std::move(deck);
     m_cache.clear();

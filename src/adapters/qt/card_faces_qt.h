@@ -23,6 +23,7 @@ public:
     void cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card, std::int32_t mode,
                  std::uint32_t colour) override;
     void cdtTerm() override;
+    CardArea faceArea(std::int32_t card) override;
 
     // How many card pictures are painted and kept.
     std::size_t cachedPictures() const { return m_cache.size(); }

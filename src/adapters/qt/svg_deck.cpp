@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "ports/card_faces.h"
 
@@ -21,6 +22,17 @@ const QSize kCheckSize(48, 64);
 // size (factor 4, beyond the largest the game offers).
 constexpr qint64 kSlowCardMs = 8;
 const QSizeF kLargeCard(4 * kCardWidth, 4 * kCardHeight);
+
+// Where the element shows in a box of that size: its own proportions, as
+// the document places it, as large as fits and centred.
+std::optional<QRectF> fittedInto(QSvgRenderer& svg, const QString& id, QSizeF box) {
+    if (!svg.elementExists(id)) return std::nullopt;
+    const QRectF bounds = svg.transformForElement(id).mapRect(svg.boundsOnElement(id));
+    if (bounds.width() <= 0 || bounds.height() <= 0) return std::nullopt;
+    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    const QSizeF fitted = bounds.size() * scale;
+    return QRectF(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
+}
 
 } // namespace
 
@@ -57,16 +69,8 @@ bool SvgDeck::paint(QImage& image, int card) {
     QSvgRenderer* svg = renderer();
     if (!svg || image.isNull()) return false;
     const QString id = QString::fromStdString(deckElement(m_info.layout, card));
-    if (!svg->elementExists(id)) return false;
-    // The element's own proportions, as the document places it.
-    const QRectF bounds = svg->transformForElement(id).mapRect(svg->boundsOnElement(id));
-    if (bounds.width() <= 0 || bounds.height() <= 0) return false;
-    const auto fittedInto = [&bounds](QSizeF box) {
-        const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-        const QSizeF fitted = bounds.size() * scale;
-        return QRectF(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
-    };
-    const QRectF target = fittedInto(image.size());
+    const std::optional<QRectF> target = fittedInto(*svg, id, image.size());
+    if (!target) return false;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -78,7 +82,7 @@ bool SvgDeck::paint(QImage& image, int card) {
     if (smaller && m_slow.count(card) != 0) {
         auto kept = m_large.find(card);
         if (kept == m_large.end()) {
-            QImage picture(fittedInto(kLargeCard).size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            QImage picture(fittedInto(*svg, id, kLargeCard)->size().toSize(), QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::transparent);
             QPainter largePainter(&picture);
             largePainter.setRenderHint(QPainter::Antialiasing);
@@ -86,14 +90,20 @@ bool SvgDeck::paint(QImage& image, int card) {
             svg->render(&largePainter, id, QRectF(QPointF(), picture.size()));
             kept = m_large.emplace(card, std::move(picture)).first;
         }
-        painter.drawImage(target, kept->second);
+        painter.drawImage(*target, kept->second);
         return true;
     }
     QElapsedTimer took;
     took.start();
-    svg->render(&painter, id, target);
+    svg->render(&painter, id, *target);
     if (took.elapsed() >= kSlowCardMs) m_slow.insert(card);
     return true;
+}
+
+std::optional<QRectF> SvgDeck::placeIn(QSizeF box, int card) {
+    QSvgRenderer* svg = renderer();
+    if (!svg) return std::nullopt;
+    return fittedInto(*svg, QString::fromStdString(deckElement(m_info.layout, card)), box);
 }
 
 bool SvgDeck::check() {

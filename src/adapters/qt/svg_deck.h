@@ -4,10 +4,12 @@
 // size, its proportions kept and centred, so that it is as crisp at factor 3
 // as at 1. The document is read at the first drawing unless read ahead.
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "core/decks/deck_catalogue.h"
@@ -36,6 +38,9 @@ public:
     // of image, which the caller has cleared; false when the deck has no
     // such card.
     bool paint(QImage& image, int card);
+    // Where paint() puts card (as numbered there) in an image of that
+    // size; none when the deck has no such card.
+    std::optional<QRectF> placeIn(QSizeF box, int card);
 
 private:
     QSvgRenderer* renderer();

@@ -45,6 +45,18 @@ TEST(SvgDeckTest, TheCheckLetsAWholeDeckThroughAndNoOtherAndCardsKeepTheirPropor
     EXPECT_EQ(qAlpha(box.pixel(20, 96)), 0);
     EXPECT_EQ(qAlpha(box.pixel(121, 96)), 0);
     EXPECT_EQ(qAlpha(box.pixel(30, 96)), 255);
+
+    // What the table outlines round a card is where the card shows.
+    QtCardFaces faces;
+    EXPECT_EQ(faces.faceArea(0), CardArea{}) << "our own art fills the box";
+    faces.setDeck(std::make_shared<SvgDeck>(deckIn(folder, deckSvg("", 100, 200))));
+    const CardArea tallArea = faces.faceArea(0);
+    EXPECT_NEAR(tallArea.x, (kCardWidth - kCardHeight / 2.0) / 2, 0.5);
+    EXPECT_NEAR(tallArea.width, kCardHeight / 2.0, 0.5);
+    EXPECT_NEAR(tallArea.y, 0, 0.5);
+    EXPECT_NEAR(tallArea.height, kCardHeight, 0.5);
+    faces.setDeck(std::make_shared<SvgDeck>(deckIn(folder, "not a picture")));
+    EXPECT_EQ(faces.faceArea(0), CardArea{}) << "a face the deck cannot draw is our own";
 }
 
 TEST(SvgDeckTest, EveryInstalledDeckDrawsAtEveryFactorOrIsLeftOut) {
