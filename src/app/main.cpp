@@ -16,6 +16,7 @@
 #include "adapters/qt/deck_library.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
+#include "adapters/qt/face_store.h"
 #include "adapters/qt/lazy_printer.h"
 #include "adapters/qt/pictures_qt.h"
 #include "adapters/qt/preferences.h"
@@ -97,8 +98,9 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
-    // The remembered deck is read when its first card is drawn.
-    merlonia::DeckLibrary decks(cards, preferences);
+    // The remembered deck is read when its first card is drawn; the cards
+    // drawn in earlier runs come from the desktop's cache.
+    merlonia::DeckLibrary decks(cards, preferences, {}, {}, merlonia::FaceStore::desktopFolder());
     decks.applyRemembered();
     merlonia::QtPictures pictures;
     merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};

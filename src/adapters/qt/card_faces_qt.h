@@ -7,9 +7,11 @@
 #include "ports/card_faces.h"
 
 #include <QImage>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -47,6 +49,7 @@ private:
     std::map<Key, QImage> m_cache;
     std::vector<std::pair<int, int>> m_sizes; // the oldest first
     std::shared_ptr<SvgDeck> m_deck;
+    std::array<std::optional<CardArea>, 52> m_areas; // the deck's faces, measured
 };
 
 } // namespace merlonia
