@@ -7,7 +7,9 @@
 //
 // Prints one line: map_ms=... paint_ms=... rss_kib=... pss_kib=... and the
 // memory one second after the first drawing, rss1_kib=... pss1_kib=...
-// Exit status 0 when a window was drawn in time, 1 otherwise.
+// Exit status 0 when a window was drawn in time, 1 otherwise. With
+// STARTUP_PROBE_SMAPS=PREFIX set, the program's /proc smaps at both moments
+// go to PREFIX.0 and PREFIX.1, to see what the memory is.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -43,6 +45,13 @@ long procKib(pid_t pid, const char* file, const std::string& key) {
 // A window may be gone before it is watched, or be input-only (the helper
 // windows Qt makes): DAMAGE refuses those, which must not end the probe.
 int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+void keepSmaps(pid_t pid, const char* moment) {
+    const char* prefix = std::getenv("STARTUP_PROBE_SMAPS");
+    if (prefix == nullptr) return;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+    std::ofstream(std::string(prefix) + moment) << in.rdbuf();
+}
 
 } // namespace
 
@@ -103,9 +112,11 @@ int main(int argc, char** argv) {
     if (paintMs >= 0) {
         const long rss = procKib(child, "status", "VmRSS:");
         const long pss = procKib(child, "smaps_rollup", "Pss:");
+        keepSmaps(child, ".0");
         // What a program loads after its first window (sound, say) shows a
         // moment later.
         poll(nullptr, 0, 1000);
+        keepSmaps(child, ".1");
         std::printf("map_ms=%.2f paint_ms=%.2f rss_kib=%ld pss_kib=%ld rss1_kib=%ld pss1_kib=%ld\n", mapMs, paintMs,
                     rss, pss, procKib(child, "status", "VmRSS:"), procKib(child, "smaps_rollup", "Pss:"));
         result = 0;

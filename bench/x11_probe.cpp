@@ -5,6 +5,8 @@
 //
 //   x11_probe WINDOW_ID [PID]
 //
+// WINDOW_ID "root" watches the whole screen: what a window not yet shown
+// will draw.
 // With the program's PID, a drawing is over only once its main thread has
 // been idle too: a window that grows is damaged by the server at once, and
 // the program's own drawing may come well after that.
@@ -21,6 +23,13 @@
 //                       first holds a sample that is not silence, counted
 //                       from its size at the press: "sound_ms=..." (-1 when
 //                       none came in time)
+//   key KEYSYM QUIET_MS presses and releases a key; the time until the last
+//                       drawing before QUIET_MS without any, as for size
+//   shown KEYSYM TITLE N QUIET_MS
+//                       (on "root") presses a key, then waits (up to 20 s)
+//                       for the N-th showing of a window named TITLE; the
+//                       time from then to its last drawing, as for size:
+//                       "shown_ms=... last_ms=... damages=..."
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -113,14 +122,72 @@ struct Probe {
         return settle(start, quietMs);
     }
 
-    std::string press(const std::string& keysym, const std::string& file, int timeoutMs) {
+    void strike(const std::string& keysym) {
         const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(keysym.c_str()));
-        struct stat info {};
-        off_t seen = stat(file.c_str(), &info) == 0 ? info.st_size : 0;
-        const Clock::time_point start = Clock::now();
         XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, code, False, CurrentTime);
         XFlush(display);
+    }
+
+    std::string key(const std::string& keysym, int quietMs) {
+        Clock::time_point before;
+        int earlier = 0;
+        drain(0, before, earlier);
+        const Clock::time_point start = Clock::now();
+        strike(keysym);
+        return settle(start, quietMs);
+    }
+
+    // Whether this window or one inside it (a window manager's frame holds
+    // the program's window) is named title.
+    bool named(Window candidate, const std::string& title, int depth = 0) {
+        char* name = nullptr;
+        bool found = false;
+        if (XFetchName(display, candidate, &name) != 0 && name != nullptr) {
+            found = title == name;
+            XFree(name);
+        }
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!found && depth < 2 && XQueryTree(display, candidate, &root, &parent, &children, &count) != 0) {
+            for (unsigned i = 0; i < count && !found; ++i) found = named(children[i], title, depth + 1);
+        }
+        if (children != nullptr) XFree(children);
+        return found;
+    }
+
+    std::string shown(const std::string& keysym, const std::string& title, int nth, int quietMs) {
+        XSelectInput(display, window, SubstructureNotifyMask);
+        XSync(display, False);
+        Clock::time_point before;
+        int earlier = 0;
+        drain(0, before, earlier);
+        const Clock::time_point start = Clock::now();
+        strike(keysym);
+        int seen = 0;
+        while (msBetween(start, Clock::now()) < 20000) {
+            if (XPending(display) == 0) {
+                pollfd fd{ConnectionNumber(display), POLLIN, 0};
+                poll(&fd, 1, 5);
+                continue;
+            }
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != MapNotify || !named(event.xmap.window, title) || ++seen < nth) continue;
+            const Clock::time_point mapped = Clock::now();
+            std::ostringstream out;
+            out << "shown_ms=" << msBetween(start, mapped) << " " << settle(mapped, quietMs);
+            return out.str();
+        }
+        return "shown_ms=-1 last_ms=-1 damages=0";
+    }
+
+    std::string press(const std::string& keysym, const std::string& file, int timeoutMs) {
+        struct stat info {};
+        off_t seen = stat(file.c_str(), &info) == 0 ? info.st_size : 0;
+        const Clock::time_point start = Clock::now();
+        strike(keysym);
         std::vector<char> buffer;
         while (msBetween(start, Clock::now()) < timeoutMs) {
             if (stat(file.c_str(), &info) == 0) {
@@ -172,7 +239,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(ignoreError);
-    probe.window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
+    probe.window = std::string(argv[1]) == "root" ? DefaultRootWindow(probe.display)
+                                                  : static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
     if (argc == 3) probe.pid = std::strtol(argv[2], nullptr, 10);
     XDamageCreate(probe.display, probe.window, XDamageReportRawRectangles);
     XSync(probe.display, False);
@@ -197,6 +265,16 @@ int main(int argc, char** argv) {
             int timeout = 0;
             in >> keysym >> file >> timeout;
             answer = probe.press(keysym, file, timeout);
+        } else if (command == "shown") {
+            std::string keysym, title;
+            int nth = 0, quiet = 0;
+            in >> keysym >> title >> nth >> quiet;
+            answer = probe.shown(keysym, title, nth, quiet);
+        } else if (command == "key") {
+            std::string keysym;
+            int quiet = 0;
+            in >> keysym >> quiet;
+            answer = probe.key(keysym, quiet);
         } else {
             answer = "error=unknown-command";
         }

@@ -745,10 +745,6 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
         <translation>Während des Spiels werden F10 und Tastenkombinationen mit Alt übergangen, damit ein Vertipper deine Runde nicht unterbrechen kann.</translation>
     </message>
     <message>
-        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
-        <translation>F1 öffnet diese Hilfe aus jedem Fenster des Spiels, beim Thema dieses Fensters: das Startmenü beim Inhalt, der Tisch bei So wird gespielt, das Hoch-Tief-Spiel bei Das Hoch-Tief-Spiel, die Highscores und die Namenseingabe bei Highscores, die Statistik bei Statistik und die Bildertour bei Die Bildertour.</translation>
-    </message>
-    <message>
         <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
         <translation>Jedes Spiel ist eine Nummer, die seine Karten gibt. Ein Rechtsklick auf die Leiste unter dem Tisch (oder die Menütaste) nennt das Spiel und bietet es noch einmal an, dazu ein Spiel nach Nummer, das Spiel des Tages und das Üben; der Rechtsklick im Startmenü bietet dasselbe. Nur ein neues Spiel kommt in die Highscore-Tabelle. Ein Übungsspiel hat keine Rundenuhr, und dort nimmt Strg und Z deine Züge einen nach dem anderen zurück.</translation>
     </message>
@@ -767,6 +763,34 @@ Sorg dafür, dass du in %3 schreiben darfst, und starte Merlonia dann neu.</tran
     <message>
         <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
         <translation>Strg und I öffnet die Statistik aus jedem Fenster des Spiels; im Startmenü bietet ein Rechtsklick sie auch an. Statistik zurücksetzen fragt zuerst nach deinem Passwort und beginnt die Zählung dann neu.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics and the best-line view at Statistics, the choice of a card deck at Card Decks and the picture tour at The Picture Tour.</source>
+        <translation>F1 öffnet diese Hilfe aus jedem Fenster des Spiels, beim Thema dieses Fensters: das Startmenü beim Inhalt, der Tisch bei So wird gespielt, das Hoch-Tief-Spiel bei Das Hoch-Tief-Spiel, die Highscores und die Namenseingabe bei Highscores, die Statistik und die Ansicht des besten Wegs bei Statistik, die Wahl eines Kartenblatts bei Kartenblätter und die Bildertour bei Die Bildertour.</translation>
+    </message>
+    <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Besten Weg zeigen, neben jeder Runde deines letzten Spiels und nach einer Runde im Rechtsklickmenü des Tisches, öffnet die Ansicht des besten Wegs: die Verteilung der Runde auf einem eigenen Tisch, Zug für Zug auf dem besten gefundenen Weg gespielt, mit Punkten, Serie, eroberten Burgen und Talon, wie die Regeln sie ergeben. Ein Rand zeigt den nächsten Zug: hellblau, wenn der Weg alle fünf Burgen erobert, orange, wenn nicht.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>In der Ansicht des besten Wegs: Pfeil rechts oder Pfeil runter: der nächste Zug. Pfeil links oder Pfeil hoch: ein Zug zurück. Pos1: zurück zur Verteilung, wie sie gegeben wurde. Ende: das Ende des Wegs, mit dem besten Gewinn und deinem eigenen. Leertaste: den Weg von selbst abspielen, zwei Züge in der Sekunde, von der Verteilung an, wenn er am Ende steht; noch einmal die Leertaste hält ihn an. Escape: die Ansicht schließen. Die Knöpfe &lt; Zurück, Abspielen, Vor &gt; und Schließen tun dasselbe.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Ist das Spiel des Tages vorbei, legt Ergebnis des Spiels des Tages kopieren im Rechtsklickmenü des Tisches eine Zeile in die Zwischenablage, bereit zum Teilen: den Tag, die Nummer des Spiels, deine Endpunktzahl und deinen Anteil am Bestmöglichen.</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Kartenblätter</translation>
+    </message>
+    <message>
+        <source>Merlonia plays with cards of its own, and it can also play with a card deck installed on your desktop. Right-click the start menu and choose Card Deck…: the list shows Merlonia&apos;s own cards first, then every installed deck, each with a preview of an Ace, a King and its back. Choose one and click OK: the next game is dealt with it, and Merlonia remembers your choice.</source>
+        <translation>Merlonia spielt mit eigenen Karten, kann aber auch mit einem Kartenblatt spielen, das auf deinem Desktop installiert ist. Klicke mit der rechten Maustaste ins Startmenü und wähle Kartenblatt…: Die Liste zeigt zuerst Merlonias eigene Karten, dann jedes installierte Kartenblatt, jedes mit einer Vorschau von einem Ass, einem König und seiner Rückseite. Wähle eines und klicke auf OK: Das nächste Spiel wird damit gegeben, und Merlonia merkt sich deine Wahl.</translation>
+    </message>
+    <message>
+        <source>Decks come with the card games of your desktop, for example in the packages kdegames-card-data-kf5 and gnome-cards-data; decks in the same folders of your own data folder are offered too. A deck whose cards do not all draw is not offered. If the deck you chose is removed later, Merlonia plays with its own cards again.</source>
+        <translation>Kartenblätter kommen mit den Kartenspielen deines Desktops, zum Beispiel in den Paketen kdegames-card-data-kf5 und gnome-cards-data; Kartenblätter in denselben Ordnern deines eigenen Datenordners werden auch angeboten. Ein Kartenblatt, dessen Karten sich nicht alle zeichnen lassen, wird nicht angeboten. Wird das gewählte Kartenblatt später entfernt, spielt Merlonia wieder mit seinen eigenen Karten.</translation>
     </message>
 </context>
 <context>
@@ -1365,20 +1389,16 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
         <source>Hints</source>
         <translation>Tipps</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 von %2 Runde ohne Tipp gespielt, %3 Tipps genutzt</numerusform>
-            <numerusform>%1 von %2 Runden ohne Tipp gespielt, %3 Tipps genutzt</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Übungsspiele, getrennt gezählt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 begonnen, %2 beendet, %3 Runden</translation>
+        <translation>
+            <numerusform>%1 begonnen, %2 beendet, %3 Runde</numerusform>
+            <numerusform>%1 begonnen, %2 beendet, %3 Runden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1419,20 @@ Jedes bisher gezählte Spiel wird vergessen.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, Spiel des Tages %1 (Spiel %2): %3 Punkte, %4 des Bestmöglichen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 von %2 Runde ohne Tipp gespielt, %3</numerusform>
+            <numerusform>%1 von %2 Runden ohne Tipp gespielt, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 Tipp genutzt</numerusform>
+            <numerusform>%1 Tipps genutzt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

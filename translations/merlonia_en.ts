@@ -31,10 +31,24 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
+        <source>%1 of %2 rounds played without a hint, %3</source>
         <translation>
-            <numerusform>%1 of %2 round played without a hint, %3 hints used</numerusform>
-            <numerusform>%1 of %2 rounds played without a hint, %3 hints used</numerusform>
+            <numerusform>%1 of %2 round played without a hint, %3</numerusform>
+            <numerusform>%1 of %2 rounds played without a hint, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 hint used</numerusform>
+            <numerusform>%1 hints used</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 started, %2 finished, %3 rounds</source>
+        <translation>
+            <numerusform>%1 started, %2 finished, %3 round</numerusform>
+            <numerusform>%1 started, %2 finished, %3 rounds</numerusform>
         </translation>
     </message>
 </context>

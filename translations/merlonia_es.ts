@@ -745,10 +745,6 @@ Asegúrate de que puedes escribir en %3 y vuelve a abrir Merlonia.</translation>
         <translation>Durante la partida, F10 y las combinaciones de teclas con Alt se ignoran, para que un despiste del dedo no interrumpa tu ronda.</translation>
     </message>
     <message>
-        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
-        <translation>F1 abre esta ayuda desde cualquier ventana del juego, en el tema de esa ventana: el menú de inicio en el índice, la mesa en Cómo se juega, la apuesta en La apuesta Alta o Baja, los récords y el nombre que escribes en Récords, las estadísticas en Estadísticas y el paseo de imágenes en El paseo de imágenes.</translation>
-    </message>
-    <message>
         <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
         <translation>Cada partida es un número que reparte sus cartas. Un clic derecho en el panel bajo la mesa (o la tecla Menú) nombra la partida y la ofrece otra vez, además de una partida por su número, la partida del día y la práctica; el clic derecho del menú de inicio ofrece lo mismo. Solo una partida nueva puede entrar en la tabla de récords. Una partida de práctica no tiene reloj de ronda, y en ella Ctrl y Z deshacen tus movimientos uno a uno.</translation>
     </message>
@@ -767,6 +763,34 @@ Asegúrate de que puedes escribir en %3 y vuelve a abrir Merlonia.</translation>
     <message>
         <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
         <translation>Ctrl e I abre las estadísticas desde cualquier ventana del juego; en el menú de inicio también las ofrece un clic derecho. Restablecer estadísticas pide antes tu contraseña y luego empieza la cuenta de nuevo.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics and the best-line view at Statistics, the choice of a card deck at Card Decks and the picture tour at The Picture Tour.</source>
+        <translation>F1 abre esta ayuda desde cualquier ventana del juego, en el tema de esa ventana: el menú de inicio en el índice, la mesa en Cómo se juega, la apuesta en La apuesta Alta o Baja, los récords y el nombre que escribes en Récords, las estadísticas y la vista de la mejor jugada en Estadísticas, la elección de una baraja en Barajas y el paseo de imágenes en El paseo de imágenes.</translation>
+    </message>
+    <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Ver la mejor jugada, junto a cada ronda de tu última partida y en el menú del clic derecho de la mesa después de una ronda, abre la vista de la mejor jugada: el reparto de la ronda en una mesa propia, jugado movimiento a movimiento según la mejor jugada encontrada, con los puntos, la racha, los castillos conquistados y el mazo tal como los dan las reglas. Un contorno marca el siguiente movimiento: azul claro cuando la jugada conquista los cinco castillos, naranja cuando no.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>En la vista de la mejor jugada: Flecha derecha o Abajo: el siguiente movimiento. Flecha izquierda o Arriba: un movimiento atrás. Inicio: de vuelta al reparto tal como se dio. Fin: el final de la jugada, con la mejor ganancia y la tuya. Espacio: reproducir la jugada sola, dos movimientos por segundo, desde el reparto cuando está al final; Espacio otra vez la pausa. Escape: cerrar la vista. Los botones &lt; Atrás, Reproducir, Adelante &gt; y Cerrar hacen lo mismo.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Cuando termina la partida del día, Copiar el resultado de la partida del día en el menú del clic derecho de la mesa pone una línea en el portapapeles, lista para compartir: el día, el número de la partida, tus puntos finales y tu parte del mejor posible.</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Barajas</translation>
+    </message>
+    <message>
+        <source>Merlonia plays with cards of its own, and it can also play with a card deck installed on your desktop. Right-click the start menu and choose Card Deck…: the list shows Merlonia&apos;s own cards first, then every installed deck, each with a preview of an Ace, a King and its back. Choose one and click OK: the next game is dealt with it, and Merlonia remembers your choice.</source>
+        <translation>Merlonia juega con cartas propias, pero también puede jugar con una baraja instalada en tu escritorio. Haz clic derecho en el menú de inicio y elige Baraja…: la lista muestra primero las cartas propias de Merlonia y después cada baraja instalada, cada una con una vista previa de un As, un Rey y su dorso. Elige una y haz clic en Aceptar: la siguiente partida se reparte con ella, y Merlonia recuerda tu elección.</translation>
+    </message>
+    <message>
+        <source>Decks come with the card games of your desktop, for example in the packages kdegames-card-data-kf5 and gnome-cards-data; decks in the same folders of your own data folder are offered too. A deck whose cards do not all draw is not offered. If the deck you chose is removed later, Merlonia plays with its own cards again.</source>
+        <translation>Las barajas vienen con los juegos de cartas de tu escritorio, por ejemplo en los paquetes kdegames-card-data-kf5 y gnome-cards-data; también se ofrecen las barajas de las mismas carpetas de tu propia carpeta de datos. Una baraja cuyas cartas no se dibujan todas no se ofrece. Si la baraja elegida se quita más tarde, Merlonia vuelve a jugar con sus propias cartas.</translation>
     </message>
 </context>
 <context>
@@ -1364,20 +1388,16 @@ Se olvidarán todas las partidas contadas hasta ahora.</translation>
         <source>Hints</source>
         <translation>Pistas</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 de %2 ronda jugada sin pista, %3 pistas usadas</numerusform>
-            <numerusform>%1 de %2 rondas jugadas sin pista, %3 pistas usadas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Partidas de práctica, contadas aparte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 empezadas, %2 terminadas, %3 rondas</translation>
+        <translation>
+            <numerusform>%1 empezadas, %2 terminadas, %3 ronda</numerusform>
+            <numerusform>%1 empezadas, %2 terminadas, %3 rondas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1398,6 +1418,20 @@ Se olvidarán todas las partidas contadas hasta ahora.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, partida del día %1 (partida %2): %3 puntos, %4 del mejor posible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 de %2 ronda jugada sin pista, %3</numerusform>
+            <numerusform>%1 de %2 rondas jugadas sin pista, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 pista usada</numerusform>
+            <numerusform>%1 pistas usadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -745,10 +745,6 @@ Vérifiez que vous pouvez écrire dans&#xa0;%3, puis relancez Merlonia.</transla
         <translation>Pendant la partie, F10 et les combinaisons de touches avec Alt sont ignorées, pour qu’un doigt qui glisse n’interrompe pas votre manche.</translation>
     </message>
     <message>
-        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
-        <translation>F1 ouvre cette aide depuis chaque fenêtre du jeu, au sujet de cette fenêtre&#xa0;: le menu de départ au sommaire, la table à Comment jouer, le pari au Quitte ou double, les meilleurs scores et le nom à saisir à Meilleurs scores, les statistiques à Statistiques et la visite en images à La visite en images.</translation>
-    </message>
-    <message>
         <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
         <translation>Chaque partie est un numéro qui distribue ses cartes. Un clic droit sur le panneau sous la table (ou la touche Menu) nomme la partie et la propose à nouveau, ainsi qu’une partie par son numéro, la partie du jour et l’entraînement&#xa0;; le clic droit du menu de départ propose la même chose. Seule une nouvelle partie peut entrer au tableau des meilleurs scores. Une partie d’entraînement n’a pas d’horloge de manche, et Ctrl et Z y annulent vos coups un par un.</translation>
     </message>
@@ -767,6 +763,34 @@ Vérifiez que vous pouvez écrire dans&#xa0;%3, puis relancez Merlonia.</transla
     <message>
         <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
         <translation>Ctrl et I ouvrent les statistiques depuis chaque fenêtre du jeu&#xa0;; dans le menu de départ, un clic droit les propose aussi. Réinitialiser les statistiques demande d’abord votre mot de passe, puis recommence le comptage à zéro.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics and the best-line view at Statistics, the choice of a card deck at Card Decks and the picture tour at The Picture Tour.</source>
+        <translation>F1 ouvre cette aide depuis chaque fenêtre du jeu, au sujet de cette fenêtre&#xa0;: le menu de départ au sommaire, la table à Comment jouer, le pari au Quitte ou double, les meilleurs scores et le nom à saisir à Meilleurs scores, les statistiques et la vue du meilleur chemin à Statistiques, le choix d’un jeu de cartes à Jeux de cartes et la visite en images à La visite en images.</translation>
+    </message>
+    <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Voir le meilleur chemin, à côté de chaque manche de votre dernière partie et dans le menu du clic droit de la table après une manche, ouvre la vue du meilleur chemin&#xa0;: la donne de la manche sur une table à part, jouée coup par coup le long du meilleur chemin trouvé, avec le score, la série, les châteaux conquis et le talon tels que les règles les donnent. Un contour marque le coup suivant&#xa0;: bleu clair quand le chemin conquiert les cinq châteaux, orange quand il ne le peut pas.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>Dans la vue du meilleur chemin&#xa0;: Flèche droite ou Bas&#xa0;: le coup suivant. Flèche gauche ou Haut&#xa0;: un coup en arrière. Début&#xa0;: retour à la donne telle qu’elle a été distribuée. Fin&#xa0;: la fin du chemin, avec le meilleur gain et le vôtre. Espace&#xa0;: jouer le chemin tout seul, deux coups par seconde, depuis la donne quand il est à sa fin&#xa0;; Espace encore le met en pause. Échap&#xa0;: fermer la vue. Les boutons &lt; Retour, Lecture, Suivant &gt; et Fermer font de même.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Une fois la partie du jour terminée, Copier le résultat de la partie du jour dans le menu du clic droit de la table met une ligne dans le presse-papiers, prête à partager&#xa0;: le jour, le numéro de la partie, votre score final et votre part du meilleur possible.</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Jeux de cartes</translation>
+    </message>
+    <message>
+        <source>Merlonia plays with cards of its own, and it can also play with a card deck installed on your desktop. Right-click the start menu and choose Card Deck…: the list shows Merlonia&apos;s own cards first, then every installed deck, each with a preview of an Ace, a King and its back. Choose one and click OK: the next game is dealt with it, and Merlonia remembers your choice.</source>
+        <translation>Merlonia joue avec ses propres cartes, mais il peut aussi jouer avec un jeu de cartes installé sur votre bureau. Faites un clic droit sur le menu de départ et choisissez Jeu de cartes…&#xa0;: la liste montre d’abord les cartes de Merlonia, puis chaque jeu installé, chacun avec un aperçu d’un As, d’un Roi et de son dos. Choisissez-en un et cliquez sur OK&#xa0;: la partie suivante est distribuée avec lui, et Merlonia se souvient de votre choix.</translation>
+    </message>
+    <message>
+        <source>Decks come with the card games of your desktop, for example in the packages kdegames-card-data-kf5 and gnome-cards-data; decks in the same folders of your own data folder are offered too. A deck whose cards do not all draw is not offered. If the deck you chose is removed later, Merlonia plays with its own cards again.</source>
+        <translation>Les jeux de cartes sont fournis avec les jeux de votre bureau, par exemple dans les paquets kdegames-card-data-kf5 et gnome-cards-data&#xa0;; ceux des mêmes dossiers de votre propre dossier de données sont proposés aussi. Un jeu dont les cartes ne se dessinent pas toutes n’est pas proposé. Si le jeu choisi est supprimé plus tard, Merlonia joue de nouveau avec ses propres cartes.</translation>
     </message>
 </context>
 <context>
@@ -1365,20 +1389,16 @@ Toutes les parties comptées jusqu’ici seront oubliées.</translation>
         <source>Hints</source>
         <translation>Indices</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 manche sur&#xa0;%2 jouée sans indice,&#xa0;%3 indices utilisés</numerusform>
-            <numerusform>%1 manches sur&#xa0;%2 jouées sans indice,&#xa0;%3 indices utilisés</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Parties d’entraînement, comptées à part</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 commencées,&#xa0;%2 terminées,&#xa0;%3 manches</translation>
+        <translation>
+            <numerusform>%1 commencées,&#xa0;%2 terminées,&#xa0;%3 manche</numerusform>
+            <numerusform>%1 commencées,&#xa0;%2 terminées,&#xa0;%3 manches</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1419,20 @@ Toutes les parties comptées jusqu’ici seront oubliées.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, partie du jour&#xa0;%1 (partie&#xa0;%2)&#xa0;:&#xa0;%3 points,&#xa0;%4 du meilleur possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 manche sur&#xa0;%2 jouée sans indice,&#xa0;%3</numerusform>
+            <numerusform>%1 manches sur&#xa0;%2 jouées sans indice,&#xa0;%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 indice utilisé</numerusform>
+            <numerusform>%1 indices utilisés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -745,10 +745,6 @@ Assicurati di poter scrivere in %3, poi riavvia Merlonia.</translation>
         <translation>Durante la partita, F10 e le combinazioni di tasti con Alt vengono ignorate, così un dito che scivola non interrompe la tua mano.</translation>
     </message>
     <message>
-        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
-        <translation>F1 apre questo aiuto da ogni finestra del gioco, all’argomento di quella finestra: il menu iniziale all’indice, il tavolo a Come si gioca, l’Alto o Basso a L’Alto o Basso, i record e il nome da inserire a Record, le statistiche a Statistiche e il giro delle immagini a Il giro delle immagini.</translation>
-    </message>
-    <message>
         <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
         <translation>Ogni partita è un numero che ne distribuisce le carte. Un clic destro sul pannello sotto il tavolo (o il tasto Menu) nomina la partita e la offre di nuovo, insieme a una partita per numero, alla partita del giorno e all’allenamento; il clic destro del menu iniziale offre lo stesso. Solo una partita nuova può entrare nella tabella dei record. Una partita di allenamento non ha l’orologio della mano, e lì Ctrl e Z annullano le tue mosse una per una.</translation>
     </message>
@@ -767,6 +763,34 @@ Assicurati di poter scrivere in %3, poi riavvia Merlonia.</translation>
     <message>
         <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
         <translation>Ctrl e I aprono le statistiche da ogni finestra del gioco; nel menu iniziale le offre anche un clic destro. Azzera statistiche chiede prima la tua password e poi ricomincia il conteggio da capo.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics and the best-line view at Statistics, the choice of a card deck at Card Decks and the picture tour at The Picture Tour.</source>
+        <translation>F1 apre questo aiuto da ogni finestra del gioco, all’argomento di quella finestra: il menu iniziale all’indice, il tavolo a Come si gioca, l’Alto o Basso a L’Alto o Basso, i record e il nome da inserire a Record, le statistiche e la vista della linea migliore a Statistiche, la scelta di un mazzo di carte a Mazzi di carte e il giro delle immagini a Il giro delle immagini.</translation>
+    </message>
+    <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Mostra la linea migliore, accanto a ogni mano della tua ultima partita e nel menu del clic destro del tavolo dopo una mano, apre la vista della linea migliore: la distribuzione della mano su un tavolo tutto suo, giocata mossa per mossa lungo la linea migliore trovata, con i punti, la serie, i castelli conquistati e il tallone come li danno le regole. Un bordo indica la mossa successiva: azzurro quando la linea conquista tutti e cinque i castelli, arancione quando no.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>Nella vista della linea migliore: Freccia destra o Giù: la mossa successiva. Freccia sinistra o Su: una mossa indietro. Home: di nuovo alla distribuzione così com’era. Fine: la fine della linea, con il guadagno migliore e il tuo. Spazio: gioca la linea da sola, due mosse al secondo, dalla distribuzione quando è alla fine; di nuovo Spazio la mette in pausa. Esc: chiude la vista. I pulsanti &lt; Indietro, Riproduci, Avanti &gt; e Chiudi fanno lo stesso.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Finita la partita del giorno, Copia il risultato della partita del giorno nel menu del clic destro del tavolo mette una riga negli appunti, pronta da condividere: il giorno, il numero della partita, il tuo punteggio finale e la tua quota del meglio possibile.</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Mazzi di carte</translation>
+    </message>
+    <message>
+        <source>Merlonia plays with cards of its own, and it can also play with a card deck installed on your desktop. Right-click the start menu and choose Card Deck…: the list shows Merlonia&apos;s own cards first, then every installed deck, each with a preview of an Ace, a King and its back. Choose one and click OK: the next game is dealt with it, and Merlonia remembers your choice.</source>
+        <translation>Merlonia gioca con carte sue, ma può giocare anche con un mazzo di carte installato sul tuo desktop. Fai clic destro sul menu iniziale e scegli Mazzo di carte…: l’elenco mostra prima le carte di Merlonia, poi ogni mazzo installato, ciascuno con un’anteprima di un Asso, di un Re e del suo dorso. Scegline uno e fai clic su OK: la partita successiva viene distribuita con quello, e Merlonia ricorda la tua scelta.</translation>
+    </message>
+    <message>
+        <source>Decks come with the card games of your desktop, for example in the packages kdegames-card-data-kf5 and gnome-cards-data; decks in the same folders of your own data folder are offered too. A deck whose cards do not all draw is not offered. If the deck you chose is removed later, Merlonia plays with its own cards again.</source>
+        <translation>I mazzi arrivano con i giochi di carte del tuo desktop, per esempio nei pacchetti kdegames-card-data-kf5 e gnome-cards-data; vengono offerti anche i mazzi nelle stesse cartelle della tua cartella dei dati. Un mazzo le cui carte non si disegnano tutte non viene offerto. Se il mazzo scelto viene rimosso in seguito, Merlonia gioca di nuovo con le sue carte.</translation>
     </message>
 </context>
 <context>
@@ -1365,20 +1389,16 @@ Ogni partita contata finora verrà dimenticata.</translation>
         <source>Hints</source>
         <translation>Suggerimenti</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 di %2 mano giocata senza suggerimenti, %3 suggerimenti usati</numerusform>
-            <numerusform>%1 di %2 mani giocate senza suggerimenti, %3 suggerimenti usati</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Partite di allenamento, contate a parte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 iniziate, %2 finite, %3 mani</translation>
+        <translation>
+            <numerusform>%1 iniziate, %2 finite, %3 mano</numerusform>
+            <numerusform>%1 iniziate, %2 finite, %3 mani</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1419,20 @@ Ogni partita contata finora verrà dimenticata.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, partita del giorno %1 (partita %2): %3 punti, %4 del meglio possibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 di %2 mano giocata senza suggerimenti, %3</numerusform>
+            <numerusform>%1 di %2 mani giocate senza suggerimenti, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 suggerimento usato</numerusform>
+            <numerusform>%1 suggerimenti usati</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -745,10 +745,6 @@ Zorg dat je in %3 mag schrijven en start Merlonia dan opnieuw.</translation>
         <translation>Tijdens het spel worden F10 en toetscombinaties met Alt genegeerd, zodat een misser van je vinger je ronde niet onderbreekt.</translation>
     </message>
     <message>
-        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
-        <translation>F1 opent deze hulp vanuit elk venster van het spel, bij het onderwerp van dat venster: het startmenu bij de inhoud, de tafel bij Zo speel je, het gokken bij Het Hoog-of-laag-spel, de topscores en de naam die je invoert bij Topscores, de statistieken bij Statistieken en de fototour bij De fototour.</translation>
-    </message>
-    <message>
         <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
         <translation>Elk spel is een nummer dat zijn kaarten deelt. Een rechterklik op het paneel onder de tafel (of de Menutoets) noemt het spel en biedt het opnieuw aan, net als een spel op nummer, het spel van de dag en oefenen; de rechterklik in het startmenu biedt hetzelfde. Alleen een nieuw spel kan in de topscoretabel komen. Een oefenspel heeft geen rondeklok, en daar neemt Ctrl en Z je zetten een voor een terug.</translation>
     </message>
@@ -767,6 +763,34 @@ Zorg dat je in %3 mag schrijven en start Merlonia dan opnieuw.</translation>
     <message>
         <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
         <translation>Ctrl en I opent de statistieken vanuit elk venster van het spel; in het startmenu biedt een rechterklik ze ook aan. Statistieken wissen vraagt eerst om je wachtwoord en begint dan opnieuw met tellen.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics and the best-line view at Statistics, the choice of a card deck at Card Decks and the picture tour at The Picture Tour.</source>
+        <translation>F1 opent deze hulp vanuit elk venster van het spel, bij het onderwerp van dat venster: het startmenu bij de inhoud, de tafel bij Zo speel je, het gokken bij Het Hoog-of-laag-spel, de topscores en de naam die je invoert bij Topscores, de statistieken en de weergave van de beste lijn bij Statistieken, de keuze van een kaartspel bij Kaartspellen en de fototour bij De fototour.</translation>
+    </message>
+    <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Beste lijn tonen, naast elke ronde van je laatste spel en na een ronde in het rechtsklikmenu van de tafel, opent de weergave van de beste lijn: het spel van de ronde op een eigen tafel, zet voor zet gespeeld langs de beste lijn die gevonden is, met de score, de reeks, de veroverde kastelen en de pot zoals de regels ze maken. Een rand toont de volgende zet: lichtblauw als de lijn alle vijf kastelen verovert, oranje als dat niet kan.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>In de weergave van de beste lijn: Pijl rechts of Pijl omlaag: de volgende zet. Pijl links of Pijl omhoog: een zet terug. Home: terug naar het spel zoals het gedeeld werd. End: het einde van de lijn, met de beste winst en die van jou. Spatie: de lijn vanzelf afspelen, twee zetten per seconde, vanaf het begin als hij aan het einde staat; nog eens Spatie pauzeert hem. Escape: de weergave sluiten. De knoppen &lt; Terug, Afspelen, Vooruit &gt; en Sluiten doen hetzelfde.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Als het spel van de dag voorbij is, zet Resultaat van het spel van de dag kopiëren in het rechtsklikmenu van de tafel één regel op het klembord, klaar om te delen: de dag, het nummer van het spel, je eindscore en je deel van het best mogelijke.</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Kaartspellen</translation>
+    </message>
+    <message>
+        <source>Merlonia plays with cards of its own, and it can also play with a card deck installed on your desktop. Right-click the start menu and choose Card Deck…: the list shows Merlonia&apos;s own cards first, then every installed deck, each with a preview of an Ace, a King and its back. Choose one and click OK: the next game is dealt with it, and Merlonia remembers your choice.</source>
+        <translation>Merlonia speelt met eigen kaarten, maar kan ook spelen met een kaartspel dat op je bureaublad geïnstalleerd is. Klik met de rechtermuisknop op het startmenu en kies Kaartspel…: de lijst toont eerst Merlonia&apos;s eigen kaarten, dan elk geïnstalleerd kaartspel, elk met een voorbeeld van een aas, een heer en de achterkant. Kies er een en klik op OK: het volgende spel wordt ermee gedeeld, en Merlonia onthoudt je keuze.</translation>
+    </message>
+    <message>
+        <source>Decks come with the card games of your desktop, for example in the packages kdegames-card-data-kf5 and gnome-cards-data; decks in the same folders of your own data folder are offered too. A deck whose cards do not all draw is not offered. If the deck you chose is removed later, Merlonia plays with its own cards again.</source>
+        <translation>Kaartspellen komen mee met de kaartspelletjes van je bureaublad, bijvoorbeeld in de pakketten kdegames-card-data-kf5 en gnome-cards-data; kaartspellen in dezelfde mappen van je eigen gegevensmap worden ook aangeboden. Een kaartspel waarvan niet alle kaarten getekend kunnen worden, wordt niet aangeboden. Wordt het gekozen kaartspel later verwijderd, dan speelt Merlonia weer met zijn eigen kaarten.</translation>
     </message>
 </context>
 <context>
@@ -1365,20 +1389,16 @@ Elk spel dat tot nu toe geteld is, wordt vergeten.</translation>
         <source>Hints</source>
         <translation>Tips</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 van %2 ronde zonder tip gespeeld, %3 tips gebruikt</numerusform>
-            <numerusform>%1 van %2 rondes zonder tip gespeeld, %3 tips gebruikt</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Oefenspellen, apart geteld</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 begonnen, %2 uitgespeeld, %3 rondes</translation>
+        <translation>
+            <numerusform>%1 begonnen, %2 uitgespeeld, %3 ronde</numerusform>
+            <numerusform>%1 begonnen, %2 uitgespeeld, %3 rondes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1419,20 @@ Elk spel dat tot nu toe geteld is, wordt vergeten.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, spel van de dag %1 (spel %2): %3 punten, %4 van het best mogelijke</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 van %2 ronde zonder tip gespeeld, %3</numerusform>
+            <numerusform>%1 van %2 rondes zonder tip gespeeld, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 tip gebruikt</numerusform>
+            <numerusform>%1 tips gebruikt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -746,10 +746,6 @@ Upewnij się, że możesz zapisywać w %3, i uruchom Merlonię ponownie.</transl
         <translation>W trakcie gry F10 i skróty klawiszowe z Alt są pomijane, aby omsknięcie palca nie przerwało twojej rundy.</translation>
     </message>
     <message>
-        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
-        <translation>F1 otwiera tę pomoc z każdego okna gry, przy temacie tego okna: menu startowe przy spisie treści, stół przy Jak grać, grę Wyżej–niżej przy Gra Wyżej–niżej, rekordy i wpisywanie imienia przy Rekordy, statystyki przy Statystyki, a wycieczkę po zdjęciach przy Wycieczka po zdjęciach.</translation>
-    </message>
-    <message>
         <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
         <translation>Każda gra to numer, który rozdaje jej karty. Kliknięcie prawym przyciskiem w panel pod stołem (lub klawisz Menu) podaje numer gry i proponuje ją ponownie, a także grę według numeru, grę dnia i trening; prawy przycisk w menu startowym oferuje to samo. Do tabeli rekordów może trafić tylko nowa gra. Gra treningowa nie ma zegara rundy, a Ctrl i Z cofa w niej twoje ruchy jeden po drugim.</translation>
     </message>
@@ -768,6 +764,34 @@ Upewnij się, że możesz zapisywać w %3, i uruchom Merlonię ponownie.</transl
     <message>
         <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
         <translation>Ctrl i I otwiera statystyki z każdego okna gry; w menu startowym oferuje je też prawy przycisk. Wyzeruj statystyki najpierw pyta o hasło, a potem zaczyna liczenie od nowa.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics and the best-line view at Statistics, the choice of a card deck at Card Decks and the picture tour at The Picture Tour.</source>
+        <translation>F1 otwiera tę pomoc z każdego okna gry, przy temacie tego okna: menu startowe przy spisie treści, stół przy Jak grać, grę Wyżej–niżej przy Gra Wyżej–niżej, rekordy i wpisywanie imienia przy Rekordy, statystyki i widok najlepszej linii przy Statystyki, wybór talii kart przy Talie kart, a wycieczkę po zdjęciach przy Wycieczka po zdjęciach.</translation>
+    </message>
+    <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Pokaż najlepszą linię, obok każdej rundy ostatniej gry i w menu prawego przycisku stołu po rundzie, otwiera widok najlepszej linii: rozdanie rundy na osobnym stole, rozgrywane ruch po ruchu wzdłuż znalezionej najlepszej linii, z wynikiem, serią, zdobytymi zamkami i talią takimi, jakie dają zasady. Obwódka wskazuje następny ruch: jasnoniebieska, gdy linia zdobywa wszystkie pięć zamków, pomarańczowa, gdy nie.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>W widoku najlepszej linii: Strzałka w prawo lub w dół: następny ruch. Strzałka w lewo lub w górę: ruch wstecz. Home: z powrotem do rozdania tak, jak zostało rozdane. End: koniec linii, z najlepszym zyskiem i twoim. Spacja: odtwarza linię samoczynnie, dwa ruchy na sekundę, od rozdania, gdy linia jest na końcu; ponowna Spacja ją wstrzymuje. Escape: zamyka widok. Przyciski &lt; Wstecz, Odtwórz, Dalej &gt; i Zamknij robią to samo.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Gdy gra dnia się skończy, Skopiuj wynik gry dnia w menu prawego przycisku stołu kładzie do schowka jeden wiersz gotowy do udostępnienia: dzień, numer gry, twój wynik końcowy i twój udział w najlepszym możliwym.</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Talie kart</translation>
+    </message>
+    <message>
+        <source>Merlonia plays with cards of its own, and it can also play with a card deck installed on your desktop. Right-click the start menu and choose Card Deck…: the list shows Merlonia&apos;s own cards first, then every installed deck, each with a preview of an Ace, a King and its back. Choose one and click OK: the next game is dealt with it, and Merlonia remembers your choice.</source>
+        <translation>Merlonia gra własnymi kartami, ale może też grać talią kart zainstalowaną na twoim pulpicie. Kliknij prawym przyciskiem menu startowe i wybierz Talia kart…: lista pokazuje najpierw własne karty Merlonii, potem każdą zainstalowaną talię, każdą z podglądem asa, króla i rewersu. Wybierz jedną i kliknij OK: następna gra zostanie nią rozdana, a Merlonia zapamięta twój wybór.</translation>
+    </message>
+    <message>
+        <source>Decks come with the card games of your desktop, for example in the packages kdegames-card-data-kf5 and gnome-cards-data; decks in the same folders of your own data folder are offered too. A deck whose cards do not all draw is not offered. If the deck you chose is removed later, Merlonia plays with its own cards again.</source>
+        <translation>Talie kart przychodzą z grami karcianymi twojego pulpitu, na przykład w pakietach kdegames-card-data-kf5 i gnome-cards-data; talie w tych samych folderach twojego własnego folderu danych też są oferowane. Talia, której nie wszystkie karty dają się narysować, nie jest oferowana. Jeśli wybrana talia zostanie później usunięta, Merlonia znów gra własnymi kartami.</translation>
     </message>
 </context>
 <context>
@@ -1368,21 +1392,17 @@ Wszystkie dotąd policzone gry zostaną zapomniane.</translation>
         <source>Hints</source>
         <translation>Podpowiedzi</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 z %2 rundy zagranej bez podpowiedzi, użyto podpowiedzi: %3</numerusform>
-            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, użyto podpowiedzi: %3</numerusform>
-            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, użyto podpowiedzi: %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Gry treningowe, liczone osobno</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>rozpoczęte %1, ukończone %2, rundy %3</translation>
+        <translation>
+            <numerusform>rozpoczęte %1, ukończone %2, %3 runda</numerusform>
+            <numerusform>rozpoczęte %1, ukończone %2, %3 rundy</numerusform>
+            <numerusform>rozpoczęte %1, ukończone %2, %3 rund</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1403,6 +1423,22 @@ Wszystkie dotąd policzone gry zostaną zapomniane.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, gra dnia %1 (gra %2): %3 punktów, %4 najlepszego możliwego</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 z %2 rundy zagranej bez podpowiedzi, %3</numerusform>
+            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, %3</numerusform>
+            <numerusform>%1 z %2 rund zagranych bez podpowiedzi, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 użyta podpowiedź</numerusform>
+            <numerusform>%1 użyte podpowiedzi</numerusform>
+            <numerusform>%1 użytych podpowiedzi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

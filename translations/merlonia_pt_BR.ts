@@ -745,10 +745,6 @@ Verifique se você pode gravar em %3 e abra o Merlonia de novo.</translation>
         <translation>Durante o jogo, F10 e as combinações de teclas com Alt são ignoradas, para que um dedo escorregando não interrompa sua rodada.</translation>
     </message>
     <message>
-        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
-        <translation>F1 abre esta ajuda de qualquer janela do jogo, no assunto daquela janela: o menu inicial no sumário, a mesa em Como jogar, a aposta em O Alto ou Baixo, os recordes e o nome que você digita em Recordes, as estatísticas em Estatísticas e o passeio de fotos em O passeio de fotos.</translation>
-    </message>
-    <message>
         <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
         <translation>Todo jogo é um número que distribui suas cartas. Um clique com o botão direito no painel abaixo da mesa (ou a tecla Menu) dá o nome do jogo e o oferece de novo, além de um jogo pelo número, o jogo do dia e o treino; o clique com o botão direito no menu inicial oferece o mesmo. Só um jogo novo pode entrar na tabela de recordes. Um jogo de treino não tem relógio da rodada, e nele Ctrl e Z desfazem suas jogadas uma a uma.</translation>
     </message>
@@ -767,6 +763,34 @@ Verifique se você pode gravar em %3 e abra o Merlonia de novo.</translation>
     <message>
         <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
         <translation>Ctrl e I abre as estatísticas de qualquer janela do jogo; no menu inicial, um clique com o botão direito também as oferece. Zerar estatísticas pede antes a sua senha e depois começa a contagem do zero.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics and the best-line view at Statistics, the choice of a card deck at Card Decks and the picture tour at The Picture Tour.</source>
+        <translation>F1 abre esta ajuda de qualquer janela do jogo, no assunto daquela janela: o menu inicial no sumário, a mesa em Como jogar, a aposta em O Alto ou Baixo, os recordes e o nome que você digita em Recordes, as estatísticas e a vista da melhor linha em Estatísticas, a escolha de um baralho em Baralhos e o passeio de fotos em O passeio de fotos.</translation>
+    </message>
+    <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Ver a melhor linha, ao lado de cada rodada do seu último jogo e no menu do clique direito da mesa depois de uma rodada, abre a vista da melhor linha: a distribuição da rodada numa mesa só dela, jogada a jogada pela melhor linha encontrada, com os pontos, a sequência, os castelos conquistados e o maço como as regras os dão. Um contorno marca a próxima jogada: azul-claro quando a linha conquista os cinco castelos, laranja quando não.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>Na vista da melhor linha: Seta para a direita ou para baixo: a próxima jogada. Seta para a esquerda ou para cima: uma jogada para trás. Home: de volta à distribuição como foi dada. End: o fim da linha, com o melhor ganho e o seu. Espaço: reproduzir a linha sozinha, duas jogadas por segundo, desde a distribuição quando ela está no fim; Espaço de novo a pausa. Esc: fechar a vista. Os botões &lt; Voltar, Reproduzir, Avançar &gt; e Fechar fazem o mesmo.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>Quando o jogo do dia termina, Copiar o resultado do jogo do dia no menu do clique direito da mesa põe uma linha na área de transferência, pronta para compartilhar: o dia, o número do jogo, seus pontos finais e sua parte do melhor possível.</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Baralhos</translation>
+    </message>
+    <message>
+        <source>Merlonia plays with cards of its own, and it can also play with a card deck installed on your desktop. Right-click the start menu and choose Card Deck…: the list shows Merlonia&apos;s own cards first, then every installed deck, each with a preview of an Ace, a King and its back. Choose one and click OK: the next game is dealt with it, and Merlonia remembers your choice.</source>
+        <translation>O Merlonia joga com cartas próprias, mas também pode jogar com um baralho instalado no seu desktop. Clique com o botão direito no menu inicial e escolha Baralho…: a lista mostra primeiro as cartas do Merlonia, depois cada baralho instalado, cada um com uma prévia de um Ás, de um Rei e do seu verso. Escolha um e clique em OK: o próximo jogo é distribuído com ele, e o Merlonia lembra a sua escolha.</translation>
+    </message>
+    <message>
+        <source>Decks come with the card games of your desktop, for example in the packages kdegames-card-data-kf5 and gnome-cards-data; decks in the same folders of your own data folder are offered too. A deck whose cards do not all draw is not offered. If the deck you chose is removed later, Merlonia plays with its own cards again.</source>
+        <translation>Os baralhos vêm com os jogos de cartas do seu desktop, por exemplo nos pacotes kdegames-card-data-kf5 e gnome-cards-data; baralhos nas mesmas pastas da sua própria pasta de dados também são oferecidos. Um baralho cujas cartas não se desenham todas não é oferecido. Se o baralho escolhido for removido depois, o Merlonia volta a jogar com as próprias cartas.</translation>
     </message>
 </context>
 <context>
@@ -1364,20 +1388,16 @@ Todos os jogos contados até agora serão esquecidos.</translation>
         <source>Hints</source>
         <translation>Dicas</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 de %2 rodada jogada sem dica, %3 dicas usadas</numerusform>
-            <numerusform>%1 de %2 rodadas jogadas sem dica, %3 dicas usadas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Jogos de treino, contados à parte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 começados, %2 terminados, %3 rodadas</translation>
+        <translation>
+            <numerusform>%1 começados, %2 terminados, %3 rodada</numerusform>
+            <numerusform>%1 começados, %2 terminados, %3 rodadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1398,6 +1418,20 @@ Todos os jogos contados até agora serão esquecidos.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, jogo do dia %1 (jogo %2): %3 pontos, %4 do melhor possível</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 de %2 rodada jogada sem dica, %3</numerusform>
+            <numerusform>%1 de %2 rodadas jogadas sem dica, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 dica usada</numerusform>
+            <numerusform>%1 dicas usadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

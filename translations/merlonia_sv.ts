@@ -745,10 +745,6 @@ Se till att du får skriva i %3 och starta sedan Merlonia igen.</translation>
         <translation>Under spelet ignoreras F10 och tangentkombinationer med Alt, så att ett felgrepp inte avbryter din runda.</translation>
     </message>
     <message>
-        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.</source>
-        <translation>F1 öppnar den här hjälpen från varje fönster i spelet, vid det fönstrets ämne: startmenyn vid innehållet, bordet vid Så spelar du, Högt eller lågt vid Högt eller lågt, rekorden och namnet du skriver vid Rekord, statistiken vid Statistik och bildturen vid Bildturen.</translation>
-    </message>
-    <message>
         <source>Every game is a number that deals its cards. A right click on the panel below the table (or the Menu key) names the game and offers it again, a game by its number, the game of the day, and practice; the start menu&apos;s right click offers the same. Only a new game can enter the high-score table. A practice game has no round clock, and there Ctrl and Z takes your presses back one by one.</source>
         <translation>Varje spel är ett nummer som ger dess kort. Ett högerklick på panelen under bordet (eller menytangenten) namnger spelet och erbjuder det igen, liksom ett spel efter nummer, dagens spel och övning; högerklicket i startmenyn erbjuder detsamma. Bara ett nytt spel kan komma in i rekordtabellen. Ett övningsspel har ingen rundklocka, och där tar Ctrl och Z tillbaka dina drag ett i taget.</translation>
     </message>
@@ -767,6 +763,34 @@ Se till att du får skriva i %3 och starta sedan Merlonia igen.</translation>
     <message>
         <source>Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.</source>
         <translation>Ctrl och I öppnar statistiken från varje fönster i spelet; i startmenyn erbjuder ett högerklick den också. Nollställ statistik frågar först efter ditt lösenord och börjar sedan räkningen om.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics and the best-line view at Statistics, the choice of a card deck at Card Decks and the picture tour at The Picture Tour.</source>
+        <translation>F1 öppnar den här hjälpen från varje fönster i spelet, vid det fönstrets ämne: startmenyn vid innehållet, bordet vid Så spelar du, Högt eller lågt vid Högt eller lågt, rekorden och namnet du skriver vid Rekord, statistiken och visningen av bästa linjen vid Statistik, valet av kortlek vid Kortlekar och bildturen vid Bildturen.</translation>
+    </message>
+    <message>
+        <source>Show the best line, beside each round of your last game and on the table&apos;s right-click menu after a round, opens the best-line view: the round&apos;s deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.</source>
+        <translation>Visa bästa linjen, bredvid varje runda i ditt senaste spel och i bordets högerklicksmeny efter en runda, öppnar visningen av bästa linjen: rundans giv på ett eget bord, spelad drag för drag längs den bästa linje som hittades, med poäng, serie, erövrade slott och talong som reglerna ger dem. En kant markerar nästa drag: ljusblå när linjen erövrar alla fem slott, orange när den inte kan det.</translation>
+    </message>
+    <message>
+        <source>In the best-line view: Right arrow or Down: the next press. Left arrow or Up: one press back. Home: back to the deal as it was dealt. End: the end of the line, with the best gain and your own. Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it. Escape: close the view. The buttons &lt; Back, Play, Forward &gt; and Close do the same.</source>
+        <translation>I visningen av bästa linjen: Högerpil eller nedåtpil: nästa drag. Vänsterpil eller uppåtpil: ett drag tillbaka. Home: tillbaka till given som den delades. End: linjens slut, med bästa vinsten och din egen. Blanksteg: spela linjen av sig själv, två drag i sekunden, från given när den står vid slutet; blanksteg igen pausar den. Escape: stäng visningen. Knapparna &lt; Bakåt, Spela upp, Framåt &gt; och Stäng gör samma sak.</translation>
+    </message>
+    <message>
+        <source>Once the game of the day is over, Copy the result of the game of the day on the table&apos;s right-click menu puts one line on the clipboard, ready to share: the day, the game&apos;s number, your final score and your share of the best possible.</source>
+        <translation>När dagens spel är över lägger Kopiera resultatet av dagens spel i bordets högerklicksmeny en rad i urklipp, redo att delas: dagen, spelets nummer, din slutpoäng och din andel av bästa möjliga.</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Kortlekar</translation>
+    </message>
+    <message>
+        <source>Merlonia plays with cards of its own, and it can also play with a card deck installed on your desktop. Right-click the start menu and choose Card Deck…: the list shows Merlonia&apos;s own cards first, then every installed deck, each with a preview of an Ace, a King and its back. Choose one and click OK: the next game is dealt with it, and Merlonia remembers your choice.</source>
+        <translation>Merlonia spelar med egna kort, men kan också spela med en kortlek som är installerad på ditt skrivbord. Högerklicka på startmenyn och välj Kortlek…: listan visar först Merlonias egna kort, sedan varje installerad kortlek, var och en med en förhandsvisning av ett ess, en kung och dess baksida. Välj en och klicka på OK: nästa spel ges med den, och Merlonia kommer ihåg ditt val.</translation>
+    </message>
+    <message>
+        <source>Decks come with the card games of your desktop, for example in the packages kdegames-card-data-kf5 and gnome-cards-data; decks in the same folders of your own data folder are offered too. A deck whose cards do not all draw is not offered. If the deck you chose is removed later, Merlonia plays with its own cards again.</source>
+        <translation>Kortlekar följer med skrivbordets kortspel, till exempel i paketen kdegames-card-data-kf5 och gnome-cards-data; kortlekar i samma mappar i din egen datamapp erbjuds också. En kortlek vars kort inte alla går att rita erbjuds inte. Tas den valda kortleken bort senare spelar Merlonia med sina egna kort igen.</translation>
     </message>
 </context>
 <context>
@@ -1365,20 +1389,16 @@ Varje spel som räknats hittills glöms bort.</translation>
         <source>Hints</source>
         <translation>Tips</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 rounds played without a hint, %3 hints used</source>
-        <translation>
-            <numerusform>%1 av %2 runda spelad utan tips, %3 tips använda</numerusform>
-            <numerusform>%1 av %2 rundor spelade utan tips, %3 tips använda</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Practice games, counted apart</source>
         <translation>Övningsspel, räknade för sig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 started, %2 finished, %3 rounds</source>
-        <translation>%1 påbörjade, %2 avslutade, %3 rundor</translation>
+        <translation>
+            <numerusform>%1 påbörjade, %2 avslutade, %3 runda</numerusform>
+            <numerusform>%1 påbörjade, %2 avslutade, %3 rundor</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last game played</source>
@@ -1399,6 +1419,20 @@ Varje spel som räknats hittills glöms bort.</translation>
     <message>
         <source>Merlonia, game of the day %1 (game %2): %3 points, %4 of the best possible</source>
         <translation>Merlonia, dagens spel %1 (spel %2): %3 poäng, %4 av bästa möjliga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 rounds played without a hint, %3</source>
+        <translation>
+            <numerusform>%1 av %2 runda spelad utan tips, %3</numerusform>
+            <numerusform>%1 av %2 rundor spelade utan tips, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints used</source>
+        <translation>
+            <numerusform>%1 tips använt</numerusform>
+            <numerusform>%1 tips använda</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "ports/help_viewer.h"
 #include "ui/about/about_window.h"
 #include "ui/bestline/best_line_window.h"
+#include "ui/decks/deck_chooser.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/scores/hiscore_window.h"
@@ -35,6 +36,7 @@ int HelpKeys::topicFor(const QWidget* window) {
     // The best line is one of the statistics' rounds played through.
     if (qobject_cast<const StatsWindow*>(window) || qobject_cast<const BestLineWindow*>(window)) return kHelpStatistics;
     if (qobject_cast<const Zephtour*>(window)) return kHelpTour;
+    if (qobject_cast<const DeckChooser*>(window)) return kHelpDecks;
     // The screen before a deal says the round is about to start.
     if (qobject_cast<const Zephmess*>(window)) return kHelpHowToPlay;
     if (qobject_cast<const About*>(window)) return kHelpContents;

@@ -16,6 +16,7 @@
 #include "adapters/qt/deck_library.h"
 #include "adapters/qt/dialogs_qt.h"
 #include "adapters/qt/display_qt.h"
+#include "adapters/qt/face_store.h"
 #include "adapters/qt/lazy_printer.h"
 #include "adapters/qt/pictures_qt.h"
 #include "adapters/qt/preferences.h"
@@ -27,6 +28,7 @@
 #include "app/comfort_keys.h"
 #include "app/command_line.h"
 #include "app/help_keys.h"
+#include "app/lazy_windows.h"
 #include "app/no_display.h"
 #include "core/about/app_identity.h"
 #include "core/files/files.h"
@@ -37,16 +39,13 @@
 #include "core/stats/stats_report.h"
 #include "kit/freed_memory.h"
 #include "kit/game_font.h"
-#include "ui/bestline/best_line_window.h"
 #include "ui/decks/deck_chooser.h"
 #include "ui/game/game_choices.h"
 #include "ui/game/merlon_window.h"
 #include "ui/icon/app_icon.h"
-#include "ui/menu/help_window.h"
 #include "ui/menu/language_menu.h"
 #include "ui/menu/menu_window.h"
 #include "ui/stats/stats_keys.h"
-#include "ui/stats/stats_window.h"
 #include "ui/stats/threaded_stats.h"
 
 #ifdef MERLONIA_TEST_HOOKS
@@ -99,14 +98,15 @@ int main(int argc, char** argv) {
     merlonia::ImmediateProgramEnd programEnd;
     merlonia::MersenneRandom random;
     merlonia::QtCardFaces cards;
-    // The remembered deck is read when its first card is drawn.
-    merlonia::DeckLibrary decks(cards, preferences);
+    // The remembered deck is read when its first card is drawn; the cards
+    // drawn in earlier runs come from the desktop's cache.
+    merlonia::DeckLibrary decks(cards, preferences, {}, {}, merlonia::FaceStore::desktopFolder());
     decks.applyRemembered();
     merlonia::QtPictures pictures;
     merlonia::Ports ports{time, sound, dialogs, programEnd, random, cards, pictures};
 
     merlonia::QtDisplay display;
-    merlonia::HelpWindow help;
+    merlonia::LazyHelp help;
     merlonia::LazyPrinter printer([&modules]() -> std::unique_ptr<merlonia::Printer> {
         if (auto real = merlonia::makeFromModule<merlonia::Printer>(modules, merlonia::kPrinterModule,
                                                                     merlonia::kPrinterFactory))
@@ -140,19 +140,17 @@ int main(int argc, char** argv) {
         merlonia::saveUnsavedScores(folders.folders.writable, state, merlonia::LockWait::None);
     });
     merlonia::StatsRecorder statsRecorder(time, bestSearch, statsWriter, statsOpened);
-    merlonia::StatsWindow statsWindow(statsRecorder, state, dialogs);
-    merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
     merlonia::HelpKeys helpKeys(help, folders.folders.data);
     // The best line of a round the statistics kept, with the line its search
     // found: opening it searches nothing.
     // A round whose line is not known yet has a search of its own, apart
     // from the statistics' search of the round in play.
     merlonia::ThreadedBestSearch lineSearch;
-    merlonia::BestLineWindow bestLine(ports);
-    bestLine.setSearch(lineSearch);
-    statsWindow.onShowBestLine = [&bestLine](const merlonia::KeptRound& round, int index) {
-        bestLine.open(round, index);
-    };
+    merlonia::LazyBestLine bestLine(ports, lineSearch);
+    merlonia::LazyStats statsWindow(
+        statsRecorder, state, dialogs,
+        [&bestLine](const merlonia::KeptRound& round, int index) { bestLine.open(round, index); });
+    merlonia::StatsKeys statsKeys([&statsWindow] { statsWindow.open(); });
     merlonia::AppWindows windows(state, ports, windowPorts, folders.folders,
                                  [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
     // Ended by the session or by kill, the program goes the way of a quit:

@@ -25,6 +25,15 @@ inline constexpr std::int32_t kModeWipe = 8;
 inline constexpr std::int32_t kCardWidth = 71;
 inline constexpr std::int32_t kCardHeight = 96;
 
+// A part of a card's kCardWidth x kCardHeight box, in the box's pixels.
+struct CardArea {
+    double x = 0;
+    double y = 0;
+    double width = kCardWidth;
+    double height = kCardHeight;
+    friend bool operator==(const CardArea&, const CardArea&) = default;
+};
+
 class CardFaces {
 public:
     virtual ~CardFaces() = default;
@@ -35,6 +44,13 @@ public:
     virtual void cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card, std::int32_t mode,
                          std::uint32_t colour) = 0;
     virtual void cdtTerm() = 0;
+    // Where face `card` shows in its box: all of it with the game's own
+    // art, less with a deck whose cards keep other proportions. What is
+    // drawn round a card (the focus ring, the hint) goes round this.
+    virtual CardArea faceArea(std::int32_t card) {
+        (void)card;
+        return {};
+    }
 };
 
 } // namespace merlonia

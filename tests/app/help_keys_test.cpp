@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/deck_library.h"
+#include "adapters/qt/preferences.h"
 #include "app/app_windows.h"
 #include "app/help_keys.h"
 #include "core/game/game_flow.h"
@@ -17,8 +20,10 @@
 #include "core/stats/stats_writer.h"
 #include "fakes/fake_program.h"
 #include "fakes/program_folder.h"
+#include "fakes/temp_folder.h"
 #include "ui/about/about_window.h"
 #include "ui/bestline/best_line_window.h"
+#include "ui/decks/deck_chooser.h"
 #include "ui/gamble/hilo_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/menu/help_window.h"
@@ -63,6 +68,11 @@ protected:
     Zephmess message{f.ports, folder.str()};
     About about{f.ports, program.registry, program.starter};
     BestLineWindow bestLine{f.ports};
+    TempFolder deckFolder; // no decks in it
+    Preferences preferences{QString::fromStdString(deckFolder.str() + "/merlonia.conf")};
+    QtCardFaces faces;
+    DeckLibrary decks{faces, preferences, {deckFolder.path()}, {"en"}};
+    DeckChooser deckChooser{decks};
 };
 
 TEST_F(HelpKeysTest, EachWindowOpensTheHelpAtItsTopicInTheOneHelpWindow) {
@@ -79,6 +89,7 @@ TEST_F(HelpKeysTest, EachWindowOpensTheHelpAtItsTopicInTheOneHelpWindow) {
         {&scores, kHelpHighScores, "High Scores"}, // where the name is entered
         {&statistics, kHelpStatistics, "Statistics"}, {&tour, kHelpTour, "The Picture Tour"},
         {&message, kHelpHowToPlay, "How to Play"},    {&about, kHelpContents, "Contents"},
+        {&bestLine, kHelpStatistics, "Statistics"},   {&deckChooser, kHelpDecks, "Card Decks"},
     };
     const HelpFile shipped = readHelpFile(assets() + "/" + kHelpFileName);
     ASSERT_EQ(shipped.status, HelpStatus::Ok);

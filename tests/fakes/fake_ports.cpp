@@ -22,7 +22,7 @@ void FakeCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32
     QColor fill = mode == kModeFace ? QColor(255, 255, 255)
                                     : QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                                              static_cast<int>((colour >> 16) & 0xFF));
-    painter.fillRect(x, y, kCardWidth, kCardHeight, fill);
+    painter.fillRect(QRectF(x + area.x, y + area.y, area.width, area.height), fill);
 }
 
 } // namespace merlonia::testing

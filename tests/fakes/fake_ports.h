@@ -29,7 +29,11 @@ public:
     void cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card, std::int32_t mode,
                  std::uint32_t colour) override;
     void cdtTerm() override { ++terms; }
+    CardArea faceArea(std::int32_t) override { return area; }
     std::vector<CardDraw> draws;
+    // Where the cards show in their box, as a deck of other proportions
+    // draws them; the table shows round them.
+    CardArea area;
     int inits = 0;
     int terms = 0;
     std::int32_t initResult = 1;

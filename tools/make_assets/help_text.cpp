@@ -19,6 +19,7 @@ Choose a topic:
 @see 8
 @see 9
 @see 10
+@see 11
 @topic 2 How to Play
 Five castles of cards stand on the table. Each castle has a top card; the top row of 5 cards are the castle tops. Below them lie rows of 8, 7 and 6 cards, overlapping like the bricks of a wall. At the deal only the bottom row of 6 cards lies face up. A card turns face up as soon as every card covering it has been taken.
 
@@ -84,7 +85,7 @@ The picture tour shows a collection of travel pictures, each with its story. Use
 
 @see 7
 @topic 9 Keys
-F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics at Statistics and the picture tour at The Picture Tour.
+F1 opens this help from every window of the game, at the topic of that window: the start menu at the contents, the table at How to Play, the gamble at The Hi-Lo Gamble, the high scores and the name you enter at High Scores, the statistics and the best-line view at Statistics, the choice of a card deck at Card Decks and the picture tour at The Picture Tour.
 
 In every window, Return, Enter or Space presses the button that has the focus, and Tab moves the focus to the next button. M switches all sound off and on again; Merlonia remembers your choice. Escape closes the About box, this help and the high-score table when it only shows the table; it never ends a round, the gamble or a name you are typing.
 
@@ -116,10 +117,30 @@ Merlonia counts every game you play, in the file Statistics.log beside your high
 
 While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.
 
+Show the best line, beside each round of your last game and on the table's right-click menu after a round, opens the best-line view: the round's deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.
+
+In the best-line view:
+Right arrow or Down: the next press.
+Left arrow or Up: one press back.
+Home: back to the deal as it was dealt.
+End: the end of the line, with the best gain and your own.
+Space: play the line by itself, two presses a second, from the deal when it is at its end; Space again pauses it.
+Escape: close the view.
+The buttons < Back, Play, Forward > and Close do the same.
+
+Once the game of the day is over, Copy the result of the game of the day on the table's right-click menu puts one line on the clipboard, ready to share: the day, the game's number, your final score and your share of the best possible.
+
 Ctrl and I opens the statistics from every window of the game; in the start menu a right click offers them too. Reset statistics asks for your password first and then starts the count anew.
 
 @see 9
 @see 6
+@topic 11 Card Decks
+Merlonia plays with cards of its own, and it can also play with a card deck installed on your desktop. Right-click the start menu and choose Card Deck…: the list shows Merlonia's own cards first, then every installed deck, each with a preview of an Ace, a King and its back. Choose one and click OK: the next game is dealt with it, and Merlonia remembers your choice.
+
+Decks come with the card games of your desktop, for example in the packages kdegames-card-data-kf5 and gnome-cards-data; decks in the same folders of your own data folder are offered too. A deck whose cards do not all draw is not offered. If the deck you chose is removed later, Merlonia plays with its own cards again.
+
+@see 7
+@see 1
 )";
 }
 

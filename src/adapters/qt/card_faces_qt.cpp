@@ -266,8 +266,23 @@ void QtCardFaces::cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t
     surface.drawImage(place, picture(card, mode, colour, surface.pixelSize(place)));
 }
 
+CardArea QtCardFaces::faceArea(std::int32_t card) {
+    if (!m_deck || !isFace(card, kModeFace)) return {};
+    // Asked for at every paint of an outline, and a large deck takes a
+    // millisecond to measure a card: each is measured once.
+    std::optional<CardArea>& area = m_areas[static_cast<std::size_t>(card)];
+    if (!area) {
+        // A face the deck cannot draw is our own, all of the box.
+        const std::optional<QRectF> shown = m_deck->placeIn(QSizeF(kCardWidth, kCardHeight), card);
+        area = shown ? CardArea{shown->x(), shown->y(), shown->width(), shown->height()} : CardArea{};
+    }
+    return *area;
+}
+
 void QtCardFaces::setDeck(std::shared_ptr<SvgDeck> deck) {
     m_deck = std::move(deck);
+    if (m_deck) m_deck->showAnew();
+    m_areas = {};
     m_cache.clear();
     m_sizes.clear();
 }

@@ -7,9 +7,11 @@
 #include "ports/card_faces.h"
 
 #include <QImage>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +25,7 @@ public:
     void cdtDraw(RetainedSurface& surface, std::int32_t x, std::int32_t y, std::int32_t card, std::int32_t mode,
                  std::uint32_t colour) override;
     void cdtTerm() override;
+    CardArea faceArea(std::int32_t card) override;
 
     // How many card pictures are painted and kept.
     std::size_t cachedPictures() const { return m_cache.size(); }
@@ -46,6 +49,7 @@ private:
     std::map<Key, QImage> m_cache;
     std::vector<std::pair<int, int>> m_sizes; // the oldest first
     std::shared_ptr<SvgDeck> m_deck;
+    std::array<std::optional<CardArea>, 52> m_areas; // the deck's faces, measured
 };
 
 } // namespace merlonia

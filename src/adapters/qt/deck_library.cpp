@@ -10,6 +10,7 @@
 #include <set>
 
 #include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/face_store.h"
 #include "adapters/qt/preferences.h"
 #include "adapters/qt/svg_deck.h"
 
@@ -43,10 +44,13 @@ void nameOnce(const InstalledDeck& deck) {
 } // namespace
 
 DeckLibrary::DeckLibrary(QtCardFaces& faces, Preferences& preferences, std::vector<std::filesystem::path> dataFolders,
-                         std::vector<std::string> languages)
+                         std::vector<std::string> languages, const std::filesystem::path& storeFolder)
     : m_faces(faces), m_preferences(preferences),
       m_dataFolders(dataFolders.empty() ? desktopDataFolders() : std::move(dataFolders)),
-      m_languages(languages.empty() ? desktopLanguages() : std::move(languages)) {}
+      m_languages(languages.empty() ? desktopLanguages() : std::move(languages)),
+      m_store(storeFolder.empty() ? nullptr : std::make_shared<FaceStore>(storeFolder)) {}
+
+DeckLibrary::~DeckLibrary() = default;
 
 std::vector<InstalledDeck> DeckLibrary::installed() const { return findDecks(m_dataFolders, m_languages); }
 
@@ -58,6 +62,7 @@ void DeckLibrary::applyRemembered() {
         // drawn, a message screen later.
         if (QString::fromStdString(deck.id) == id) {
             auto svg = std::make_shared<SvgDeck>(deck);
+            if (m_store) svg->keepIn(m_store);
             m_faces.setDeck(svg);
             QThreadPool::globalInstance()->start([svg] { svg->readAhead(); });
             return;
@@ -76,6 +81,7 @@ void DeckLibrary::checkInstalled(QObject* context, std::function<void(std::vecto
 
 void DeckLibrary::choose(const std::optional<InstalledDeck>& deck, std::shared_ptr<SvgDeck> opened) {
     if (deck && (!opened || opened->info() != *deck)) opened = std::make_shared<SvgDeck>(*deck);
+    if (deck && m_store) opened->keepIn(m_store);
     m_faces.setDeck(deck ? std::move(opened) : nullptr);
     m_preferences.setDeck(deck ? QString::fromStdString(deck->id) : QString());
 }

@@ -16,6 +16,7 @@
 
 namespace merlonia {
 
+class FaceStore;
 class Preferences;
 class QtCardFaces;
 class SvgDeck;
@@ -23,9 +24,14 @@ class SvgDeck;
 class DeckLibrary {
 public:
     // The data folders and languages of the desktop unless given: the
-    // player's own folder ($XDG_DATA_HOME) first, then $XDG_DATA_DIRS.
+    // player's own folder ($XDG_DATA_HOME) first, then $XDG_DATA_DIRS. The
+    // chosen deck's pictures are kept in storeFolder between runs, if given
+    // (see FaceStore).
     DeckLibrary(QtCardFaces& faces, Preferences& preferences, std::vector<std::filesystem::path> dataFolders = {},
-                std::vector<std::string> languages = {});
+                std::vector<std::string> languages = {}, const std::filesystem::path& storeFolder = {});
+    ~DeckLibrary();
+    DeckLibrary(const DeckLibrary&) = delete;
+    DeckLibrary& operator=(const DeckLibrary&) = delete;
 
     // At the start: the remembered deck, if it is still installed, read on a
     // worker meanwhile.
@@ -47,6 +53,7 @@ private:
     Preferences& m_preferences;
     std::vector<std::filesystem::path> m_dataFolders;
     std::vector<std::string> m_languages;
+    std::shared_ptr<FaceStore> m_store;
 };
 
 // The decks that pass the check, each checked on a worker; a failing one is

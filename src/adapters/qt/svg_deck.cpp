@@ -6,8 +6,12 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <map>
+#include <optional>
 
+#include "adapters/qt/face_store.h"
 #include "ports/card_faces.h"
 
 namespace merlonia {
@@ -17,10 +21,21 @@ namespace {
 // Small enough to check a deck's 53 pictures quickly, large enough that a
 // card's pips and index show.
 const QSize kCheckSize(48, 64);
-// A card that takes this long is kept drawn at four times the game's own
-// size (factor 4, beyond the largest the game offers).
-constexpr qint64 kSlowCardMs = 8;
+// A card that takes longer than this a device pixel to draw is kept drawn
+// at four times the game's own size, and smaller sizes are scaled from
+// there: drawn anew from vectors after each resize, even Dondorf's plain
+// cards (5.5 ns) made a table cost more than our own art does. The cheapest
+// decks' cards (2.5-4 ns) are still drawn anew.
+constexpr qint64 kSlowCardNsPerPixel = 5;
 const QSizeF kLargeCard(4 * kCardWidth, 4 * kCardHeight);
+
+// Where an element of these bounds shows in a box of that size: its own
+// proportions, as large as fits and centred.
+QRectF fitted(const QRectF& bounds, QSizeF box) {
+    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    const QSizeF size = bounds.size() * scale;
+    return {QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size};
+}
 
 } // namespace
 
@@ -53,47 +68,115 @@ void SvgDeck::readAhead() {
         m_renderer->moveToThread(app->thread());
 }
 
+void SvgDeck::keepIn(std::shared_ptr<FaceStore> store) {
+    std::error_code failed;
+    const auto length = std::filesystem::file_size(m_info.svg, failed);
+    const auto changed = std::filesystem::last_write_time(m_info.svg, failed);
+    if (failed) return;
+    m_fileStamp = QStringLiteral("%1|%2|%3")
+                      .arg(QString::fromStdString(m_info.svg.string()))
+                      .arg(length)
+                      .arg(changed.time_since_epoch().count());
+    m_store = std::move(store);
+}
+
+QString SvgDeck::storedName(int card, const char* kind) const {
+    return m_fileStamp + QStringLiteral("|%1|%2").arg(card).arg(QLatin1String(kind));
+}
+
 bool SvgDeck::paint(QImage& image, int card) {
+    if (image.isNull()) return false;
+    // Drawn in an earlier run: the document need not even be read.
+    if (m_store) {
+        if (std::optional<QImage> kept = m_store->find(storedName(card, "face"), image.size())) {
+            image = std::move(*kept);
+            m_shown.insert(card);
+            return true;
+        }
+    }
     QSvgRenderer* svg = renderer();
-    if (!svg || image.isNull()) return false;
+    if (!svg) return false;
     const QString id = QString::fromStdString(deckElement(m_info.layout, card));
-    if (!svg->elementExists(id)) return false;
-    // The element's own proportions, as the document places it.
-    const QRectF bounds = svg->transformForElement(id).mapRect(svg->boundsOnElement(id));
-    if (bounds.width() <= 0 || bounds.height() <= 0) return false;
-    const auto fittedInto = [&bounds](QSizeF box) {
-        const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-        const QSizeF fitted = bounds.size() * scale;
-        return QRectF(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
-    };
-    const QRectF target = fittedInto(image.size());
+    const std::optional<QRectF> target = fittedInto(*svg, card, image.size());
+    if (!target) return false;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // A card that was slow to draw is a picture in the picture (a scanned
-    // court figure, a photographed back): asked for at another size (the
-    // window is being resized), it is drawn once large and scaled from there
-    // for every smaller size, as QtSvg would scale it anyway.
-    const bool smaller = image.width() < kLargeCard.width();
-    if (smaller && m_slow.count(card) != 0) {
-        auto kept = m_large.find(card);
-        if (kept == m_large.end()) {
-            QImage picture(fittedInto(kLargeCard).size().toSize(), QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent);
-            QPainter largePainter(&picture);
-            largePainter.setRenderHint(QPainter::Antialiasing);
-            largePainter.setRenderHint(QPainter::SmoothPixmapTransform);
-            svg->render(&largePainter, id, QRectF(QPointF(), picture.size()));
-            kept = m_large.emplace(card, std::move(picture)).first;
+    // A card that was slow to draw (a scanned court figure, a photographed
+    // back, gradients over the whole card): asked for at another size (the
+    // window has been resized), it is drawn once large and averaged down
+    // from there for every smaller size, which looks as the drawing at that
+    // size does, a hair softer. The first picture of a card is always the
+    // drawing itself. A card found slow in an earlier run has its large
+    // drawing in the store, and this run may have taken the card from there
+    // without ever timing it.
+    auto kept = m_large.end();
+    const bool seen = !m_shown.insert(card).second;
+    if (seen && image.width() < kLargeCard.width()) {
+        kept = m_large.find(card);
+        const bool slow = m_slow.count(card) != 0;
+        if (kept == m_large.end() && (slow || m_store)) {
+            const QSize largeSize = fittedInto(*svg, card, kLargeCard)->size().toSize();
+            std::optional<QImage> stored;
+            if (m_store) stored = m_store->find(storedName(card, "large"), largeSize);
+            if (!stored && slow) {
+                QImage picture(largeSize, QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter largePainter(&picture);
+                largePainter.setRenderHint(QPainter::Antialiasing);
+                largePainter.setRenderHint(QPainter::SmoothPixmapTransform);
+                svg->render(&largePainter, id, QRectF(QPointF(), picture.size()));
+                largePainter.end();
+                if (m_store) m_store->keep(storedName(card, "large"), picture);
+                stored = std::move(picture);
+            }
+            if (stored) kept = m_large.emplace(card, std::move(*stored)).first;
         }
-        painter.drawImage(target, kept->second);
+    }
+    if (kept != m_large.end()) {
+        // Sampling smoothly is as good as averaging down to half the large
+        // size, and cheaper; further down it would alias thin lines, so the
+        // picture is averaged, and placed on whole pixels so as not to be
+        // resampled again.
+        if (target->width() * 2 >= kept->second.width()) {
+            painter.drawImage(*target, kept->second);
+            return true;
+        }
+        const QImage scaled =
+            kept->second.scaled(target->size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(QPointF(std::round(target->x()), std::round(target->y())), scaled);
         return true;
     }
     QElapsedTimer took;
     took.start();
-    svg->render(&painter, id, target);
-    if (took.elapsed() >= kSlowCardMs) m_slow.insert(card);
+    svg->render(&painter, id, *target);
+    if (took.nsecsElapsed() > kSlowCardNsPerPixel * image.width() * image.height()) m_slow.insert(card);
+    painter.end();
+    if (m_store) m_store->keep(storedName(card, "face"), image);
     return true;
+}
+
+std::optional<QRectF> SvgDeck::placeIn(QSizeF box, int card) {
+    QSvgRenderer* svg = renderer();
+    if (!svg) return std::nullopt;
+    return fittedInto(*svg, card, box);
+}
+
+std::optional<QRectF> SvgDeck::fittedInto(QSvgRenderer& svg, int card, QSizeF box) {
+    // As the document places the element; QtSvg works its bounds out from
+    // every stroke in it, a millisecond for a court card, so once a card.
+    auto known = m_bounds.find(card);
+    if (known == m_bounds.end()) {
+        const QString id = QString::fromStdString(deckElement(m_info.layout, card));
+        std::optional<QRectF> bounds;
+        if (svg.elementExists(id)) {
+            const QRectF placed = svg.transformForElement(id).mapRect(svg.boundsOnElement(id));
+            if (placed.width() > 0 && placed.height() > 0) bounds = placed;
+        }
+        known = m_bounds.emplace(card, bounds).first;
+    }
+    if (!known->second) return std::nullopt;
+    return fitted(*known->second, box);
 }
 
 bool SvgDeck::check() {

@@ -4,10 +4,12 @@
 // size, its proportions kept and centred, so that it is as crisp at factor 3
 // as at 1. The document is read at the first drawing unless read ahead.
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "core/decks/deck_catalogue.h"
@@ -15,6 +17,8 @@
 class QSvgRenderer;
 
 namespace merlonia {
+
+class FaceStore;
 
 class SvgDeck {
 public:
@@ -36,17 +40,34 @@ public:
     // of image, which the caller has cleared; false when the deck has no
     // such card.
     bool paint(QImage& image, int card);
+    // Where paint() puts card (as numbered there) in an image of that
+    // size; none when the deck has no such card.
+    std::optional<QRectF> placeIn(QSizeF box, int card);
+    // Keeps the pictures drawn from now on in this store, and takes those
+    // found there instead of drawing them.
+    void keepIn(std::shared_ptr<FaceStore> store);
+    // The cards go to a table that has shown none of them yet (a preview
+    // drew some): each one's first picture there is drawn, not scaled.
+    void showAnew() { m_shown.clear(); }
 
 private:
     QSvgRenderer* renderer();
     QSvgRenderer* readLocked();
+    QString storedName(int card, const char* kind) const;
+    std::optional<QRectF> fittedInto(QSvgRenderer& svg, int card, QSizeF box);
 
     InstalledDeck m_info;
     std::mutex m_reading;
     std::unique_ptr<QSvgRenderer> m_renderer;
-    // The cards slow to draw, and those of them drawn large (see paint).
+    // The cards shown, those slow to draw, and those drawn large (see
+    // paint).
+    std::set<int> m_shown;
     std::set<int> m_slow;
     std::map<int, QImage> m_large;
+    std::map<int, std::optional<QRectF>> m_bounds;
+    std::shared_ptr<FaceStore> m_store;
+    // The deck file as the store knows it: a changed file is another deck.
+    QString m_fileStamp;
 };
 
 // Whether a picture drawn of a card shows a card: enough of its box covered

@@ -12,8 +12,6 @@ namespace merlonia {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kDeviceRate = 44100;
 constexpr Uint8 kDeviceChannels = 2;
 constexpr Uint16 kDeviceSamples = 1024;
@@ -215,18 +213,18 @@ std::uint32_t SdlSound::start(const std::string& path) {
         }
     }
     // The new call replaces the old one even when the new file plays nothing.
+    // The worker is not told: it looks at the queue when its time to close
+    // the device comes, and waits on if a sound came meanwhile.
     const Clock::time_point now = Clock::now();
     std::erase_if(m_queue, [now](const Queued& q) {
         return !q.endsAt || now < *q.endsAt || q.samples->size() - q.position > kTailBytes;
     });
     if (m_queue.empty()) m_dryAt = Clock::now();
-    m_changed.notify_all();
     lock.unlock();
     const Clip* clip = clipFor(path);
     if (clip == nullptr || !clip->samples || clip->samples->empty()) return 0;
     lock.lock();
     m_queue.push_back({clip->samples, 0, std::nullopt});
-    m_changed.notify_all();
     return std::min(waveDurationMs(clip->samples->size(), deviceSpec()), kMaxSoundMs);
 }
 
@@ -288,13 +286,13 @@ void SdlSound::work() {
             }
             continue;
         }
-        if (m_state == DeviceState::Open && m_queue.empty()) {
-            const Clock::time_point quietEnough = m_dryAt + m_idleClose;
-            if (Clock::now() >= quietEnough) {
+        if (m_state == DeviceState::Open) {
+            const Clock::time_point closeAt = closeTime();
+            if (m_queue.empty() && Clock::now() >= closeAt) {
                 closeDevice(lock);
                 continue;
             }
-            m_changed.wait_until(lock, quietEnough);
+            m_changed.wait_until(lock, closeAt);
             continue;
         }
         m_changed.wait(lock);
@@ -302,6 +300,13 @@ void SdlSound::work() {
     lock.unlock();
     // SDL keeps an error text per thread; only its own threads free it.
     SDL_TLSCleanup();
+}
+
+SdlSound::Clock::time_point SdlSound::closeTime() const {
+    if (m_queue.empty()) return m_dryAt + m_idleClose;
+    std::size_t bytes = 0;
+    for (const Queued& q : m_queue) bytes += q.samples->size() - q.position;
+    return Clock::now() + std::chrono::milliseconds(waveDurationMs(bytes, deviceSpec())) + m_idleClose;
 }
 
 void SDLCALL SdlSound::feed(void* self, Uint8* out, int bytes) {
@@ -319,10 +324,9 @@ void SDLCALL SdlSound::feed(void* self, Uint8* out, int bytes) {
         if (q.position == q.samples->size()) sound.m_queue.pop_front();
     }
     std::memset(out, 0, left); // silence in signed 16-bit samples
-    if (hadSound && sound.m_queue.empty()) {
-        sound.m_dryAt = Clock::now();
-        sound.m_changed.notify_all();
-    }
+    // The worker's time to close the device counts from here; it need not
+    // wake for it.
+    if (hadSound && sound.m_queue.empty()) sound.m_dryAt = Clock::now();
 }
 
 const SdlSound::Clip* SdlSound::clipFor(const std::string& path) {

@@ -23,17 +23,24 @@ namespace merlonia {
 // game's next step: the game's own sounds last well under a second.
 inline constexpr std::uint32_t kMaxSoundMs = 10000;
 
+// How long the device stays open once the last sound has been handed to it:
+// the two buffers it may still hold (46 ms at 1024 frames) play out, and
+// the next of a run of timed sounds, which comes as the last one's tail
+// plays, finds it open.
+inline constexpr std::chrono::milliseconds kDeviceDrain{100};
+
 // Waves through one SDL audio device that the adapter feeds itself. The
 // device is opened at the first sound (or by prepare(), in the background),
-// and closed again after a moment without sound (the next sound opens it
-// again in the background): an open device wakes its thread every few
-// milliseconds even when it plays nothing. If it cannot be
-// opened the game stays silent for the rest of the run rather than trying
-// again at every click.
+// and closed again once the sound has played (the next sound opens it again
+// in the background): an open device wakes its thread every few
+// milliseconds even when it plays nothing. The worker that opens and closes
+// it wakes for that alone, not for every sound queued or played out. If it
+// cannot be opened the game stays silent for the rest of the run rather
+// than trying again at every click.
 class SdlSound final : public Sound {
 public:
     // idleClose: how long the device stays open without a sound.
-    explicit SdlSound(std::chrono::milliseconds idleClose = std::chrono::seconds(2));
+    explicit SdlSound(std::chrono::milliseconds idleClose = kDeviceDrain);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -51,6 +58,7 @@ public:
     bool deviceOpen();
 
 private:
+    using Clock = std::chrono::steady_clock;
     using Samples = std::shared_ptr<const std::vector<Uint8>>;
     struct Clip {
         Samples samples; // in kDeviceSpec's format; null if unplayable
@@ -62,7 +70,7 @@ private:
         std::size_t position = 0;
         // A timed sound is over for the game from then on; its last samples
         // may still play.
-        std::optional<std::chrono::steady_clock::time_point> endsAt;
+        std::optional<Clock::time_point> endsAt;
     };
     enum class DeviceState { Untried, Opening, Open, Closing, Closed, Failed };
 
@@ -72,6 +80,9 @@ private:
     std::uint32_t start(const std::string& path);
     bool openDevice();
     void closeDevice(std::unique_lock<std::mutex>& lock);
+    // When the device may close: once what is queued has played (as long
+    // as its samples last from now) and the device has drained.
+    Clock::time_point closeTime() const;
     void work();
     static void SDLCALL feed(void* self, Uint8* out, int bytes);
 
@@ -88,7 +99,7 @@ private:
     bool m_openWanted = false;
     bool m_stopping = false;
     std::deque<Queued> m_queue;
-    std::chrono::steady_clock::time_point m_dryAt; // when the queue last ran empty
+    Clock::time_point m_dryAt; // when the queue last ran empty
     std::thread m_worker;
 };
 

@@ -18,6 +18,7 @@ inline constexpr int kHelpGamble = 5;
 inline constexpr int kHelpHighScores = 6;
 inline constexpr int kHelpTour = 8;
 inline constexpr int kHelpStatistics = 10;
+inline constexpr int kHelpDecks = 11;
 
 struct HelpTopic {
     int number = 0;

@@ -16,6 +16,10 @@ std::optional<double> ratio(double part, double whole) {
     return part / whole;
 }
 
+// The number a text's plural is chosen by, which is an int: past a million
+// its last two digits, all that the languages' plural rules look at there.
+int pluralOf(std::int64_t n) { return n <= 1'000'000 ? static_cast<int>(n) : static_cast<int>(1'000'000 + n % 100); }
+
 // Numbers read in the player's language; the JSON keeps its own.
 std::string grouped(double value) { return localNumber(formatGroupedZero(value)); }
 
@@ -180,18 +184,18 @@ std::vector<Figure> statisticsFigures(const Statistics& stats) {
     figures.push_back({"LbLongestRun", translate("Statistics", "Longest run"), std::to_string(t.longestRun)});
     figures.push_back({"LbTableTime", translate("Statistics", "Time at the table"), durationText(t.tableMs)});
     // The count is grouped in the text; the plural follows the number.
-    const int measured = static_cast<int>(std::min<std::int64_t>(t.measuredRounds, 1'000'000));
     figures.push_back({"LbShare", translate("Statistics", "Share of the best possible"),
-                       arg(translate("Statistics", "%1 over %2 rounds measured", nullptr, measured),
+                       arg(translate("Statistics", "%1 over %2 rounds measured", nullptr, pluralOf(t.measuredRounds)),
                            {percentText(shareOfBest(t)), count(t.measuredRounds)})});
-    const int hinted = static_cast<int>(std::min<std::int64_t>(t.hintRounds, 1'000'000));
+    // Two counts, each with its own plural: the hints said apart.
     figures.push_back(
         {"LbHints", translate("Statistics", "Hints"),
-         arg(translate("Statistics", "%1 of %2 rounds played without a hint, %3 hints used", nullptr, hinted),
-             {count(t.hintRounds - t.hintedRounds), count(t.hintRounds), count(t.hintsUsed)})});
+         arg(translate("Statistics", "%1 of %2 rounds played without a hint, %3", nullptr, pluralOf(t.hintRounds)),
+             {count(t.hintRounds - t.hintedRounds), count(t.hintRounds),
+              arg(translate("Statistics", "%1 hints used", nullptr, pluralOf(t.hintsUsed)), {count(t.hintsUsed)})})});
     const StatsTotals& p = stats.practice;
     figures.push_back({"LbPractice", translate("Statistics", "Practice games, counted apart"),
-                       arg(translate("Statistics", "%1 started, %2 finished, %3 rounds"),
+                       arg(translate("Statistics", "%1 started, %2 finished, %3 rounds", nullptr, pluralOf(p.rounds())),
                            {count(p.gamesStarted), count(p.gamesFinished), count(p.rounds())})});
     if (const GameRecord* game = lastGame(stats)) {
         figures.push_back({"LbLastGameNumber", translate("Statistics", "Last game played"), recordTitle(*game)});

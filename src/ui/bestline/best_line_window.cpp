@@ -51,8 +51,6 @@ const QString kSheet =
                    "#BestLineWindow QLabel[role=\"value\"] { color: #00ffff; font: bold 9pt; }"
                    "#BestLineWindow QLabel#LbResult { color: #00ffff; font: bold 10pt; }");
 
-QRect cardRect(int x, int y) { return {x, y, kCardWidth, kCardHeight}; }
-
 // What a screen reader says for a press.
 QString spokenPress(int press, const Deck& deck) {
     if (press == kPressStack) return QCoreApplication::translate("BestLineWindow", "turn the stack");
@@ -373,8 +371,9 @@ void BestLineWindow::paintOutline(QPainter& painter) const {
             outline.addRoundedRect(QRectF(kTakeScoreBox).adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
             strokeCue(painter, outline, cue, 3);
         } else {
-            strokeHintRing(painter, cardRect(table.lngPosX[i] + shift.x(), table.lngPosY[i] + shift.y()), cue,
-                           *next == kPressStack);
+            const int card = *next == kPressStack ? table.intStackCard : m_play->model().intDeck[i];
+            strokeHintRing(painter, faceShown(m_ports.cards, card, QPoint(table.lngPosX[i], table.lngPosY[i]) + shift),
+                           cue, *next == kPressStack);
         }
     }
     painter.restore();

@@ -209,9 +209,15 @@ void TableView::showRefusal(int place) {
     repaintRings(before);
 }
 
+QRectF faceShown(CardFaces& cards, int card, QPoint at) {
+    const CardArea area = cards.faceArea(card);
+    return {at.x() + area.x, at.y() + area.y, area.width, area.height};
+}
+
 QRectF TableView::cardPlace(int place) const {
     const auto p = static_cast<std::size_t>(place);
-    return {static_cast<qreal>(m_table.lngPosX[p]), static_cast<qreal>(m_table.lngPosY[p]), kCardWidth, kCardHeight};
+    const int card = place == kStackPlace ? m_table.intStackCard : m_state.intDeck[p];
+    return faceShown(m_ports.cards, card, QPoint(m_table.lngPosX[p], m_table.lngPosY[p]));
 }
 
 TableView::RingAreas TableView::ringAreas() {

@@ -39,6 +39,10 @@ class CardFaces;
 // the stack card where the turns have left it. Another view of a table
 // draws them as the game's panel does.
 void drawStackCards(CardFaces& cards, RetainedSurface& surface, QPoint at, const TableState& table, int back);
+// Where face `card` shows when its box's top-left corner is at `at`: the
+// box, or the part of it that a deck's card of other proportions covers.
+// The outlines go round the card the player sees.
+QRectF faceShown(CardFaces& cards, int card, QPoint at);
 // The hint's outline round a card, as the table strokes it (onStack: the
 // stack card, inside its picture's edge).
 void strokeHintRing(QPainter& painter, const QRectF& card, Cue cue, bool onStack);

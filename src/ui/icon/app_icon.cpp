@@ -1,8 +1,11 @@
 #include "ui/icon/app_icon.h"
 
+#include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
 
 namespace merlonia {
@@ -190,10 +193,52 @@ QImage iconImage(int size) {
     return image;
 }
 
-QIcon windowIcon() {
-    QIcon icon;
-    for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(iconImage(size)));
-    return icon;
+QImage storedIconImage(int size) {
+    QFile file(QStringLiteral(":/window_icon/%1.pixels").arg(size));
+    if (size <= 0 || !file.open(QIODevice::ReadOnly)) return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    if (file.size() != bytes || file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
+    return image;
 }
+
+namespace {
+
+QImage iconAt(int side) {
+    QImage stored = storedIconImage(side);
+    return stored.isNull() ? iconImage(side) : stored;
+}
+
+// The picture made afresh whenever a window asks for it, at the size asked:
+// a window hands its icon to the window manager once, when it is made, and
+// the icon of every size kept between windows would stay with the program
+// for good (the largest alone is 256 KiB).
+class DrawnIcon final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        if (side <= 0) return;
+        painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), iconAt(side));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return side > 0 ? QPixmap::fromImage(iconAt(side)) : QPixmap();
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : kIconSizes) sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new DrawnIcon; }
+    QString key() const override { return QStringLiteral("merlonia-drawn"); }
+};
+
+} // namespace
+
+QIcon windowIcon() { return QIcon(new DrawnIcon); }
 
 } // namespace merlonia

@@ -18,7 +18,12 @@ std::string iconSvg();
 // The icon painted at size x size pixels, transparent around the card.
 QImage iconImage(int size);
 
-// The window icon: the picture at every size of the icon theme.
+// The picture at one of kIconSizes as the build stored it in the windows'
+// library (tools/make_icon); null where it is not stored.
+QImage storedIconImage(int size);
+
+// The window icon: the picture at every size of the icon theme, made when a
+// window asks for it: stored, or drawn at a size that is not.
 QIcon windowIcon();
 
 } // namespace merlonia

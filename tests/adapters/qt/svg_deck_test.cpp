@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace merlonia::testing {
 namespace {
@@ -45,6 +46,18 @@ TEST(SvgDeckTest, TheCheckLetsAWholeDeckThroughAndNoOtherAndCardsKeepTheirPropor
     EXPECT_EQ(qAlpha(box.pixel(20, 96)), 0);
     EXPECT_EQ(qAlpha(box.pixel(121, 96)), 0);
     EXPECT_EQ(qAlpha(box.pixel(30, 96)), 255);
+
+    // What the table outlines round a card is where the card shows.
+    QtCardFaces faces;
+    EXPECT_EQ(faces.faceArea(0), CardArea{}) << "our own art fills the box";
+    faces.setDeck(std::make_shared<SvgDeck>(deckIn(folder, deckSvg("", 100, 200))));
+    const CardArea tallArea = faces.faceArea(0);
+    EXPECT_NEAR(tallArea.x, (kCardWidth - kCardHeight / 2.0) / 2, 0.5);
+    EXPECT_NEAR(tallArea.width, kCardHeight / 2.0, 0.5);
+    EXPECT_NEAR(tallArea.y, 0, 0.5);
+    EXPECT_NEAR(tallArea.height, kCardHeight, 0.5);
+    faces.setDeck(std::make_shared<SvgDeck>(deckIn(folder, "not a picture")));
+    EXPECT_EQ(faces.faceArea(0), CardArea{}) << "a face the deck cannot draw is our own";
 }
 
 TEST(SvgDeckTest, EveryInstalledDeckDrawsAtEveryFactorOrIsLeftOut) {
@@ -65,10 +78,19 @@ TEST(SvgDeckTest, EveryInstalledDeckDrawsAtEveryFactorOrIsLeftOut) {
             leftOut += " " + installed.id;
             continue;
         }
+        // Each factor a table of its own, where every card is drawn; the
+        // first deck's table then goes on to smaller factors, where the
+        // cards slow to draw are scaled from a large drawing (how they
+        // are made does not depend on the deck, and making them for every
+        // deck would double the test's time).
+        const bool resized = offered.empty();
         offered += " " + installed.id;
         QtCardFaces faces;
         faces.setDeck(deck);
-        for (const qreal factor : {1.0, 1.5, 3.0}) {
+        const std::vector<qreal> factors =
+            resized ? std::vector<qreal>{1.0, 1.5, 3.0, 1.5, 1.0} : std::vector<qreal>{1.0, 1.5, 3.0};
+        for (const qreal factor : factors) {
+            if (!resized) faces.setDeck(deck);
             for (int card = 0; card <= 52; ++card) {
                 const QImage drawn = draw(faces, factor, card);
                 ASSERT_EQ(drawn.size(), QSize(kCardWidth, kCardHeight) * factor);

@@ -315,7 +315,8 @@ TEST_F(SdlSoundTest, TheDeviceClosesWhenQuietAndOpensForTheNextSound) {
 TEST_F(SdlSoundTest, PrepareOpensTheDeviceInTheBackground) {
     useDriver("dummy");
     const std::string wave = writeFile("short.wav", makeWave({8000, 1, 8}, 400));
-    SdlSound sound;
+    // Open long enough to be seen open, however slowly the test runs.
+    SdlSound sound(std::chrono::seconds(30));
     EXPECT_FALSE(audioUp());
     sound.prepare();
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -5,13 +5,16 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include "core/game/number_format.h"
 #include "core/solver/game_lines.h"
 #include "core/solver/round_position.h"
 #include "core/solver/round_solver.h"
 #include "core/stats/best_search.h"
+#include "core/table/cards.h"
 #include "fakes/fake_ports.h"
 #include "fakes/find_control.h"
 #include "fakes/program_folder.h"
@@ -20,6 +23,7 @@
 #include "ui/bestline/best_line_window.h"
 #include "ui/game/merlon_window.h"
 #include "ui/game/table_accessible.h"
+#include "ui/game/table_cues.h"
 
 namespace merlonia::testing {
 namespace {
@@ -189,6 +193,27 @@ TEST_F(BestLineWindowTest, PlaysByItselfTwoPressesASecondAndSpacePauses) {
     EXPECT_TRUE(view.playing());
     view.close();
     EXPECT_FALSE(view.playing());
+}
+
+// A deck whose cards are narrower than the game's box: the next press's
+// outline goes round the card as drawn, none of it round the box.
+TEST_F(BestLineWindowTest, TheOutlineGoesRoundACardNarrowerThanItsBox) {
+    constexpr int kMargin = 8;
+    f.cards.area = {kMargin, 0, kCardWidth - 2 * kMargin, kCardHeight};
+    view.open(gameFortyTwo(), 1);
+    const std::optional<int> next = view.nextPress();
+    ASSERT_TRUE(next && *next < kStackPlace) << "a card of the table";
+    const QImage table = control(&view, "PicTable")->grab().toImage();
+    // On the cards' rows, above the stack picture, the fake cards and the
+    // green are flat colours: any other pixel is the outline's.
+    const QRgb flat[] = {kTableGreen.rgb(), qRgb(255, 255, 255), qRgb(0, 255, 255)};
+    const auto outlined = [&](int x) {
+        for (int y = 0; y < 240; ++y)
+            if (std::find(std::begin(flat), std::end(flat), table.pixel(x, y)) == std::end(flat)) return true;
+        return false;
+    };
+    EXPECT_FALSE(outlined(placeX(*next) - 2)) << "round the box";
+    EXPECT_TRUE(outlined(placeX(*next) + kMargin - 2)) << "round the card";
 }
 
 TEST_F(BestLineWindowTest, FollowsTheWindowsFactor) {

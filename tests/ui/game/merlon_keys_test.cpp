@@ -7,6 +7,7 @@
 
 #include "core/solver/round_solver.h"
 #include "core/table/keyboard_play.h"
+#include "fakes/scale_guard.h"
 #include "fakes/shown_text.h"
 #include "kit/window_scale.h"
 #include "ports/card_faces.h"
@@ -202,6 +203,61 @@ TEST_F(MerlonKeysTest, TheRingStaysInsideItsCardClearOfTheNeighboursIndex) {
     EXPECT_TRUE(unchanged(QRect(placeX(21) + 1, y + 1, 13, 14))) << "the neighbour's rank index";
     EXPECT_TRUE(unchanged(QRect(x - 6, y, 6, kCardHeight))) << "the table left of the card";
     EXPECT_TRUE(unchanged(QRect(x, y + kCardHeight, kCardWidth, 6))) << "the table below it";
+}
+
+// A deck whose cards are narrower than the game's box (Dondorf's) draws
+// each card centred in it, the table showing either side: every outline
+// goes round the card as drawn, at every factor, not round the box.
+TEST_F(MerlonKeysTest, TheOutlinesGoRoundACardNarrowerThanItsBox) {
+    const ScaleGuard scale;
+    constexpr qreal kMargin = 8;
+    f.cards.area = {kMargin, 0, kCardWidth - 2 * kMargin, kCardHeight};
+    struct Case {
+        const char* cue;
+        std::function<void()> show;
+        qreal onCard; // a point of the stroke, from the card's left edge (units)
+        qreal offBox; // a point it must leave alone, from the box's left edge
+    };
+    const Case cases[] = {
+        {"focus ring", [&] { game.view().setFocusRing(20); }, 1, 1},
+        {"refused press", [&] { game.view().showRefusal(20); }, 1, 1},
+        {"hint",
+         [&] {
+             game.view().setHint({HintKind::BestLine, {20}});
+         },
+         -2, -2},
+    };
+    for (const qreal factor : {1.0, 1.25, 2.0, 3.0}) {
+        WindowScale::instance().setFactor(factor);
+        QApplication::processEvents();
+        arrangeIdentityDeck(card(4));
+        QApplication::processEvents();
+        const RetainedSurface& surface = game.view().tableSurface();
+        // A column down the card's side, clear of its corners: the dashes
+        // of a stroke leave gaps along it, never all of it.
+        const auto column = [&](const QImage& image, qreal x) {
+            std::vector<QRgb> pixels;
+            for (int y = placeY(20) + 20; y < placeY(20) + kCardHeight - 20; ++y)
+                pixels.push_back(image.pixel((QPointF(surface.origin()) + QPointF(x, y) * factor).toPoint()));
+            return pixels;
+        };
+        const QImage without = game.grab().toImage();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.cue << " at " << factor);
+            c.show();
+            QApplication::processEvents();
+            const QImage with = game.grab().toImage();
+            const qreal onCard = placeX(20) + kMargin + c.onCard;
+            const qreal offBox = placeX(20) + c.offBox;
+            EXPECT_NE(column(with, onCard), column(without, onCard));
+            EXPECT_EQ(column(with, offBox), column(without, offBox));
+            game.view().setFocusRing(std::nullopt);
+            game.view().setHint({});
+            f.time.advance(1000); // the refusal's outline goes by itself
+            QApplication::processEvents();
+            EXPECT_EQ(game.grab().toImage(), without);
+        }
+    }
 }
 
 TEST_F(MerlonKeysTest, TakeScoreByKeyBeepsWhereTheControlWouldAndTheGameStillSwallowsF10AndAlt) {

@@ -8,6 +8,7 @@
 
 #include "adapters/qt/catalogue.h"
 #include "adapters/qt/preferences.h"
+#include "core/stats/stats_report.h"
 #include "core/text/translate.h"
 #include "fakes/core_fakes.h"
 #include "fakes/temp_folder.h"
@@ -27,8 +28,9 @@ TEST(EnglishCatalogue, SaysOneInTheSingular) {
         {"BestLineWindow", "The deal as it was dealt, %n presses to come.",
          "The deal as it was dealt, 1 press to come."},
         {"Statistics", "%1 over %2 rounds measured", "%1 over %2 round measured"},
-        {"Statistics", "%1 of %2 rounds played without a hint, %3 hints used",
-         "%1 of %2 round played without a hint, %3 hints used"},
+        {"Statistics", "%1 of %2 rounds played without a hint, %3", "%1 of %2 round played without a hint, %3"},
+        {"Statistics", "%1 hints used", "%1 hint used"},
+        {"Statistics", "%1 started, %2 finished, %3 rounds", "%1 started, %2 finished, %3 round"},
         {"StatsChart", "Chart of the last %n games: final scores from %1 to %2",
          "Chart of the last game: final scores from %1 to %2"},
         {"Merlon", "%n CARDS LEFT", "1 CARD LEFT"},
@@ -37,6 +39,29 @@ TEST(EnglishCatalogue, SaysOneInTheSingular) {
         EXPECT_EQ(translate(c.context, c.source, nullptr, 1), c.one);
         EXPECT_NE(translate(c.context, c.source, nullptr, 2), c.one); // two keep the plural
     }
+}
+
+// Polish says one, a few and many apart (1, 22 and 5, 12 alike), and
+// every count of the statistics' lines follows its own number.
+TEST(PolishCatalogue, SaysOneAFewAndManyApart) {
+    installLanguage("pl");
+    Statistics stats;
+    stats.totals.hintRounds = 22;
+    stats.totals.hintsUsed = 1;
+    stats.practice.gamesStarted = 12;
+    stats.practice.roundsBy = {2, 3, 0}; // five rounds
+    std::string hints, practice;
+    for (const Figure& figure : statisticsFigures(stats)) {
+        if (figure.name == "LbHints") hints = figure.value;
+        if (figure.name == "LbPractice") practice = figure.value;
+    }
+    const std::string twelve = translate("Statistics", "%1 started, %2 finished, %3 rounds", nullptr, 12);
+    const std::string two = translate("Statistics", "%1 started, %2 finished, %3 rounds", nullptr, 2);
+    installLanguage("");
+    EXPECT_EQ(hints, "22 z 22 rund zagranych bez podpowiedzi, 1 użyta podpowiedź");
+    EXPECT_EQ(practice, "rozpoczęte 12, ukończone 0, 5 rund");
+    EXPECT_EQ(twelve, "rozpoczęte %1, ukończone %2, %3 rund");
+    EXPECT_EQ(two, "rozpoczęte %1, ukończone %2, %3 rundy");
 }
 
 TEST(LanguageMenu, OffersEveryLanguageByItsOwnNameAndKeepsTheChoiceForTheNextStart) {
