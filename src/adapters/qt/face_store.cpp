@@ -1,10 +1,10 @@
 #include "adapters/qt/face_store.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstring>
@@ -103,8 +103,13 @@ void FaceStore::write(const QString& key, const QImage& picture) {
     const std::filesystem::path path = fileFor(key);
     std::error_code absent;
     const auto replaced = static_cast<std::int64_t>(std::filesystem::file_size(path, absent));
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly)) return;
+    // Written aside and renamed, so that a reader never sees half a file;
+    // not synced to the disk, as a cache need not be (a torn file fails
+    // its sum).
+    const std::filesystem::path part =
+        path.string() + "." + std::to_string(QCoreApplication::applicationPid()) + ".part";
+    QFile file(QString::fromStdString(part.string()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     {
         QDataStream out(&file);
         out.writeRawData(kMagic.constData(), static_cast<int>(kMagic.size()));
@@ -114,7 +119,17 @@ void FaceStore::write(const QString& key, const QImage& picture) {
         out.writeRawData(reinterpret_cast<const char*>(picture.constBits()), static_cast<int>(size));
     }
     const qint64 written = file.size();
-    if (!file.commit()) return;
+    const bool whole = file.error() == QFileDevice::NoError;
+    file.close();
+    if (!whole || file.error() != QFileDevice::NoError) {
+        std::filesystem::remove(part, failed);
+        return;
+    }
+    std::filesystem::rename(part, path, failed);
+    if (failed) {
+        std::filesystem::remove(part, failed);
+        return;
+    }
     trim(written - (absent ? 0 : replaced));
 }
 
@@ -123,16 +138,17 @@ void FaceStore::trim(std::int64_t written) {
     if (m_bytes < 0) {
         m_bytes = 0;
         for (const auto& entry : std::filesystem::directory_iterator(m_folder, failed))
-            if (entry.path().extension() == kSuffix) m_bytes += static_cast<std::int64_t>(entry.file_size(failed));
+            if (entry.is_regular_file(failed)) m_bytes += static_cast<std::int64_t>(entry.file_size(failed));
     } else {
         m_bytes += written;
     }
     if (m_bytes <= m_limit) return;
     // The least recently used first, down to three quarters of the limit so
-    // that the next few pictures do not trim again.
+    // that the next few pictures do not trim again; what a program that
+    // stopped halfway through a write left goes the same way.
     std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::directory_entry>> files;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder, failed))
-        if (entry.path().extension() == kSuffix) files.emplace_back(entry.last_write_time(failed), entry);
+        if (entry.is_regular_file(failed)) files.emplace_back(entry.last_write_time(failed), entry);
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& file : files) {
         if (m_bytes <= m_limit / 4 * 3) break;
