@@ -195,7 +195,7 @@ void Form::showSizePreview() {
     // What the window shows now, where it shows it: its children have not
     // moved yet.
     const QSize content(scaledEdge(m_unitSize.width(), m_factor), scaledEdge(m_unitSize.height(), m_factor));
-    m_preview = new SizePreview(*this, grab(QRect(m_origin, content)), m_unitSize, m_margin);
+    m_preview = new SizePreview(*this, grab(QRect(m_origin, content)).toImage(), m_unitSize, m_margin);
 }
 
 void Form::settleSize() {

@@ -6,8 +6,11 @@
 // every card, picture and text at a factor that the next step replaces; the
 // window draws itself at its new factor once the size has settled.
 #include <QColor>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
+
+class QPainter;
+class QRegion;
 
 namespace merlonia {
 
@@ -15,7 +18,7 @@ class SizePreview final : public QWidget {
 public:
     // picture: the window's content as shown, units: its size in the game's
     // pixels. Covers the whole window from the start.
-    SizePreview(QWidget& window, QPixmap picture, QSize units, QColor margin);
+    SizePreview(QWidget& window, QImage picture, QSize units, QColor margin);
     // The window has a new size: the preview takes it.
     void follow();
     // Where the content lies at the window's size, as the window will place
@@ -26,7 +29,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    // Straight into the pixels the painter paints on, when it paints on an
+    // image in a layout the picture's pixels can be copied into; false when
+    // it does not.
+    bool copyOntoDevice(QPainter& painter, const QRect& content, const QRegion& area) const;
+
+    QImage m_picture;
     QSize m_units;
     QColor m_margin;
 };
