@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -130,21 +130,22 @@ bool SvgDeck::paint(QImage& image, int card) {
                 if (m_store) m_store->keep(storedName(card, "large"), picture);
                 stored = std::move(picture);
             }
-            if (stored) kept = m_large.emplace(card, std::move(*stored)).first;
+            if (stored) kept = m_large.emplace(card, std::vector<QImage>{std::move(*stored)}).first;
         }
     }
     if (kept != m_large.end()) {
-        // Sampling smoothly is as good as averaging down to half the large
-        // size, and cheaper; further down it would alias thin lines, so the
-        // picture is averaged, and placed on whole pixels so as not to be
-        // resampled again.
-        if (target->width() * 2 >= kept->second.width()) {
-            painter.drawImage(*target, kept->second);
-            return true;
+        // Sampled smoothly from a picture at most twice as large, as good as
+        // averaging and much cheaper; from further up thin lines would
+        // alias. Each half size is averaged once from the one above.
+        std::vector<QImage>& sizes = kept->second;
+        while (sizes.back().width() >= 2 * target->width() && sizes.back().width() >= 16) {
+            const QImage& above = sizes.back();
+            sizes.push_back(
+                above.scaled(above.width() / 2, above.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
-        const QImage scaled =
-            kept->second.scaled(target->size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(QPointF(std::round(target->x()), std::round(target->y())), scaled);
+        auto from = sizes.rbegin();
+        while (from->width() < target->width() && std::next(from) != sizes.rend()) ++from;
+        painter.drawImage(*target, *from);
         return true;
     }
     QElapsedTimer took;

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "core/decks/deck_catalogue.h"
 
@@ -63,7 +64,8 @@ private:
     // paint).
     std::set<int> m_shown;
     std::set<int> m_slow;
-    std::map<int, QImage> m_large;
+    // Each drawn large, then at half that size and so on as asked for.
+    std::map<int, std::vector<QImage>> m_large;
     std::map<int, std::optional<QRectF>> m_bounds;
     std::shared_ptr<FaceStore> m_store;
     // The deck file as the store knows it: a changed file is another deck.
