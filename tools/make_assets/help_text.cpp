@@ -97,10 +97,10 @@ Size: Ctrl and + makes every window of the game larger, Ctrl and - smaller, in s
 
 At the table:
 Arrow keys: move the yellow ring over the cards you can take and the stack card (the first arrow key shows the ring).
-Return or Space: take the card in the ring, or turn the stack when the ring is on the stack card; a card that does not fit is refused with a buzz and a short red outline, as with the mouse.
+Return or Space: take the card in the ring, or turn the stack when the ring is on the stack card; a card that does not fit is refused with a buzz and, for a moment, a light red outline of dashes and dots, as with the mouse.
 S: turn a new stack card.
 T: Take Score (New Game after a game).
-H or ?: a hint. For about a second an outline shows the best card to take next: light blue when all five castles can still be cleared that way, orange when they cannot, white around every card that fits when there was no time to think it through. An outline round the stack or Take Score says that this is the best thing to do.
+H or ?: a hint. For about a second an outline shows the best card to take next: a double light blue line when all five castles can still be cleared that way, a dashed orange line when they cannot, a dotted white line around every card that fits when there was no time to think it through. An outline round the stack or Take Score says that this is the best thing to do.
 Escape: hide the ring.
 
 In the Hi-Lo gamble:
@@ -117,7 +117,7 @@ Merlonia counts every game you play, in the file Statistics.log beside your high
 
 While you play a round, Merlonia works out on the side the best its deal allowed from the start. The statistics show each round of your last game as what you made and the best possible, and your share of the best over all your rounds, with a chart of your last 20 games: the bars are the final scores, the line your share of the best. A deal too hard to work out in time is left out of the share.
 
-Show the best line, beside each round of your last game and on the table's right-click menu after a round, opens the best-line view: the round's deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: light blue when the line clears all five castles, orange when it cannot.
+Show the best line, beside each round of your last game and on the table's right-click menu after a round, opens the best-line view: the round's deal on a table of its own, played press by press along the best line that was found, with the score, the run, the castles cleared and the pile as the rules make them. An outline marks the next press: a double light blue line when the line clears all five castles, a dashed orange line when it cannot.
 
 In the best-line view:
 Right arrow or Down: the next press.
