@@ -115,8 +115,15 @@ bool SvgDeck::paint(QImage& image, int card) {
     if (seen && image.width() < kLargeCard.width()) {
         kept = m_large.find(card);
         const bool slow = m_slow.count(card) != 0;
+        const QSize largeSize = fittedInto(*svg, card, kLargeCard)->size().toSize();
+        // Only the sizes the last size needed are kept (see below): a card
+        // grown past them takes its large drawing again.
+        if (kept != m_large.end() && kept->second.front().width() < target->width() &&
+            kept->second.front().size() != largeSize) {
+            m_large.erase(kept);
+            kept = m_large.end();
+        }
         if (kept == m_large.end() && (slow || m_store)) {
-            const QSize largeSize = fittedInto(*svg, card, kLargeCard)->size().toSize();
             std::optional<QImage> stored;
             if (m_store) stored = m_store->find(storedName(card, "large"), largeSize);
             if (!stored && slow) {
@@ -146,6 +153,11 @@ bool SvgDeck::paint(QImage& image, int card) {
         auto from = sizes.rbegin();
         while (from->width() < target->width() && std::next(from) != sizes.rend()) ++from;
         painter.drawImage(*target, *from);
+        // The larger ones go: kept for every card a deck has, they would hold
+        // several times the memory of the faces shown, through every resize
+        // after. Growing again takes the large drawing from the store, or
+        // draws it anew.
+        sizes.erase(sizes.begin(), std::prev(from.base()));
         return true;
     }
     QElapsedTimer took;

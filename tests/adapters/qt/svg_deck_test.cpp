@@ -109,5 +109,28 @@ TEST(SvgDeckTest, EveryInstalledDeckDrawsAtEveryFactorOrIsLeftOut) {
     std::cout << "offered:" << offered << "\nleft out:" << leftOut << "\n";
 }
 
+TEST(SvgDeckTest, ACardGrownAgainIsAsItWasAtThatSizeBefore) {
+    // After a resize a card slow to draw (most cards of most decks) is
+    // sampled from a large drawing, and only the sizes the last factor
+    // needed are kept: grown again, it must come from the large drawing
+    // again, not from a smaller one stretched.
+    const std::vector<InstalledDeck> decks = findDecks({"/usr/share"}, {});
+    const auto dondorf = std::find_if(decks.begin(), decks.end(),
+                                      [](const InstalledDeck& d) { return d.id == "carddecks/svg-dondorf"; });
+    if (dondorf == decks.end()) GTEST_SKIP() << "no Dondorf deck installed (kdegames-card-data-kf5 brings it)";
+    SvgDeck deck(*dondorf);
+    const auto draw = [&deck](qreal factor) {
+        QImage image((QSizeF(kCardWidth, kCardHeight) * factor).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        EXPECT_TRUE(deck.paint(image, -1)) << "the back at " << factor;
+        return image;
+    };
+    draw(1.0);
+    const QImage first = draw(1.5);
+    draw(1.0);
+    draw(0.5);
+    EXPECT_EQ(draw(1.5), first);
+}
+
 } // namespace
 } // namespace merlonia::testing
