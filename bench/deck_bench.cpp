@@ -73,11 +73,13 @@ void BM_FirstTableReadingTheDeckDrawnBefore(benchmark::State& run) {
 BENCHMARK(BM_FirstTableReadingTheDeckDrawnBefore)->Unit(benchmark::kMillisecond);
 
 // A drag that has come to rest at a new size: every card drawn anew at a
-// factor the cache has not seen, with our own art and with the deck.
+// factor the cache has not seen, with our own art and with the deck, which
+// keeps its drawings in a store as the program's does.
 void settledSizes(benchmark::State& run, bool withDeck) {
     bench::RealPorts real;
     SharedState state;
     Merlon game{state, real.ports, std::string(MERLONIA_BENCH_PROGRAM_DIR)};
+    QTemporaryDir folder;
     if (withDeck) {
         std::shared_ptr<SvgDeck> deck = bench::benchDeck();
         if (!deck) {
@@ -85,6 +87,7 @@ void settledSizes(benchmark::State& run, bool withDeck) {
             return;
         }
         deck->readAhead();
+        deck->keepIn(std::make_shared<FaceStore>(folder.path().toStdString()));
         real.cards.setDeck(std::move(deck));
     }
     bench::showAndSettle(game);

@@ -116,8 +116,8 @@ bool SvgDeck::paint(QImage& image, int card) {
         kept = m_large.find(card);
         const bool slow = m_slow.count(card) != 0;
         const QSize largeSize = fittedInto(*svg, card, kLargeCard)->size().toSize();
-        // Only the sizes the last size needed are kept (see below): a card
-        // grown past them takes its large drawing again.
+        // Only the sizes the last size needed may be kept (see below): a
+        // card grown past them takes its large drawing again.
         if (kept != m_large.end() && kept->second.front().width() < target->width() &&
             kept->second.front().size() != largeSize) {
             m_large.erase(kept);
@@ -153,11 +153,11 @@ bool SvgDeck::paint(QImage& image, int card) {
         auto from = sizes.rbegin();
         while (from->width() < target->width() && std::next(from) != sizes.rend()) ++from;
         painter.drawImage(*target, *from);
-        // The larger ones go: kept for every card a deck has, they would hold
-        // several times the memory of the faces shown, through every resize
-        // after. Growing again takes the large drawing from the store, or
-        // draws it anew.
-        sizes.erase(sizes.begin(), std::prev(from.base()));
+        // With a store the larger ones go: kept for every card a deck has,
+        // they would hold several times the memory of the faces shown,
+        // through every resize after, where growing again reads the large
+        // drawing back from the store for a fraction of drawing it.
+        if (m_store) sizes.erase(sizes.begin(), std::prev(from.base()));
         return true;
     }
     QElapsedTimer took;

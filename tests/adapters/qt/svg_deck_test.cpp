@@ -2,6 +2,7 @@
 // through draws each face and its back, fitted into the card's box at the
 // game's factors; a deck that draws blank or not at all is left out.
 #include "adapters/qt/card_faces_qt.h"
+#include "adapters/qt/face_store.h"
 #include "adapters/qt/svg_deck.h"
 #include "fakes/svg_deck_file.h"
 #include "fakes/temp_folder.h"
@@ -111,14 +112,16 @@ TEST(SvgDeckTest, EveryInstalledDeckDrawsAtEveryFactorOrIsLeftOut) {
 
 TEST(SvgDeckTest, ACardGrownAgainIsAsItWasAtThatSizeBefore) {
     // After a resize a card slow to draw (most cards of most decks) is
-    // sampled from a large drawing, and only the sizes the last factor
-    // needed are kept: grown again, it must come from the large drawing
-    // again, not from a smaller one stretched.
+    // sampled from a large drawing, and with a store only the sizes the last
+    // factor needed are kept: grown again, it must come from the large
+    // drawing again, not from a smaller one stretched.
     const std::vector<InstalledDeck> decks = findDecks({"/usr/share"}, {});
     const auto dondorf = std::find_if(decks.begin(), decks.end(),
                                       [](const InstalledDeck& d) { return d.id == "carddecks/svg-dondorf"; });
     if (dondorf == decks.end()) GTEST_SKIP() << "no Dondorf deck installed (kdegames-card-data-kf5 brings it)";
+    TempFolder cache;
     SvgDeck deck(*dondorf);
+    deck.keepIn(std::make_shared<FaceStore>(cache.path()));
     const auto draw = [&deck](qreal factor) {
         QImage image((QSizeF(kCardWidth, kCardHeight) * factor).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
